@@ -1,0 +1,120 @@
+# Targets are made from the folders, so a new source file needs no entry here.
+
+function(crumple_sources variable)
+    list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A target that only owns a precompiled header, for others to reuse.
+function(crumple_precompiled target)
+    file(CONFIGURE OUTPUT ${target}.cpp CONTENT "")
+    add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/${target}.cpp)
+    target_link_libraries(${target} PRIVATE crumple_vocabulary)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    # ccache knows the header by this sum, since the compiled file holds the checkout's own path.
+    string(SHA256 sum "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${sum}")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+endfunction()
+
+set(common_headers
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+crumple_precompiled(source_header ${common_headers})
+crumple_precompiled(test_header ${common_headers} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
+target_compile_options(test_header PRIVATE -O0)
+target_link_libraries(test_header PRIVATE GTest::gmock)
+
+function(crumple_floor name)
+    crumple_sources(sources src/${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/app/[a-z_]*main\\.cpp$")
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/source_header.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM source_header)
+endfunction()
+
+function(crumple_program name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE app)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_precompile_headers(${name} REUSE_FROM source_header)
+    set_property(GLOBAL APPEND PROPERTY crumple_programs ${name})
+endfunction()
+
+# src/app/main.cpp is the game, and src/app/NAME_main.cpp is crumple-NAME.
+function(crumple_programs)
+    crumple_sources(mains src/app/*main.cpp)
+    foreach(main IN LISTS mains)
+        cmake_path(GET main STEM name)
+        string(REGEX REPLACE "(.+)_main" "crumple-\\1" name ${name})
+        string(REGEX REPLACE "^main$" "crumple" name ${name})
+        crumple_program(${name} ${main})
+        install(TARGETS ${name})
+    endforeach()
+endfunction()
+
+# tools/NAME/ is crumple-NAME.
+function(crumple_tools)
+    file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tools tools/*)
+    foreach(folder IN LISTS folders)
+        crumple_sources(sources tools/${folder}/*.cpp)
+        if(sources)
+            string(REPLACE "_" "-" name crumple-${folder})
+            crumple_program(${name} ${sources})
+        endif()
+    endforeach()
+endfunction()
+
+function(crumple_test_settings target)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE GTest::gmock test_libraries engine_libraries platform_libraries)
+    target_compile_options(${target} PRIVATE -O0)
+    target_precompile_headers(${target} REUSE_FROM test_header)
+endfunction()
+
+# tests/FOLDER/ is FOLDER-tests, and tests/support/ serves them all. CTest gives each test its own process.
+function(crumple_tests)
+    include(GoogleTest)
+    crumple_sources(support tests/support/*.cpp)
+    add_library(test_support STATIC ${support})
+    target_link_libraries(test_support PRIVATE crumple_vocabulary)
+    crumple_test_settings(test_support)
+
+    foreach(folder engine platform game content journeys)
+        crumple_sources(sources tests/${folder}/*.cpp)
+        if(sources)
+            add_executable(${folder}-tests ${sources})
+            target_link_libraries(${folder}-tests PRIVATE test_support app)
+            crumple_test_settings(${folder}-tests)
+            gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                PROPERTIES LABELS ${folder} TIMEOUT 900)
+        endif()
+    endforeach()
+    if(TARGET journeys-tests)
+        get_property(programs GLOBAL PROPERTY crumple_programs)
+        add_dependencies(journeys-tests ${programs})
+    endif()
+endfunction()
+
+function(crumple_benchmarks)
+    crumple_sources(sources bench/*.cpp)
+    if(sources)
+        crumple_program(crumple-bench ${sources})
+        target_link_libraries(crumple-bench PRIVATE benchmark::benchmark benchmark::benchmark_main)
+    endif()
+endfunction()
+
+# tests/fuzz/NAME_fuzz.cpp is NAME_fuzz.
+function(crumple_fuzzers)
+    crumple_sources(sources tests/fuzz/*_fuzz.cpp)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source STEM name)
+        crumple_program(${name} ${source})
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    endforeach()
+endfunction()

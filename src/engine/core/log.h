@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/event.h"
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+/// The log, written to standard error. Any thread may write; listeners hear the main thread's lines.
+class Log {
+public:
+    /// Raised for every line, also while output is off.
+    static inline Event<LogLevel, std::string_view> OnMessage;
+
+    template <typename... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+    static void Write(LogLevel level, std::string_view message);
+
+    static void SetOutputEnabled(bool enabled);
+    static bool IsOutputEnabled();
+
+    /// Errors and exceptions since launch, whether or not output was on.
+    static int ErrorCount();
+    static std::string LastError();
+};
+
+}  // namespace engine
