@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace content {
+
+/// The sounds of levels and screens.
+struct GameSounds {
+    engine::Clip click, coin, pickup, repair, countdownTick, countdownGo, fanfare;
+    engine::Clip explosion, horn, splash, whoosh;
+    std::vector<engine::Clip> menuTracks;  ///< Each loops without a seam.
+
+    static const GameSounds& Get();
+    std::vector<engine::Clip> All() const;
+};
+
+}  // namespace content
