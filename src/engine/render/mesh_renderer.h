@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/listed.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class Camera;
+class Frustum;
+
+/// Shows a mesh at its object. The object's components hear OnBecameVisible and OnBecameInvisible as it enters and
+/// leaves the main camera's view, whether or not anything is drawn.
+class MeshRenderer : public Listed<MeshRenderer> {
+public:
+    // Set by the template.
+    MeshPtr mesh;                        ///< May be shared with other objects: change it through OwnMesh.
+    std::vector<MaterialPtr> materials;  ///< One for each sub-mesh; the last serves any further ones.
+    MaterialOverrides overrides;
+    bool castShadows = true;  ///< Switch it off for floors: they shade nothing and would cost a pass.
+    bool receiveShadows = true;
+    /// A promise that it never moves and keeps its mesh, materials and overrides, so that it is drawn in one batch
+    /// with its neighbours. It may still be switched off or destroyed.
+    bool isStatic = false;
+    float drawDistance = 0;  ///< Metres from the camera beyond which it is left out; 0 for no limit.
+    /// Drawn with fewer triangles as it gets smaller on screen. For fine meshes whose colours change only at creases.
+    bool simplifyWhenFar = false;
+
+    /// The mesh, copied on the first call so that changing it changes no other object.
+    const MeshPtr& OwnMesh();
+    /// The materials, copied on the first call likewise.
+    std::vector<MaterialPtr>& OwnMaterials();
+
+    const Bounds& WorldBounds() const;
+    /// Whether it is in the main camera's view.
+    bool IsVisible() const;
+
+    /// Changes whenever a static renderer is enabled or disabled.
+    static uint32_t StaticRevision() { return _staticRevision; }
+    /// Finds what the main camera sees and sends the notices. The frame loop calls it.
+    static void UpdateVisibility();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    bool IsSeenBy(const Camera& camera, const Frustum& frustum) const;
+    void SetVisible(bool visible);
+
+    const Mesh* _ownMesh = nullptr;
+    bool _ownsMaterials = false;
+    bool _visible = false;
+    mutable Bounds _worldBounds;
+    mutable Bounds _boundsSource;
+    mutable uint32_t _boundsPose = 0;
+    static inline uint32_t _staticRevision = 0;
+};
+
+/// Adds a renderer to `object`.
+MeshRenderer& AddMesh(SceneObject& object, MeshPtr mesh, std::vector<MaterialPtr> materials);
+MeshRenderer& AddMesh(SceneObject& object, MeshPtr mesh, MaterialPtr material);
+
+}  // namespace engine
