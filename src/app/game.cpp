@@ -1,0 +1,52 @@
+#include "app/game.h"
+
+#include "app/startup_entries.h"
+#include "content/catalogue.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/tween/tween.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+
+namespace app {
+
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+void ApplySettings(const LaunchOptions& options) {
+    if (!options.settingsFile.empty()) Settings::ApplyFile(options.settingsFile);
+    for (const std::string_view assignment : options.settings) {
+        const size_t equals = assignment.find('=');
+        if (equals == assignment.npos) throw SettingsError{"--set needs KEY=VALUE, not " + std::string{assignment}};
+        Settings::Set(assignment.substr(0, equals), assignment.substr(equals + 1));
+    }
+}
+
+/// Within a stage of the frame, modules run in this order.
+void InstallModules() {
+    Input::Install();
+    Tween::Install();
+}
+
+}  // namespace
+
+Game::Game(const LaunchOptions& options) {
+    ApplySettings(options);
+    DataFolder::Open(options.dataFolder);
+    Preferences::Open(DataFolder::Path() / "preferences.db");
+    Random::Seed(options.seed);
+    Screen::SetSize(options.size);
+    InstallModules();
+    content::RegisterContent();
+}
+
+Game::~Game() { FrameLoop::Shutdown(); }
+
+void Game::Launch() { FrameLoop::Launch(StartupEntries()); }
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include <random>
+
+#include "app/frame_pacer.h"
+#include "app/game.h"
+#include "engine/scene/frame_loop.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/settings.h"
+
+namespace {
+
+app::LaunchOptions DefaultOptions() {
+    app::LaunchOptions options{.dataFolder = platform::DataFolder::Default(), .seed = std::random_device{}()};
+    const std::filesystem::path playerFile = platform::Settings::PlayerFile();
+    if (std::error_code error; exists(playerFile, error)) options.settingsFile = playerFile;
+    return options;
+}
+
+int Play(int argc, char** argv) {
+    app::LaunchOptions options = DefaultOptions();
+    if (!ParseCommandLine(argc, argv, "Crumple, a car-crash driving game.", options, {})) return EXIT_SUCCESS;
+
+    app::Game game{options};
+    game.Launch();
+    for (app::FramePacer pacer; !engine::FrameLoop::IsQuitRequested();) {
+        engine::FrameLoop::RunFrame(pacer.WaitForNextFrame());
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return app::RunProgram(Play, argc, argv); }

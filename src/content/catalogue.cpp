@@ -1,0 +1,27 @@
+#include "content/catalogue.h"
+
+#include "engine/scene/world.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+struct SceneEntry {
+    const char* name;
+    void (*build)(Scene&);
+};
+
+/// In the order of their build indices.
+constexpr SceneEntry kScenes[]{
+    {"InitScene", [](Scene&) {}},
+};
+
+}  // namespace
+
+void RegisterContent() {
+    for (const SceneEntry& scene : kScenes) World::RegisterScene(scene.name, scene.build);
+}
+
+}  // namespace content

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+/// Replaces a file so that a crash, at any moment, leaves it either as it was or whole. Missing folders are made.
+/// On failure it logs why, leaves the old file alone and returns false.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Moves a damaged file to a free name beside it, so that nothing is lost. Returns that name.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+/// Where the player's progress is kept.
+class DataFolder {
+public:
+    /// Crumple's folder under the user's XDG data home.
+    static std::filesystem::path Default();
+    /// Makes it if need be. Throws when it cannot be written.
+    static void Open(const std::filesystem::path& path);
+    /// Throws before Open.
+    static const std::filesystem::path& Path();
+    /// A file directly in it; nothing for a name that would lead anywhere else.
+    static std::optional<std::filesystem::path> File(std::string_view name);
+};
+
+/// Crumple's folder under an XDG base folder: the one that `variable` names, or else `fallback` under the home folder.
+std::filesystem::path UserFolder(const char* variable, std::string_view fallback);
+
+}  // namespace platform

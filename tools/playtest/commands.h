@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "tools/playtest/session.h"
+
+/// Each adds the commands of one subject, and that subject's share of `look`.
+namespace playtest {
+
+void AddTimeCommands(Session& session);
+
+void AddInputCommands(Session& session);
+
+/// Touches the screen and lets go, running the frames that this takes.
+void TapAt(Session& session, engine::Vec2 position);
+
+}  // namespace playtest

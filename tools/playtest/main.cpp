@@ -1,0 +1,39 @@
+#include <iostream>
+
+#include "app/game.h"
+#include "tools/playtest/commands.h"
+
+namespace playtest {
+namespace {
+
+constexpr const char* kDescription =
+    "Plays Crumple without a window: one command a line on standard input, one line of JSON for each on standard "
+    "output. tools/playtest/README.md lists the commands.";
+
+void AddCommands(Session& session) {
+    AddTimeCommands(session);
+    AddInputCommands(session);
+}
+
+int Play(int argc, char** argv) {
+    app::LaunchOptions options;
+    bool realTime = false;
+    const std::vector<app::Switch> switches{
+        {"--real-time", "Follows the wall clock, for play through a relay", &realTime},
+    };
+    if (!ParseCommandLine(argc, argv, kDescription, options, switches)) return EXIT_SUCCESS;
+
+    app::Game game{options};
+    Session session{realTime};
+    AddCommands(session);
+    game.Launch();
+    for (std::string line; std::getline(std::cin, line);) {
+        std::cout << session.Execute(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) { return app::RunProgram(playtest::Play, argc, argv); }
