@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/tween/tween.h"
+#include "platform/realtime/realtime.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -31,6 +32,7 @@ void ApplySettings(const LaunchOptions& options) {
 void InstallModules() {
     Input::Install();
     Tween::Install();
+    Realtime::Install();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace playtest {
 
 void AddTimeCommands(Session& session);
 
+void AddPlatformCommands(Session& session);
+
 void AddInputCommands(Session& session);
 
 /// Touches the screen and lets go, running the frames that this takes.

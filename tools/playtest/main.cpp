@@ -12,6 +12,7 @@ constexpr const char* kDescription =
 
 void AddCommands(Session& session) {
     AddTimeCommands(session);
+    AddPlatformCommands(session);
     AddInputCommands(session);
 }
 
