@@ -16,7 +16,9 @@ constexpr int kMaxEventsPerPoll = 4096;
 
 std::optional<ENetAddress> Resolve(const Address& address) {
     ENetAddress resolved{.host = ENET_HOST_ANY, .port = address.port};
-    return enet_address_set_host(&resolved, address.host.c_str()) == 0 ? std::optional(resolved) : std::nullopt;
+    const char* const host = address.host.c_str();
+    const bool found = enet_address_set_host_ip(&resolved, host) == 0 || enet_address_set_host(&resolved, host) == 0;
+    return found ? std::optional(resolved) : std::nullopt;
 }
 
 DisconnectCause CauseFrom(enet_uint32 word) {
@@ -55,10 +57,7 @@ std::optional<Address> Address::Parse(std::string_view text) {
 struct Transport::Socket {
     ~Socket() { enet_host_destroy(host); }
 
-    void Tune(ENetPeer* peer) const {
-        enet_peer_timeout(peer, 0, timeoutMs, timeoutMs);
-        peer->packetThrottleDeceleration = 0;  // Jitter alone must not make the library drop stream records.
-    }
+    void SetTimeout(ENetPeer* peer) const { enet_peer_timeout(peer, 0, timeoutMs, timeoutMs); }
 
     ENetHost* host = nullptr;
     enet_uint32 timeoutMs = 0;
@@ -89,7 +88,7 @@ std::optional<PeerId> Transport::Connect(const Address& address) {
     const auto remote = Resolve(address);
     ENetPeer* peer = remote ? enet_host_connect(_socket->host, &*remote, kChannels, 0) : nullptr;
     if (!peer) return std::nullopt;
-    _socket->Tune(peer);
+    _socket->SetTimeout(peer);
     return peer->incomingPeerID;
 }
 
@@ -125,7 +124,9 @@ void Transport::Poll(const std::function<void(const TransportEvent&)>& handle) {
     for (int count = 0; count < kMaxEventsPerPoll && enet_host_service(_socket->host, &raw, 0) > 0; ++count) {
         const PeerId peer = raw.peer->incomingPeerID;
         if (raw.type == ENET_EVENT_TYPE_CONNECT) {
-            _socket->Tune(raw.peer);
+            _socket->SetTimeout(raw.peer);
+            // Jitter alone must not drop stream records. Not before now: the handshake compares this value.
+            raw.peer->packetThrottleDeceleration = 0;
             handle({.kind = Opened, .peer = peer, .machine = raw.peer->address.host});
         } else if (raw.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(raw.packet, enet_packet_destroy);
