@@ -1,4 +1,4 @@
-// What every shader knows of the view. It matches ViewBlock in engine/render/passes/view.cpp.
+// What every shader knows of the view. It matches ViewBlock in engine/render/passes/world_painter.cpp.
 layout(std140) uniform View {
     mat4 uViewProjection;
     mat4 uWorldToShadow;

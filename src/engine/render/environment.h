@@ -9,6 +9,8 @@ struct Sun {
     float elevation = 48;  ///< Degrees above the horizon.
     float azimuth = 215;   ///< Where it stands, as a yaw: 0 is toward +z, 90 toward +x.
     Color color{0.62f, 0.57f, 0.47f, 1};
+    /// Metres. Where all there is to see stands nearer than the quality level lets shadows reach, this sharpens them.
+    float shadowReach = 1000;
 
     /// The unit vector toward it.
     Vec3 Direction() const;

@@ -51,6 +51,8 @@ struct Material {
     bool decal = false;  ///< Wins against a surface in the same plane: road markings, posters.
     bool fogged = true;
 
+    bool IsSeeThrough() const { return blending == Blending::Alpha || blending == Blending::Additive; }
+
     /// The properties by name. An unknown name throws std::invalid_argument.
     void SetColor(std::string_view property, const Color& value);
     Color GetColor(std::string_view property) const;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gl/shader.h"
+#include "engine/render/passes/mesh_queue.h"
+
+namespace engine {
+
+/// Draws the meshes in view: opaque ones from near to far, so that hidden pixels are never shaded, and see-through ones
+/// from far to near.
+class SurfacePass {
+public:
+    SurfacePass();
+
+    /// Both must live until the last DrawThrough.
+    void Queue(const View& view, const Scenery& scenery);
+    /// Draws on, up to and including that render order.
+    void DrawThrough(int renderOrder, DrawCounts& counts);
+
+private:
+    void QueueItem(const SceneryItem& item);
+    MeshQueue::LampSet LampsFor(const Bounds& bounds) const;
+    void UseMaterial(const MeshQueue::Key& key);
+    void SendLamps(gl::Program& program, const MeshQueue::LampSet& lamps) const;
+
+    gl::Shader _shader;
+    MeshQueue _queue;
+    const View* _view = nullptr;
+    const Scenery* _scenery = nullptr;
+};
+
+}  // namespace engine
