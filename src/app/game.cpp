@@ -5,8 +5,11 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/tween/tween.h"
+#include "engine/window/window.h"
+#include "platform/device/device.h"
 #include "platform/realtime/realtime.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -28,11 +31,22 @@ void ApplySettings(const LaunchOptions& options) {
     }
 }
 
+void OpenWindow(const LaunchOptions& options) {
+    Window::Open({.title = "Crumple", .size = options.size, .fullScreen = options.fullScreen});
+    Window::OnFocusChanged.Add(Device::ReportFocus);
+    Device::SetHost({.openLink = Window::OpenInBrowser,
+                     .setClipboard = Window::SetClipboard,
+                     .clipboard = Window::Clipboard,
+                     .allowSleep = Window::AllowScreenSaver});
+    Renderer::DrawEveryFrame();
+}
+
 /// Within a stage of the frame, modules run in this order.
 void InstallModules() {
     Input::Install();
     Tween::Install();
     Realtime::Install();
+    Renderer::Install();
 }
 
 }  // namespace
@@ -43,6 +57,7 @@ Game::Game(const LaunchOptions& options) {
     Preferences::Open(DataFolder::Path() / "preferences.db");
     Random::Seed(options.seed);
     Screen::SetSize(options.size);
+    if (options.windowed) OpenWindow(options);
     InstallModules();
     content::RegisterContent();
 }

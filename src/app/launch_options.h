@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::vector<std::string> settings;   ///< Each KEY=VALUE.
     uint64_t seed = 1;
     engine::IVec2 size{1280, 720};
+    bool windowed = false;  ///< Otherwise nothing is shown, and input comes only from a tool.
+    bool fullScreen = false;
 };
 
 /// An option without a value that one program adds to the common ones.

@@ -9,7 +9,8 @@
 namespace {
 
 app::LaunchOptions DefaultOptions() {
-    app::LaunchOptions options{.dataFolder = platform::DataFolder::Default(), .seed = std::random_device{}()};
+    app::LaunchOptions options{
+        .dataFolder = platform::DataFolder::Default(), .seed = std::random_device{}(), .windowed = true};
     const std::filesystem::path playerFile = platform::Settings::PlayerFile();
     if (std::error_code error; exists(playerFile, error)) options.settingsFile = playerFile;
     return options;
@@ -17,7 +18,9 @@ app::LaunchOptions DefaultOptions() {
 
 int Play(int argc, char** argv) {
     app::LaunchOptions options = DefaultOptions();
-    if (!ParseCommandLine(argc, argv, "Crumple, a car-crash driving game.", options, {})) return EXIT_SUCCESS;
+    const std::vector<app::Switch> switches{
+        {"--full-screen", "Starts in full screen; F11 switches", &options.fullScreen}};
+    if (!ParseCommandLine(argc, argv, "Crumple, a car-crash driving game.", options, switches)) return EXIT_SUCCESS;
 
     app::Game game{options};
     game.Launch();

@@ -10,6 +10,8 @@ void AddTimeCommands(Session& session);
 
 void AddPlatformCommands(Session& session);
 
+void AddPictureCommands(Session& session);
+
 void AddInputCommands(Session& session);
 
 /// Touches the screen and lets go, running the frames that this takes.

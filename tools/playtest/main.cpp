@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "engine/render/renderer.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -13,18 +14,22 @@ constexpr const char* kDescription =
 void AddCommands(Session& session) {
     AddTimeCommands(session);
     AddPlatformCommands(session);
+    AddPictureCommands(session);
     AddInputCommands(session);
 }
 
 int Play(int argc, char** argv) {
     app::LaunchOptions options;
+    bool draw = false;
     bool realTime = false;
     const std::vector<app::Switch> switches{
+        {"--draw", "Draws and finishes every frame; otherwise only `shot` draws", &draw},
         {"--real-time", "Follows the wall clock, for play through a relay", &realTime},
     };
     if (!ParseCommandLine(argc, argv, kDescription, options, switches)) return EXIT_SUCCESS;
 
     app::Game game{options};
+    if (draw) engine::Renderer::DrawEveryFrame();
     Session session{realTime};
     AddCommands(session);
     game.Launch();
