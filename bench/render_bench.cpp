@@ -99,7 +99,6 @@ void DrawScene(benchmark::State& state) {
     state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["draws"] = static_cast<double>(Renderer::LastCounts().draws);
     state.counters["triangles"] = static_cast<double>(Renderer::LastCounts().triangles);
-    Renderer::Capture().SavePng(fmt::format("/tmp/render/q{}.png", state.range(0)));  // TMP
     Overlay::OnCollect.Remove(AddHud);
 }
 BENCHMARK(DrawScene)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

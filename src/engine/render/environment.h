@@ -8,7 +8,7 @@ namespace engine {
 struct Sun {
     float elevation = 48;  ///< Degrees above the horizon.
     float azimuth = 215;   ///< Where it stands, as a yaw: 0 is toward +z, 90 toward +x.
-    Color color{0.62f, 0.57f, 0.47f, 1};
+    Color color{0.62f, 0.56f, 0.44f, 1};
     /// Metres. Where all there is to see stands nearer than the quality level lets shadows reach, this sharpens them.
     float shadowReach = 1000;
 
@@ -40,8 +40,8 @@ struct Fog {
 /// The light and the air of a scene. A surface shows its colour times (ambient + sun), so about 1.1 in all is daylight.
 struct Environment {
     Sun sun;
-    Color skyLight{0.56f, 0.61f, 0.72f, 1};     ///< Ambient light on what faces up.
-    Color groundLight{0.42f, 0.39f, 0.37f, 1};  ///< Ambient light on what faces down.
+    Color skyLight{0.62f, 0.67f, 0.78f, 1};     ///< Ambient light on what faces up.
+    Color groundLight{0.54f, 0.51f, 0.49f, 1};  ///< Ambient light on what faces down.
     SkyDome sky;
     Fog fog;
 
