@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 #include "engine/window/window.h"
 #include "platform/device/device.h"
 #include "platform/realtime/realtime.h"
@@ -45,6 +46,7 @@ void OpenWindow(const LaunchOptions& options) {
 void InstallModules() {
     Input::Install();
     Tween::Install();
+    ui::Install();
     Realtime::Install();
     Renderer::Install();
 }

@@ -14,6 +14,8 @@ void AddPictureCommands(Session& session);
 
 void AddInputCommands(Session& session);
 
+void AddScreenCommands(Session& session);
+
 /// Touches the screen and lets go, running the frames that this takes.
 void TapAt(Session& session, engine::Vec2 position);
 

@@ -16,6 +16,7 @@ void AddCommands(Session& session) {
     AddPlatformCommands(session);
     AddPictureCommands(session);
     AddInputCommands(session);
+    AddScreenCommands(session);
 }
 
 int Play(int argc, char** argv) {
