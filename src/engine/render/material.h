@@ -27,11 +27,10 @@ enum class Blending : uint8_t {
     DepthMask,  ///< Invisible, but hides whatever lies behind it and has a later render order.
 };
 
-/// Lower orders are drawn first. The sky follows the last opaque order, and particles are drawn at Transparent.
+/// Lower orders are drawn first. Particles follow the meshes at Transparent.
 namespace RenderOrder {
 inline constexpr int Opaque = 2000;
 inline constexpr int Decal = 2400;
-inline constexpr int LastOpaque = 2500;
 inline constexpr int Transparent = 3000;
 }  // namespace RenderOrder
 

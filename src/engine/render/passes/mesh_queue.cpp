@@ -4,6 +4,9 @@ namespace engine {
 
 namespace {
 
+/// A software rasteriser fills nothing until it is flushed, and can then fill while this thread sends more.
+constexpr size_t kTrianglesPerFlush = 20000;
+
 gl::Instance InstanceOf(const SceneryItem& item, const Material& material) {
     const Mat4 rows = glm::transpose(item.toWorld);
     return {{rows[0], rows[1], rows[2]},
@@ -42,9 +45,11 @@ void MeshQueue::DrawThrough(int renderOrder, const std::function<void(const Key&
         } while (_next < _entries.size() && _entries[_next].key == key);
 
         prepare(key);
+        const size_t before = counts.triangles;
         counts.triangles += gl::MeshBuffers::Of(*key.mesh).Draw(*key.mesh, key.subMesh, key.level, _instanceBuffer,
                                                                 first, _next - first);
         ++counts.draws;
+        if (counts.triangles / kTrianglesPerFlush != before / kTrianglesPerFlush) glFlush();
     }
 }
 

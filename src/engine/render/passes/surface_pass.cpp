@@ -21,6 +21,7 @@ enum Option : unsigned {
 };
 
 constexpr float kSmallestInPixels = 1.5f;
+constexpr float kBackdropPixelsPerVertex = 3000;
 
 unsigned VariantOf(const Material& material, bool shadowed, int lamps) {
     if (material.blending == Blending::DepthMask) return kUnlit;
@@ -97,18 +98,21 @@ void SurfacePass::QueueItem(const SceneryItem& item) {
 
     const float distance = Distance(_view->eye, item.bounds.Center());
     const bool shadowed = item.receiveShadows && _view->HasShadows() && _view->sun.frustum.Touches(item.bounds);
+    const bool backdrop = diagonal > 15 && Square(diagonal / pixel) >
+                                               kBackdropPixelsPerVertex * static_cast<float>(item.mesh->VertexCount());
     const MeshQueue::LampSet lamps = LampsFor(item.bounds);
     for (size_t subMesh = 0; subMesh < item.mesh->SubMeshCount(); ++subMesh) {
         const Material& material = item.MaterialOf(subMesh);
         const unsigned variant = VariantOf(material, shadowed, lamps[0] ? _view->quality.lights : 0);
-        _queue.Add({.renderOrder = material.renderOrder,
-                    .seeThrough = material.IsSeeThrough(),
-                    .depth = material.IsSeeThrough() ? -distance : DepthBand(distance + diagonal / 2),
-                    .variant = variant,
-                    .material = &material,
-                    .lamps = variant >= kOneLamp ? lamps : MeshQueue::LampSet{},
-                    .subMesh = subMesh},
-                   item, pixel * _view->quality.meshError);
+        _queue.Add(
+            {.renderOrder = backdrop && material.renderOrder == RenderOrder::Opaque ? kBackdrop : material.renderOrder,
+             .seeThrough = material.IsSeeThrough(),
+             .depth = material.IsSeeThrough() ? -distance : DepthBand(distance + diagonal / 2),
+             .variant = variant,
+             .material = &material,
+             .lamps = variant >= kOneLamp ? lamps : MeshQueue::LampSet{},
+             .subMesh = subMesh},
+            item, pixel * _view->quality.meshError);
     }
 }
 

@@ -9,6 +9,11 @@ namespace engine {
 /// from far to near.
 class SurfacePass {
 public:
+    /// The render order given to floors and walls: many pixels in few triangles. A software rasteriser sets triangles
+    /// up on this thread and fills them on the others, so sending these first keeps both busy at once. That gains more
+    /// than the pixels cost that are covered again later.
+    static constexpr int kBackdrop = RenderOrder::Opaque - 1;
+
     SurfacePass();
 
     /// Both must live until the last DrawThrough.

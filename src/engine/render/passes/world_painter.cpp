@@ -69,8 +69,9 @@ DrawCounts WorldPainter::Draw(const View& view, const Scenery& scenery, GLuint f
     _shadows.Draw(view, scenery, counts);
     BeginPicture(framebuffer, view.size, background);
     _surfaces.Queue(view, scenery);
-    _surfaces.DrawThrough(RenderOrder::LastOpaque, counts);
+    _surfaces.DrawThrough(SurfacePass::kBackdrop, counts);
     _sky.Draw(view);
+    glFlush();
     _surfaces.DrawThrough(RenderOrder::Transparent, counts);
     if (effects == Effects::Shown) _effects.Draw(view);
     _surfaces.DrawThrough(INT_MAX, counts);
