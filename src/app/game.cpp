@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/tween/tween.h"
@@ -47,6 +48,7 @@ void InstallModules() {
     Input::Install();
     Tween::Install();
     ui::Install();
+    Physics::Install();
     Realtime::Install();
     Renderer::Install();
 }
