@@ -24,7 +24,8 @@ inline constexpr Axes kAllAxes{true, true, true};
 /// Hands its object to the simulation. Its shape is every solid collider on the object and below it that has no nearer
 /// body; it may be added and destroyed at any time, also under another body.
 ///
-/// Moving the object teleports a dynamic body. A kinematic body follows its object and pushes what is in its way.
+/// Moving the object teleports a dynamic body. A kinematic body follows its object and pushes what is in its way;
+/// one that carries things should be moved in the physics step, since frames and steps do not keep time.
 /// Vectors are in world space unless said otherwise. A value that is not finite is refused with a logged error.
 class RigidBody : public Component {
 public:

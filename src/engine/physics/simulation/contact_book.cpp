@@ -8,6 +8,8 @@ namespace engine::simulation {
 namespace {
 
 constexpr float kTouchingGap = 0.01f;
+/// Points nearer than this, as one point is from substep to substep, are reported once.
+constexpr float kSpotSize = 0.2f;
 
 const Shape* FindShape(std::span<Shape* const> shapes, int id) {
     const auto found = std::ranges::lower_bound(shapes, id, {}, &Shape::id);
@@ -44,12 +46,10 @@ ContactBook::Pair& ContactBook::See(const Shape& first, const Shape& second) {
         if (!side.collider) side.collider = shape->collider;
         if (side.body != body) side.body = body;
     }
-    pair.firstSubstep = _substep;
     return pair;
 }
 
 void ContactBook::RecordContacts(btDispatcher& dispatcher, std::span<Shape* const> shapes) {
-    ++_substep;
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         if (manifold.getNumContacts() == 0) continue;
@@ -70,19 +70,26 @@ void ContactBook::Record(const btManifoldPoint& point, const Shape& a, const Sha
     const bool isInOrder = a.id < b.id;
     Pair& pair = isInOrder ? See(a, b) : See(b, a);
     if (isAsleep) return;
-    if (std::exchange(pair.isAsleep, false)) pair.firstSubstep = _substep;
+    pair.isAsleep = false;
     const float sign = isInOrder ? 1 : -1;
     pair.impulse += ImpulseOnA(point) * sign;
-    if (pair.firstSubstep != _substep || pair.pointCount == kMostPoints) return;
-
     if (pair.pointCount == 0) {
         const Vec3 where = FromBullet(point.m_positionWorldOnB);
         pair.relativeVelocity = (EarlierVelocityAt(b, where) - EarlierVelocityAt(a, where)) * sign;
     }
-    Point& kept = pair.points[pair.pointCount++];
-    kept.onSide[isInOrder ? 0 : 1] = InBodySpace(a, point.m_localPointA, point.m_positionWorldOnA);
-    kept.onSide[isInOrder ? 1 : 0] = InBodySpace(b, point.m_localPointB, point.m_positionWorldOnB);
-    kept.normal = FromBullet(point.m_normalWorldOnB) * sign;
+
+    Point found{{InBodySpace(a, point.m_localPointA, point.m_positionWorldOnA),
+                 InBodySpace(b, point.m_localPointB, point.m_positionWorldOnB)},
+                FromBullet(point.m_normalWorldOnB) * sign};
+    if (!isInOrder) std::swap(found.onSide[0], found.onSide[1]);
+    const auto isSameSpot = [&](const Point& known) {
+        return Distance(known.onSide[0], found.onSide[0]) < kSpotSize ||
+               Distance(known.onSide[1], found.onSide[1]) < kSpotSize;
+    };
+    if (pair.pointCount < kMostPoints &&
+        std::ranges::none_of(std::span(pair.points).first(pair.pointCount), isSameSpot)) {
+        pair.points[pair.pointCount++] = found;
+    }
 }
 
 void ContactBook::RecordOverlaps(std::span<Shape* const> shapes) {

@@ -45,7 +45,6 @@ private:
         // Of the running step:
         bool isSeen = false;
         bool isAsleep = true;
-        int firstSubstep = 0;
         Vec3 relativeVelocity;
         Vec3 impulse;
         std::array<Point, kMostPoints> points;
@@ -59,7 +58,6 @@ private:
     static void Raise(const Pair& pair, Phase phase);
 
     std::map<Key, Pair> _pairs;
-    int _substep = 0;
 };
 
 }  // namespace engine::simulation
