@@ -1,0 +1,12 @@
+#include "game/framework/core/application_event_agent.h"
+
+#include "platform/storage/preferences.h"
+
+namespace game {
+
+void ApplicationEventAgent::OnApplicationQuit() {
+    _applicationQuit.Invoke();
+    platform::Preferences::Save();
+}
+
+}  // namespace game

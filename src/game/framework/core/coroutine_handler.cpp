@@ -1,0 +1,72 @@
+#include "game/framework/core/coroutine_handler.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/world.h"
+#include "game/framework/core/exceptions.h"
+#include "game/framework/core/next_frame_call.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+Wait Delay(float seconds, bool realtime) { return realtime ? RealSeconds(seconds) : Seconds(seconds); }
+
+void RequireCallback(const Handler<>& callback) {
+    if (!callback) throw std::invalid_argument{"callback"};
+}
+
+}  // namespace
+
+RoutineHandle CoroutineHandler::Start(Routine routine, bool bindOnScene) {
+    if (!bindOnScene) return CheckAgent().StartRoutine(std::move(routine));
+    if (!_sceneRunner) _sceneRunner = World::Create("CoroutineOnScene").Add<ForThisScene>();
+    return _sceneRunner->StartRoutine(std::move(routine));
+}
+
+RoutineHandle CoroutineHandler::Start(Wait instruction, Callback callback, bool bindOnScene, bool repeating) {
+    return Start(InstructionCallback(std::move(instruction), std::move(callback), repeating), bindOnScene);
+}
+
+Routine CoroutineHandler::InstructionCallback(Wait instruction, Callback callback, bool repeating) {
+    do {
+        co_await instruction;
+        Utils::Try("CoroutineHandler", callback);
+        // A condition that still holds would not wait at all.
+        if (repeating && instruction.kind == Wait::Kind::Until) co_await NextFrame();
+    } while (repeating);
+}
+
+void CoroutineHandler::StopAllOnScene() {
+    if (_sceneRunner) _sceneRunner->StopAllRoutines();
+}
+
+RoutineHandle DelayedCallHandler::Invoke(Callback callback, float time, bool realtime, bool undestroyable) {
+    RequireCallback(callback);
+    if (time >= Clock::Delta())
+        return CoroutineHandler::Start(Delay(time, realtime), std::move(callback), !undestroyable);
+    NextFrameCall::Add(std::move(callback));
+    return {};
+}
+
+RoutineHandle DelayedCallHandler::DelayedCall(Callback callback, float t, bool undestroyable) {
+    return CoroutineHandler::Start(RealSeconds(t), std::move(callback), !undestroyable);
+}
+
+RoutineHandle DelayedCallHandler::DelayedCallScaled(Callback callback, float t, bool undestroyable) {
+    return CoroutineHandler::Start(Seconds(t), std::move(callback), !undestroyable);
+}
+
+RoutineHandle DelayedCallHandler::InvokeRepeating(Callback callback, float repeat_rate, bool realtime,
+                                                  bool undestroyable) {
+    RequireCallback(callback);
+    if (repeat_rate <= 0) throw std::invalid_argument{"repeat_rate cannot be zero"};
+    return CoroutineHandler::Start(Delay(repeat_rate, realtime), std::move(callback), !undestroyable, true);
+}
+
+RoutineHandle CoroutineExtensions::OnComplete(RoutineHandle handle, Handler<> complete, bool bindOnScene) {
+    return CoroutineHandler::Start(Until([handle] { return !handle.IsRunning(); }), std::move(complete), bindOnScene);
+}
+
+}  // namespace game

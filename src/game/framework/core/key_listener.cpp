@@ -1,0 +1,37 @@
+#include "game/framework/core/key_listener.h"
+
+#include "engine/input/input.h"
+#include "game/framework/scenes/scene_loader_base.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+SafeEvent<Key> on_key_pressed;
+std::vector<Key> keys_to_check{Key::Escape};
+
+}  // namespace
+
+SafeEvent<Key>& KeyListener::OnKeyPressed() {
+    CheckAgent();
+    return on_key_pressed;
+}
+
+void KeyListener::AddKey(Key key, Handler<Key> on_pressed) {
+    if (std::ranges::count(keys_to_check, key) == 0) keys_to_check.push_back(key);
+    if (on_pressed) OnKeyPressed().Add(std::move(on_pressed));
+}
+
+void KeyListener::RemoveKey(Key key) { std::erase(keys_to_check, key); }
+
+void KeyListener::OnFrame() {
+    if (SceneLoaderBase::IsLoadingLevel()) return;
+    // By index: a handler may watch another key.
+    for (size_t i = 0; i < keys_to_check.size(); ++i) {
+        if (Input::WasPressed(keys_to_check[i])) on_key_pressed.Invoke(keys_to_check[i]);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/framework/core/safe_event.h"
+
+namespace game {
+
+/// The one authority on whether the game is paused. A pause stops game time and sound.
+class PauseManager {
+public:
+    static inline SafeEvent<bool> OnPause;
+
+    /// Start-up entry: from now on the game pauses while it is in the background.
+    static void StaticAwake();
+
+    /// While code holds a pause, going to the background and coming back does not end it.
+    static void SetPause(bool pause);
+    static void TogglePause() { SetPause(!_pauseState); }
+    static bool IsPaused() { return _pauseState; }
+
+private:
+    static void OnApplicationPause(bool appPause);
+    static void ApplyPauseState(bool newState);
+
+    static inline bool _pauseState = false;
+    static inline bool _allowAppPause = true;
+};
+
+/// Makes tweens, also those on real time, stand still during a pause.
+class TweenInit {
+public:
+    static void InitDefault();
+    static void OnPause(bool paused);
+};
+
+}  // namespace game

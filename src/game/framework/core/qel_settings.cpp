@@ -1,0 +1,37 @@
+#include "game/framework/core/qel_settings.h"
+
+#include "engine/scene/resources.h"
+#include "platform/device/device.h"
+
+namespace game {
+
+std::string AudioGroupSettings::GetDefaultNameGroup(int index) {
+    constexpr std::array kNames{"FX", "VOICE", "MUSIC"};
+    return index >= 0 && index < std::ssize(kNames) ? kNames[index] : "Id " + std::to_string(index);
+}
+
+uint32_t QelSettingsData::global_assets_version() const {
+    if (custom_global_assets_version == kAssetsVersionNotSet) return 1;
+    if (custom_global_assets_version == 0) return VersionNumberOf(platform::Device::ApplicationVersion());
+    return custom_global_assets_version;
+}
+
+std::string QelSettingsData::global_assets_version_folder() const {
+    return custom_global_assets_version == kAssetsVersionNotSet ? "" : std::to_string(global_assets_version());
+}
+
+QelSettingsData& QelSettings::settings() {
+    static const std::shared_ptr<QelSettingsData> container = [] {
+        const auto asset = engine::Resources::Load<QelSettingsData>("ProjectSettings");
+        return asset ? asset : std::make_shared<QelSettingsData>();
+    }();
+    return *container;
+}
+
+uint32_t VersionNumberOf(std::string_view version) {
+    std::string digits{version};
+    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+    return engine::ParseNumber<uint32_t>(digits).value_or(1);
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "engine/core/clock.h"
+#include "game/framework/core/coroutine_handler.h"
+#include "game/framework/localization/languages.h"
+#include "game/framework/scenes/loader_log.h"
+#include "game/framework/scenes/scene_loader_base.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+bool IsWaiting(const std::shared_ptr<ILoadable>& loadable) { return !loadable->isDone(); }
+
+/// The "please wait" line with the size of a download. It goes with the loader.
+class DownloadMessage {
+public:
+    ~DownloadMessage() { HandleMessage(""); }
+
+    void HandleMessage(const std::string& progressBytes) { (void)progressBytes; }
+
+private:
+    std::string loading_message = Languages::GetLanguage() == Language::Russian
+                                      ? " Пожалуйста, подождите, скачивается обновление."
+                                      : " Please wait, the update is downloading.";
+};
+
+/// A routine of its own, so that a transition that is stopped does not leave the work half done.
+Routine Work(std::shared_ptr<ILoadable> loadable) {
+    try {
+        co_await loadable->GetEnumerator();
+    } catch (const std::exception& exception) {
+        QelDebugExtensions::Exception(QelDebug::SceneLoader, "Loadable", exception);
+        loadable->Dispose();
+    }
+}
+
+}  // namespace
+
+void SceneLoaderBase::AddLoadable(std::shared_ptr<ILoadable> loadable) {
+    if (loadable && IsWaiting(loadable)) loaddable_list.push_back(std::move(loadable));
+}
+
+void SceneLoaderBase::RemoveLoadable(const ILoadable& loadable) {
+    if (!loadable.isDone()) RemoveLoadable(loadable.identifier());
+}
+
+void SceneLoaderBase::RemoveLoadable(const std::string& identifier) {
+    if (identifier.empty()) return;
+    const auto matches = [&](const auto& loadable) { return loadable->identifier() == identifier; };
+    for (const auto& loadable : std::vector{loaddable_list}) {
+        if (matches(loadable)) LoaderTry("Loadable", [&] { loadable->Dispose(); });
+    }
+    std::erase_if(loaddable_list, matches);
+}
+
+bool SceneLoaderBase::IsResourcesAreWaiting() {
+    if (std::ranges::none_of(loaddable_list, IsWaiting)) loaddable_list.clear();
+    return !loaddable_list.empty();
+}
+
+Routine SceneLoaderBase::LoadResourcesAction() {
+    if (!IsResourcesAreWaiting()) {
+        LoaderLog("Not found waiting respurces for target scene");
+        co_await NextFrame();
+        co_return;
+    }
+    LoaderLog("Load resources for scene count: {}", loaddable_list.size());
+
+    DownloadMessage message;
+    float load_percent = 0;
+    while (IsResourcesAreWaiting()) {
+        const auto next = std::ranges::find_if(loaddable_list, IsWaiting);
+        const auto position = static_cast<float>(next - loaddable_list.begin());
+        const std::shared_ptr<ILoadable> loadable = *next;
+        LoaderLog("Load resources for scene: {}", loadable->identifier());
+
+        for (const RoutineHandle work = CoroutineHandler::Start(Work(loadable)); work.IsRunning();) {
+            const float target = (position + loadable->progress()) / std::max<float>(loaddable_list.size(), 1);
+            load_percent = MoveTowards(load_percent, target, Clock::Delta());
+            ChangeLoadProgress(load_percent);
+            co_await NextFrame();
+            message.HandleMessage(loadable->GetProgressBytesString());
+        }
+        co_await EndOfFrame();
+    }
+    LoaderLog("Load resources for scene done!");
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game_shell/data/record_file.h"
+
+namespace game {
+
+/// Keeps records of type T, singly or in lists, as JSON files in the data folder. Beside T stand
+/// `void to_json(nlohmann::json&, const T&)` and `void from_json(const nlohmann::json&, T&)`.
+///
+/// A write answers false, and leaves the old record, when the disk refuses it. A read answers nothing when there is no
+/// record, or only a damaged one.
+template <typename T>
+class DataSaver {
+public:
+    using List = std::vector<T>;
+
+    static bool WriteFile(const T& gameData, const std::string& fileName) {
+        return RecordFile{fileName}.Write([&](nlohmann::json& record) { to_json(record, gameData); });
+    }
+    static bool WriteFile(const List& gameData, const std::string& fileName) {
+        _list = gameData;
+        return RecordFile{fileName}.WriteList(gameData.size(),
+                                              [&](nlohmann::json& item, size_t i) { to_json(item, gameData[i]); });
+    }
+    static bool WriteFileAddToList(const T& gameData, const std::string& fileName) {
+        List list = ReadFileList(fileName).value_or(List{});
+        list.push_back(gameData);
+        return WriteFile(list, fileName);
+    }
+
+    static std::optional<T> ReadFile(const std::string& fileName) {
+        T gameData{};
+        if (!RecordFile{fileName}.Read([&](const nlohmann::json& record) { from_json(record, gameData); })) return {};
+        return gameData;
+    }
+    static std::optional<List> ReadFileList(const std::string& fileName) {
+        List list;
+        if (!RecordFile{fileName}.ReadList([&](const nlohmann::json& item) { from_json(item, list.emplace_back()); })) {
+            return {};
+        }
+        return _list = list;
+    }
+    /// The file's list, or else the last list of T that this run read or wrote.
+    static std::optional<List> GetList(const std::string& fileName) {
+        ReadFileList(fileName);
+        return _list;
+    }
+
+    static void ClearData(const std::string& fileName) { RecordFile{fileName}.Delete(); }
+    static void CreateFolder(const std::string& fileName) { RecordFile{fileName}.CreateFolder(); }
+
+private:
+    static inline std::optional<List> _list;
+};
+
+}  // namespace game

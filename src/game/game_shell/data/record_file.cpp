@@ -1,0 +1,98 @@
+#include "game/game_shell/data/record_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace game {
+
+using engine::Log;
+using nlohmann::json;
+using platform::DataFolder;
+using platform::Preferences;
+
+namespace {
+
+constexpr const char* kListMember = "Items";
+
+bool StaysInDataFolder(const std::string& name) {
+    return std::ranges::all_of(engine::Split(name, '/'),
+                               [](const std::string& part) { return DataFolder::File(part).has_value(); });
+}
+
+const json& Require(const json& value, json::value_t type) {
+    if (value.type() != type) throw std::runtime_error{fmt::format("it has {} in the wrong place", value.type_name())};
+    return value;
+}
+
+}  // namespace
+
+RecordFile::RecordFile(std::string name) : _name(std::move(name)) {
+    if (StaysInDataFolder(_name)) {
+        _file = DataFolder::Path() / (_name + ".json");
+    } else {
+        Log::Error("\"{}\" cannot be the name of a record", _name);
+    }
+}
+
+bool RecordFile::Write(const std::function<void(json&)>& fill) const {
+    json record;
+    fill(record);
+    if (!Store(record)) return false;
+    Log::Info("Data writed to path {}", _file->string());
+    return true;
+}
+
+bool RecordFile::WriteList(size_t count, const std::function<void(json&, size_t)>& fillItem) const {
+    json items = json::array();
+    for (size_t i = 0; i < count; ++i) fillItem(items[i], i);
+    return Store(json::object({{kListMember, std::move(items)}}));
+}
+
+bool RecordFile::Store(const json& record) const {
+    constexpr int kIndent = 4;
+    if (!_file ||
+        !platform::WriteFileAtomically(*_file, record.dump(kIndent, ' ', false, json::error_handler_t::replace))) {
+        return false;
+    }
+    Preferences::SetInt(FlagKey(), 1);
+    return true;
+}
+
+bool RecordFile::Read(const Reader& read) const {
+    if (Preferences::GetInt(FlagKey()) != 1) Delete();
+    const std::optional<std::string> text = _file ? engine::ReadFile(*_file) : std::nullopt;
+    if (!text) return false;
+    try {
+        read(Require(json::parse(*text), json::value_t::object));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("The record {} was damaged, and is kept as {}: {}", _name, platform::SetAside(*_file).string(),
+                     error.what());
+        return false;
+    }
+}
+
+bool RecordFile::ReadList(const Reader& readItem) const {
+    return Read([&](const json& record) {
+        for (const json& item : Require(record.at(kListMember), json::value_t::array)) {
+            readItem(Require(item, json::value_t::object));
+        }
+    });
+}
+
+void RecordFile::Delete() const {
+    std::error_code ignored;
+    if (_file) std::filesystem::remove(*_file, ignored);
+}
+
+void RecordFile::CreateFolder() const {
+    std::error_code reportedByTheFirstWrite;
+    if (_file) std::filesystem::create_directories(DataFolder::Path() / _name, reportedByTheFirstWrite);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace game {
+
+/// One JSON record in the data folder, whatever its type. Each has a flag in the preferences, without which its file
+/// counts as stale: wiping the preferences resets the records with them.
+class RecordFile {
+public:
+    using Reader = std::function<void(const nlohmann::json&)>;
+
+    /// The name may have a folder part. One that would lead out of the data folder is logged and does nothing.
+    explicit RecordFile(std::string name);
+
+    /// These replace the file whole, or else log why not and answer false.
+    bool Write(const std::function<void(nlohmann::json&)>& fill) const;
+    bool WriteList(size_t count, const std::function<void(nlohmann::json&, size_t index)>& fillItem) const;
+
+    /// False when there is no such record. A file that does not parse, or that `read` throws on, is set aside and
+    /// logged, and counts as none.
+    bool Read(const Reader& read) const;
+    bool ReadList(const Reader& readItem) const;
+
+    void Delete() const;
+    /// Makes the folder of this name.
+    void CreateFolder() const;
+
+private:
+    bool Store(const nlohmann::json& record) const;
+    std::string FlagKey() const { return "JSONData" + _name; }
+
+    std::string _name;
+    std::optional<std::filesystem::path> _file;
+};
+
+}  // namespace game
