@@ -1,7 +1,39 @@
 #include "app/startup_entries.h"
 
+#include "game/framework/core/pause_manager.h"
+#include "game/framework/localization/localization_storage.h"
+#include "game/game_shell/scenes/scene_loader.h"
+
 namespace app {
 
-std::span<const engine::StartupEntry> StartupEntries() { return {}; }
+using namespace game;
+using enum engine::StartupPhase;
+
+namespace {
+
+template <typename Offer>
+std::shared_ptr<ISceneOffer> Make() {
+    return std::make_shared<Offer>();
+}
+
+/// What is asked between two scenes, besides the offers that bundles and loadables register themselves.
+constexpr SceneLoaderBase::OfferMaker kSceneOffers[]{
+    Make<SleeplessSceneOffer>,
+};
+
+constexpr engine::StartupEntry kEntries[]{
+    {BeforeSplash, "SceneOffers", [] { SceneLoaderBase::SetOfferTable(kSceneOffers); }},
+
+    {BeforeFirstScene, "SplashMovie", SplashMovie::Play},
+
+    {AfterFirstScene, "PauseManager", PauseManager::StaticAwake},
+    {AfterFirstScene, "SceneLoaderBase", SceneLoaderBase::StaticAwake},
+    {AfterFirstScene, "InitLocalization", InitLocalization::Init},
+    {AfterFirstScene, "TweenInit", TweenInit::InitDefault},
+};
+
+}  // namespace
+
+std::span<const engine::StartupEntry> StartupEntries() { return kEntries; }
 
 }  // namespace app

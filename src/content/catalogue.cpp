@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/project_settings.h"
 #include "engine/scene/world.h"
 
 namespace content {
@@ -21,6 +22,8 @@ constexpr SceneEntry kScenes[]{
 }  // namespace
 
 void RegisterContent() {
+    RegisterProjectSettings();
+    RegisterTexts();
     for (const SceneEntry& scene : kScenes) World::RegisterScene(scene.name, scene.build);
 }
 

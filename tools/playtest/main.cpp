@@ -13,6 +13,7 @@ constexpr const char* kDescription =
 
 void AddCommands(Session& session) {
     AddTimeCommands(session);
+    AddShellCommands(session);
     AddPlatformCommands(session);
     AddPictureCommands(session);
     AddInputCommands(session);

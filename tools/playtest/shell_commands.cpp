@@ -1,0 +1,32 @@
+#include <fmt/format.h>
+
+#include "game/framework/scenes/scene_loader_base.h"
+#include "game/framework/views/service_fade.h"
+#include "game/game_shell/bank.h"
+#include "tools/playtest/commands.h"
+
+namespace playtest {
+
+using namespace game;
+
+void RunUntilScene(Session& session, const std::string& name, float seconds) {
+    const auto isShown = [&] {
+        return engine::EqualsIgnoringCase(SceneLoaderBase::GetCurrentSceneName(), name) &&
+               !SceneLoaderBase::IsLoadingLevel() && !ServiceFade::IsShown();
+    };
+    if (session.RunUntil(isShown, seconds)) return;
+    throw std::runtime_error{fmt::format("{} was not shown within {} s; the scene is {}", name, seconds,
+                                         SceneLoaderBase::GetCurrentSceneName())};
+}
+
+void AddShellCommands(Session& session) {
+    session.AddCommand("until-scene", [&](const Arguments& args, Json&) {
+        RunUntilScene(session, args.Text(0), args.Count() > 1 ? args.Seconds(1) : kSceneTimeout);
+    });
+    session.AddObserver([](Json& answer) {
+        answer["dollars"] = Bank::GetCountCurrency(Currency::Dollars);
+        answer["pumpkins"] = Bank::GetCountCurrency(Currency::Pumpkins);
+    });
+}
+
+}  // namespace playtest
