@@ -51,14 +51,20 @@ bool FoundDisplay() {
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Looking for a display that nothing names would only have the drivers print their own complaints.
+bool IsDisplayNamed() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
+                               SDL_getenv);
+}
+
 }  // namespace
 
 void Window::Open(const WindowSettings& settings) {
     if (context) throw std::logic_error("The window must be opened before anything is drawn");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
-    if (!FoundDisplay()) {
+    if (IsDisplayNamed() && SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
+    if (!IsDisplayNamed() || !FoundDisplay()) {
         SDL_SetError("there is no display");
         Fail("Cannot open a window");
     }

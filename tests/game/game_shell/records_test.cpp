@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.h"
+#include "engine/scene/world.h"
+#include "game/game_shell/bank.h"
+#include "game/game_shell/data/data_saver.h"
+#include "game/game_shell/helpers/timer.h"
+#include "game/game_shell/pool/object_pool.h"
+#include "game/game_shell/save_manager.h"
+#include "platform/storage/settings.h"
+#include "tests/support/data_folder_fixture.h"
+#include "tests/support/frames.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using platform::Preferences;
+using Records = test::WithDataFolder;
+
+struct Lap {
+    int seconds = 0;
+
+    bool operator==(const Lap&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Lap, seconds)
+
+using Laps = DataSaver<Lap>;
+
+TEST_F(Records, LastUntilThePreferencesAreWiped) {
+    Laps::WriteFileAddToList({1}, "Laps");
+    Laps::WriteFileAddToList({2}, "Laps");
+    Laps::WriteFile(Laps::List{}, "Empty");
+    Laps::WriteFile(Lap{3}, "Best/Lap");
+    ReopenPreferences();
+    EXPECT_EQ(Laps::ReadFileList("Laps"), (Laps::List{{1}, {2}}));
+    EXPECT_EQ(Laps::ReadFileList("Empty"), Laps::List{});
+    EXPECT_EQ(Laps::ReadFile("Best/Lap"), Lap{3});
+
+    Preferences::RemoveAll();
+    EXPECT_EQ(Laps::ReadFileList("Laps"), std::nullopt);
+    EXPECT_FALSE(exists(folder / "Laps.json"));
+}
+
+TEST_F(Records, ThatAreDamagedAreKeptAsideAndReadAsNone) {
+    for (const char* damage : {"", "{\"Items\": [", "[]", R"({"Items": 3})", R"({"Items": [{"seconds": "x"}]})"}) {
+        Laps::WriteFile(Laps::List{{1}}, "Laps");
+        platform::WriteFileAtomically(folder / "Laps.json", damage);
+        EXPECT_EQ(Laps::ReadFileList("Laps"), std::nullopt) << damage;
+        EXPECT_EQ(ReadFile(folder / "Laps.json.damaged"), damage);
+        remove(folder / "Laps.json.damaged");
+    }
+}
+
+TEST_F(Records, CannotLeaveTheDataFolder) {
+    for (const char* name : {"../Lap", "/tmp/Lap", "a/../../Lap", ""})
+        EXPECT_FALSE(Laps::WriteFile(Lap{1}, name)) << name;
+}
+
+TEST_F(Records, OfTheOldProgressAreMendedOnLoadingAndRefusedWhenCut) {
+    const std::string bytes = PlayerData_Storage{.currentCar = -3, .money = 70'000, .carsUnlocked = {}}.Serialize();
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        EXPECT_FALSE(PlayerData_Storage::Deserialize(bytes.substr(0, length))) << length;
+    }
+    platform::WriteFileAtomically(folder / "playerInfo.dat", bytes);
+    const SaveManager& saves = World::Create("Saves").Add<SaveManager>();
+    EXPECT_EQ(saves.money, 70'000);
+    EXPECT_EQ(saves.currentCar, 0);
+    EXPECT_EQ(saves.level, 1);
+    EXPECT_EQ(saves.carsUnlocked.size(), 13u);
+}
+
+TEST(Bank, RefusesOverdraftsAndNeverWraps) {
+    int removals = 0;
+    Bank::OnRemove.Add([&](Currency) { ++removals; });
+    EXPECT_FALSE(Bank::Remove(Currency::Dollars, -5));
+    EXPECT_TRUE(Bank::Remove(Currency::Dollars, 1000));
+    EXPECT_FALSE(Bank::Remove(Currency::Dollars, 1));
+    EXPECT_EQ(removals, 1);
+
+    for (const int limit : {INT32_MAX, INT32_MIN}) {
+        for (int i = 0; i < 3; ++i) Bank::Add(Currency::Pumpkins, limit);
+        EXPECT_EQ(Preferences::GetInt("Pumpkins"), limit);
+    }
+}
+
+TEST(Timer, RunsOnAcrossARestartAndIgnoresUnreadableText) {
+    World::Create("First").Add<Tools::Timer>().StartTimer();
+    platform::Settings::Set("device.clock_offset_hours", "0.01");
+    int ups = 0;
+    World::Create("Restarted").Add<Tools::Timer>().OnTimerUp.Add([&] { ++ups; });
+    Preferences::SetString("LAST_TIME_SPIN", "yesterday");
+    World::Create("Confused").Add<Tools::Timer>().OnTimerUp.Add([&] { ++ups; });
+    test::RunSeconds(10);
+    EXPECT_EQ(ups, 0);
+    test::RunSeconds(20);
+    EXPECT_EQ(ups, 1);
+}
+
+TEST(ObjectPool, ReusesInOrderGrowsWhenEmptyAndForgetsTheDestroyed) {
+    ObjectPool& pool = World::Create("Pool").Add<ObjectPool>();
+    pool.AddObjToPool("Spark", {"Spark", [](SceneObject&) {}}, 2);
+    std::vector<Ref<SceneObject>> sparks;
+    for (int i = 0; i < 3; ++i) sparks.push_back(pool.SpawnFromPool("Spark", kUp, kNoRotation));
+    EXPECT_EQ(sparks[1]->Name(), "Spark  1");
+    EXPECT_EQ(sparks[2]->Position(), kUp);
+
+    for (const auto& spark : sparks) spark->SetActive(false);
+    DestroyNow(sparks[0]);
+    EXPECT_EQ(pool.SpawnFromPool("Spark"), sparks[1]);
+    EXPECT_FALSE(pool.SpawnFromPool("Nothing"));
+}
+
+}  // namespace
+}  // namespace game
