@@ -1,0 +1,275 @@
+#include "game/vehicle/camera/camera_controller.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/quality.h"
+#include "engine/ui/control.h"
+#include "game/game_shell/extensions/math_extentions.h"
+#include "game/game_shell/scenes/scene_loader.h"
+#include "game/vehicle/drive/car_controller.h"
+#include "game/vehicle/drive/trailer_controller.h"
+#include "game/vehicle/player/mobile_ui.h"
+#include "game/vehicle/player/user_input.h"
+#include "platform/storage/preferences.h"
+
+namespace game {
+
+using namespace engine;
+using platform::Preferences;
+
+// Binding and choosing a view
+
+void CameraController::OnCreate() {
+    Instance = this;
+    UpdateActiveCamera(true);
+}
+
+void CameraController::OnEnable() { SetClipPlane(); }
+
+bool CameraController::Initialize(Ref<VehicleController> vehicle) {
+    if (Car()) Car()->OnConnectTrailer.RemoveAll(this);
+    if (Vehicle()) Vehicle()->BeforeResetVehicleAction.RemoveAll(this);
+    if (!InitializePlayer::Initialize(vehicle)) return false;
+    if (Car()) Car()->OnConnectTrailer.Add(this, &CameraController::SoftMoveCamera);
+    vehicle->BeforeResetVehicleAction.Add(this, &CameraController::OnResetCar);
+    return true;
+}
+
+Routine CameraController::TakeOver() {
+    SetClipPlane();
+    InitializePlayer::OnStart();
+    co_await Until([this] { return IsInitialized(); });
+    JumpToCar();
+    Object().SetRotation(Vehicle()->Object().Rotation());
+
+    co_await Until([this] { return Car() && Car()->CarControl; });
+    _userControl = Car()->CarControl.As<UserInput>();
+    if (_userControl) _userControl->OnChangeViewAction.Add(this, &CameraController::SetNextCamera);
+    if (MobileUI::Instance && MobileUI::Instance->ChangeViewButton) {
+        MobileUI::Instance->ChangeViewButton->OnClick.Add(this, &CameraController::SetNextCamera);
+    }
+    const int stored = Preferences::GetInt(PreferenceKey());
+    _activePresetIndex = stored >= 0 && stored < std::ssize(CameraPresets) ? stored : 0;
+    UpdateActiveCamera(true);
+    JumpToCar();
+    OnSetFirstCameraPosition.Raise(ActivePreset().IsFirstPerson);
+}
+
+std::string CameraController::PreferenceKey() const { return fmt::format("CameraIndex{}", PlayerIndex); }
+
+void CameraController::SetNextCamera() {
+    _activePresetIndex = (_activePresetIndex + 1) % static_cast<int>(CameraPresets.size());
+    SoftMoveCamera();
+    Preferences::SetInt(PreferenceKey(), _activePresetIndex);
+    OnSetFirstCameraPosition.Raise(ActivePreset().IsFirstPerson);
+}
+
+void CameraController::SoftMoveCamera() {
+    UpdateActiveCamera(false);
+    _isChangingView = true;
+}
+
+void CameraController::UpdateActiveCamera(bool fastCameraRotation) {
+    const bool hasDriversSeat = Vehicle() && Vehicle()->FirstPersonCameraPos;
+    const int count = static_cast<int>(CameraPresets.size());
+    for (int tried = 0; tried < count && ActivePreset().IsFirstPerson && !hasDriversSeat; ++tried) {
+        _activePresetIndex = (_activePresetIndex + 1) % count;
+    }
+    if (!fastCameraRotation) return;
+
+    const CameraPreset& preset = ActivePreset();
+    if (preset.EnableRotation) {
+        _targetYaw = preset.DefaultRotation.y;
+        _targetPitch = preset.DefaultRotation.x;
+        HorizontalRotation->SetLocalRotation(kNoRotation);
+        VerticalRotation->SetLocalRotation(kNoRotation);
+    }
+    _localCameraPos = preset.GetLocalPosition(TargetSize());
+    CameraViewTransform->SetLocalPose(_localCameraPos, preset.GetLocalRotation(TargetSize()));
+}
+
+float CameraController::TargetSize() const {
+    if (!Car()) return 0;
+    return Car()->Size() + (Car()->ConnectedTrailer() ? Car()->ConnectedTrailer()->Size() : 0);
+}
+
+void CameraController::SetClipPlane() {
+    const Scenes scene = SceneLoader::GetCurrentScene();
+    const float perLevel = scene == Scenes::Tranp ? 1700 : scene == Scenes::Arena ? 300 : 1100;
+    MainCamera->farClip =
+        Clamp(perLevel * static_cast<float>(Quality::Level() + 1), 300, scene == Scenes::Tranp ? 2000 : 1500);
+}
+
+void CameraController::OnResetCar() {
+    JumpToCar();
+    if (ActivePreset().EnableRotation) UpdateActiveCamera(true);
+}
+
+void CameraController::JumpToCar() {
+    _prevTargetPoint = TargetPoint();
+    Object().SetPosition(_prevTargetPoint);
+}
+
+Vec3 CameraController::TargetPoint() const {
+    const VehicleController* vehicle = Vehicle().Get();
+    if (!vehicle || !vehicle->RB()) return Object().Position();
+    const CameraPreset& preset = ActivePreset();
+    const Vec3 point = preset.IsFirstPerson && vehicle->FirstPersonCameraPos
+                           ? vehicle->FirstPersonCameraPos->Position()
+                           : vehicle->Object().PointToWorld(vehicle->Bounds().Center());
+    return preset.EnableVelocityOffset ? point + vehicle->RB()->Velocity() * preset.VelocityMultiplier : point;
+}
+
+// Following
+
+void CameraController::OnPhysicsStep() {
+    if (!Vehicle()) return;
+    const float speed = Vehicle()->CurrentSpeed();
+    _carSpeedDelta = Lerp(_carSpeedDelta, speed - std::exchange(_prevCarSpeed, speed), ActivePreset().GForceLerp);
+}
+
+void CameraController::OnLateFrame() {
+    if (!Vehicle()) return;
+    // The camera keeps its own pace in slow motion.
+    if (Clock::TimeScale() > 0 && Clock::Delta() > 0) {
+        const float dt = std::min(Clock::UnscaledDelta(), Clock::kLongestDelta);
+        Turn(dt);
+        Follow(dt);
+        Zoom(dt);
+    }
+    PlaceView();
+    if (SpeedWindSource) BlowWind();
+    Shake();
+}
+
+void CameraController::Turn(float dt) {
+    const CameraPreset& preset = ActivePreset();
+    if (!preset.EnableRotation) {
+        AimPivots(preset.DefaultRotation.y, dt);
+        Object().SetRotation(Slerp(Object().Rotation(), kNoRotation, Clock::Delta() * preset.SetRotationSpeed));
+    } else if (_userControl && _userControl->ManualCameraRotation()) {
+        FollowSwipe(dt);
+    } else if (_distanceAfterSwipe > 0) {
+        _distanceAfterSwipe -= dt * Vehicle()->CurrentSpeed();
+    } else {
+        TurnWithCar(dt);
+    }
+
+    _targetYaw = DeltaAngle(0, _targetYaw);
+    const float turn = dt * preset.SetRotationSpeed;
+    HorizontalRotation->SetLocalRotation(
+        RotateTowards(HorizontalRotation->LocalRotation(), AngleAxis(_targetYaw, kUp), turn * 360));
+    VerticalRotation->SetLocalRotation(Slerp(VerticalRotation->LocalRotation(), AngleAxis(_targetPitch, kRight), turn));
+}
+
+/// Eases the yaw toward `yaw`, and lets the pitch go back to the preset's.
+void CameraController::AimPivots(float yaw, float dt) {
+    _targetYaw = Lerp(_targetYaw, yaw, std::max(dt, 0.01f) * 5);
+    _targetPitch = ActivePreset().DefaultRotation.x;
+}
+
+void CameraController::FollowSwipe(float dt) {
+    const CameraPreset& preset = ActivePreset();
+    if (_distanceAfterSwipe <= 0) AimPivots(preset.DefaultRotation.y, dt);
+    const Vec2 swipe = _userControl->ViewDelta();
+    _targetYaw += swipe.x * _cameraXRotationSpeed;
+    _targetPitch =
+        Clamp(_targetPitch - swipe.y * _cameraYRotationSpeed, preset.MinVerticalAngle, preset.MaxVerticalAngle);
+    _distanceAfterSwipe = DistanceAfterMouseMove;
+}
+
+/// The rig trails the car, so looking at the car is looking along its path. The yaw then turns part of the way back
+/// toward the car's nose.
+void CameraController::TurnWithCar(float dt) {
+    const CameraPreset& preset = ActivePreset();
+    const VehicleController& vehicle = *Vehicle();
+    const bool moving =
+        LengthSquared(VectorExtentions::ZeroHeight(vehicle.RB()->Velocity())) > preset.MinSpeedForRotation;
+    const Quat current = Object().Rotation();
+    float turn = dt * preset.SetRotationSpeed;
+    Quat wanted = LookRotation(vehicle.Object().Forward());
+    if (preset.IsFirstPerson && vehicle.FirstPersonCameraPos) {
+        wanted = vehicle.FirstPersonCameraPos->Rotation();
+    } else if (moving) {
+        wanted = LookRotation(TargetPoint() - Object().Position());
+        turn *= rotationSpeedCurve.Evaluate(Angle(current, wanted));
+    }
+    Object().SetRotation(Slerp(current, wanted, turn));
+
+    const float slide = vehicle.VelocityAngle();
+    const bool showsSlide = moving && vehicle.VehicleIsGrounded() && (!Car() || Car()->CurrentGear() >= 0);
+    const float slideYaw = -slide * preset.AdditionalRotationMultiplier * Clamp01((180 - std::abs(slide)) / 90);
+    AimPivots(showsSlide ? slideYaw : preset.DefaultRotation.y, dt);
+}
+
+void CameraController::Follow(float dt) {
+    const CameraPreset& preset = ActivePreset();
+    const float wantedSpeed =
+        _distanceAfterSwipe > 0 ? preset.RotatedManuallySetPositionSpeed : preset.SetPositionSpeed;
+    _followSpeed = Lerp(_followSpeed, wantedSpeed, dt * 5);
+    const Vec3 target = TargetPoint();
+    const Vec3 previous = std::exchange(_prevTargetPoint, target);
+    Object().SetPosition(preset.EnableVelocityOffset ? VectorExtentions::SuperSmoothLerp(Object().Position(), previous,
+                                                                                         target, dt, _followSpeed)
+                                                     : target);
+}
+
+void CameraController::Zoom(float dt) {
+    const CameraPreset& preset = ActivePreset();
+    const float boost = Car() && Car()->InBoost() ? Car()->CurrentAcceleration() : 0;
+    const float wanted = Lerp(preset.StandardFOV, preset.BoostFOV, boost);
+    MainCamera->fieldOfView = Lerp(MainCamera->fieldOfView, wanted, dt * preset.ChangeFovSpeed);
+}
+
+/// Moves the view on toward a newly chosen preset, leans it, and keeps it in front of whatever would hide the car.
+void CameraController::PlaceView() {
+    const CameraPreset& preset = ActivePreset();
+    if (_isChangingView) {
+        const float step = Clock::Delta() * ChangeCameraSpeed;
+        const Vec3 goal = preset.GetLocalPosition(TargetSize());
+        _localCameraPos = Lerp(_localCameraPos, goal, step);
+        CameraViewTransform->SetLocalRotation(
+            Lerp(CameraViewTransform->LocalRotation(), preset.GetLocalRotation(TargetSize()), step));
+        _isChangingView = Distance(_localCameraPos, goal) > 1e-5f;
+    }
+
+    Vec3 offset = _localCameraPos;
+    if (preset.EnableGForceOffset) {
+        offset.z -=
+            _carSpeedDelta * (_carSpeedDelta > 0 ? preset.AccelerationGForceMultiplier : preset.BrakeGForceMultiplier);
+    }
+    if (!preset.IsFirstPerson) {
+        const Vec3 direction = Normalized(offset);
+        const auto hit = Physics::CastRay(Object().Position(), VerticalRotation->DirectionToWorld(direction),
+                                          Length(offset) + DistanceToObstacle, {.layers = ObstacleMask});
+        if (hit) offset = direction * std::max(0.f, hit->distance - DistanceToObstacle);
+    }
+    CameraViewTransform->SetLocalPosition(offset);
+}
+
+void CameraController::BlowWind() {
+    const float strength = InverseLerp(WindSoundStartSpeed, WindSoundMaxSpeed, Vehicle()->CurrentSpeed());
+    if (strength > 0 && !SpeedWindSource->IsPlaying()) SpeedWindSource->Play();
+    SpeedWindSource->volume = strength;
+    SpeedWindSource->pitch = Lerp(WindSoundStartPitch, WindSoundMaxPitch, strength);
+}
+
+void CameraController::Shake() {
+    const CameraPreset& preset = ActivePreset();
+    if (!preset.EnableShake) return CameraShakeTransform->SetLocalPosition({});
+
+    const Vec3 position = CameraShakeTransform->LocalPosition();
+    float strength = InverseLerp(preset.MinSpeedForStartShake, preset.MaxSpeedForMaxShake, Vehicle()->CurrentSpeed());
+    if (strength == 0) {
+        _targetShakePos = {};
+        strength = 1;
+    } else if (position == _targetShakePos) {
+        const Vec2 reach = preset.ShakeCameraRadius * strength;
+        _targetShakePos = {_shakeDice.Range(-reach.x, reach.x), _shakeDice.Range(-reach.y, reach.y), 0};
+    }
+    CameraShakeTransform->SetLocalPosition(
+        MoveTowards(position, _targetShakePos, strength * preset.ShakeSpeed * Clock::Delta()));
+}
+
+}  // namespace game

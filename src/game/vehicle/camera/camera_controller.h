@@ -1,0 +1,96 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/curve.h"
+#include "engine/core/event.h"
+#include "engine/core/random.h"
+#include "game/vehicle/camera/camera_preset.h"
+#include "game/vehicle/player/player_controller.h"
+
+namespace engine {
+class AudioSource;
+class Camera;
+}  // namespace engine
+
+namespace game {
+
+class UserInput;
+
+/// The player's camera: a chain of objects, each the child of the one before. This one's own follows the car and its
+/// heading; then come the yaw pivot, the pitch pivot, the view's offset, the shake, and the camera.
+class CameraController : public InitializePlayer {
+public:
+    // Set by the template.
+    std::vector<CameraPreset> CameraPresets;  ///< The first must be an orbit.
+    engine::Ref<engine::SceneObject> HorizontalRotation, VerticalRotation, CameraViewTransform, CameraShakeTransform;
+    engine::Ref<engine::Camera> MainCamera;
+    float ChangeCameraSpeed = 5;       ///< 1/s, of the move between two views.
+    float DistanceAfterMouseMove = 5;  ///< Metres that the car drives before a swiped view swings back.
+    engine::LayerMask ObstacleMask;
+    float DistanceToObstacle = 0.1f;
+    engine::Ref<engine::AudioSource> SpeedWindSource;
+    float WindSoundStartSpeed = 20;
+    float WindSoundMaxSpeed = 100;
+    float WindSoundStartPitch = 0.6f;
+    float WindSoundMaxPitch = 1.5f;
+    /// Scales the turn toward the car's motion, by the degrees left to turn.
+    engine::Curve rotationSpeedCurve = engine::Curve::EaseInOut(0, 0.1f, 180, 1);
+    float _cameraXRotationSpeed = 0.33f;  ///< Degrees for each pixel of a swipe.
+    float _cameraYRotationSpeed = 0.33f;
+    int PlayerIndex = 0;
+
+    static inline engine::Ref<CameraController> Instance;
+    /// After each choice of a view, with whether it is the driver's.
+    static inline engine::Event<bool> OnSetFirstCameraPosition;
+
+    bool Initialize(engine::Ref<VehicleController> vehicle) override;
+    int PersetIndex() const { return _activePresetIndex; }
+    CameraPreset& ActivePreset() { return CameraPresets.at(_activePresetIndex); }
+    const CameraPreset& ActivePreset() const { return CameraPresets.at(_activePresetIndex); }
+    engine::Vec3 TargetPoint() const;
+
+    void SetNextCamera();
+    void SoftMoveCamera();
+    void UpdateActiveCamera(bool fastCameraRotation);
+    void SetClipPlane();
+    void OnResetCar();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override { StartRoutine(TakeOver()); }
+    void OnPhysicsStep() override;
+    void OnLateFrame() override;
+
+    engine::Routine TakeOver();
+    void JumpToCar();
+    std::string PreferenceKey() const;
+    float TargetSize() const;
+
+    void Turn(float dt);
+    void FollowSwipe(float dt);
+    void TurnWithCar(float dt);
+    void AimPivots(float yaw, float dt);
+    void Follow(float dt);
+    void Zoom(float dt);
+    void PlaceView();
+    void BlowWind();
+    void Shake();
+
+    engine::Ref<UserInput> _userControl;
+    int _activePresetIndex = 0;
+    bool _isChangingView = false;
+    engine::Vec3 _localCameraPos;  ///< Of the view, when nothing is in the way.
+    engine::Vec3 _prevTargetPoint;
+    engine::Vec3 _targetShakePos;
+    float _targetYaw = 0;
+    float _targetPitch = 0;
+    float _distanceAfterSwipe = 0;  ///< Metres left.
+    float _followSpeed = 0;
+    float _carSpeedDelta = 0;
+    float _prevCarSpeed = 0;
+    engine::RandomStream _shakeDice;
+};
+
+}  // namespace game

@@ -1,0 +1,203 @@
+#include "game/vehicle/damage/car_health.h"
+
+#include <glm/gtx/color_space.hpp>
+
+#include "engine/core/clock.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/game_shell/pool/object_pool.h"
+#include "game/game_shell/save_manager.h"
+#include "game/vehicle/damage/vehicle_damage_controller.h"
+#include "game/vehicle/drive/car_controller.h"
+#include "game/vehicle/hud/car_labels.h"
+#include "game/vehicle/vehicle_layers.h"
+#include "game/vehicle/wheels/wheel.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+constexpr float TIME_TO_DISPLAY_DAMAGE = 0.15f;
+
+Color BlendHue(Color full, Color none, float health) {
+    const Vec3 hsv = glm::hsvColor(full.Rgb());
+    return Color::FromHsv(Lerp(glm::hsvColor(none.Rgb()).x, hsv.x, health) / 360, hsv.y, hsv.z, full.a);
+}
+
+}  // namespace
+
+void CarHealth::OnCreate() {
+    if (const auto car = _car ? _car : Object().Get<CarController>()) Init(*car);
+}
+
+void CarHealth::Init(CarController& car) {
+    _car = car;
+    _damageController = car.Object().Get<VehicleDamageController>();
+    if (car.EngineDamageableObject) car.EngineDamageableObject->InitDamageObject();
+    for (const Ref<Wheel>& wheel : car.Wheels) wheel->InitDamageObject();
+    Tween::DelayedCall(this, 0.1f, [this] { AskForHealth(); });
+    UpdateUI();
+    if (IsActiveAndEnabled()) {  // Listen to this car from now on.
+        SetEnabled(false);
+        SetEnabled(true);
+    }
+}
+
+void CarHealth::OnEnable() {
+    if (!_car) return;
+    if (const auto engine = _car->EngineDamageableObject) {
+        Listen(engine->OnChangeHealthAfterHitVehicleAction, &CarHealth::OnChangedHealth);
+    }
+    for (const Ref<Wheel>& wheel : _car->Wheels)
+        Listen(wheel->OnChangeHealthAfterHitVehicleAction, &CarHealth::OnChangedHealth);
+    Listen(_damageController->OnDamageAction,
+           [this](const DamageData&, Ref<VehicleDamageController> other) { OnChangedHealth(other); });
+    Listen(_damageController->OnFinalizedDamage, &CarHealth::AnnounceDeath);
+    ListenToNetwork();
+    SetActiveHealthCanvas(IsAlive());
+}
+
+float CarHealth::GetHealth() const { return _car ? _damageController->GetHealth() * _car->EngineHealth() : 0; }
+
+// Damage and death
+
+void CarHealth::OnChangedHealth(Ref<VehicleDamageController> collisionVehicle) {
+    if (_isDie) return;
+    _attacker = collisionVehicle ? collisionVehicle->CarController() : nullptr;
+    if (!IsDecidedHere(_car)) return;
+    TakeDamage();
+    SendSyncHealth(false);
+}
+
+void CarHealth::TakeDamage() {
+    if (_isDie) return;
+    const int damage = _persentageHealth - WholePercent();
+    AddToScore(damage);
+    _persentageHealth = WholePercent();
+    SetActiveHealthCanvas(IsAlive());
+    if (!IsAlive()) {
+        if (_attacker) OnKillStatic.Raise(*_attacker);
+        MarkDead();
+        _damageToDisplay = 0;
+        OnChangeHealth.Raise(*_car, 0);
+    }
+    UpdateUI();
+    OnChangeHealth.Raise(*_car, _persentageHealth);
+    OnTakeDamage.Raise(*_car, _persentageHealth, damage);
+}
+
+void CarHealth::AddToScore(int damage) {
+    if (damage == 0) return;
+    ShowDamageText(damage);
+    if (!_attacker) {
+        OnTakeDamageFromCar.Raise(nullptr, nullptr, 0);
+    } else if (!_attacker->CarHealth()->IsDie()) {
+        OnTakeDamageFromCar.Raise(_attacker, _car, damage);
+    }
+}
+
+void CarHealth::MarkDead() {
+    _isDie = true;
+    _persentageHealth = 0;
+    if (_car->EngineDamageableObject) _car->EngineDamageableObject->SetDamage(99999, nullptr);
+}
+
+void CarHealth::AnnounceDeath() {
+    if (!_isDie) return;
+    _car->Object().SetLayer(kDefaultLayer);  // First, since a listener may respawn the car at once.
+    OnDieCarController.Raise(*_car);
+    OnDieCarControllerStatic.Raise(*_car);
+}
+
+void CarHealth::SetDie(const Contact* collision) {
+    MarkDead();
+    if (collision) _damageController->OnCollision(*collision, false, 1000 * Length(collision->impulse));
+    UpdateUI();
+    _car->RB()->SetVelocity({});
+    AnnounceDeath();
+    OnChangeHealth.Raise(*_car, _persentageHealth);
+}
+
+// Repair
+
+std::vector<IHealedObject*> CarHealth::Parts() const {
+    std::vector<IHealedObject*> parts = {_damageController.Get()};
+    if (_car->EngineDamageableObject) parts.push_back(_car->EngineDamageableObject.Get());
+    for (const Ref<Wheel>& wheel : _car->Wheels) parts.push_back(wheel.Get());
+    return parts;
+}
+
+void CarHealth::SetHealth(float health) {
+    const std::vector<IHealedObject*> parts = Parts();
+    const float share = std::pow(Clamp01(health), 1 / static_cast<float>(parts.size()));
+    for (IHealedObject* part : parts) part->SetHealth(share);
+    UpdateUI();
+}
+
+void CarHealth::FixCar(float health, bool fixTotaly, bool respawnFix) {
+    if (_isDie && !respawnFix) return;
+    if (fixTotaly) SetActiveHealthCanvas(true);
+    SetHealth(fixTotaly ? 1 : GetHealth() + health);
+    if (!respawnFix) SendSyncHealth(true);
+    _damageController->FixCar(-1);  // Every part is now as healthy as the body.
+    _persentageHealth = WholePercent();
+    OnTakeDamageFromCar.Raise(nullptr, nullptr, 0);
+    OnTakeHeal.Raise(*_car, _persentageHealth);
+    OnChangeHealth.Raise(*_car, _persentageHealth);
+}
+
+void CarHealth::Respawn() {
+    _isDie = false;
+    SetEnabled(true);
+    _car->Object().SetLayer(kVehicleLayer);
+    _persentageHealth = 100;
+    OnChangedHealth(nullptr);
+    OnChangeHealth.Raise(*_car, _persentageHealth);
+}
+
+// What the player sees
+
+void CarHealth::SetActiveHealthCanvas(bool flag) {
+    if (healthCanvas) healthCanvas->SetActive(flag && SaveManager::CompetitionType != CompetitionType::Halloween);
+}
+
+void CarHealth::UpdateUI() {
+    const float health = GetHealth();
+    if (healthImage) {
+        healthImage->fillAmount = health;
+        if (changeColor) healthImage->color = BlendHue(from, to, health);
+    }
+    if (precentageText) {
+        precentageText->SetText(fmt::format("{}%", WholePercent()));
+        if (textChangeColor) precentageText->color = BlendHue(fromText, toText, health);
+    }
+}
+
+void CarHealth::ShowDamageText(int damage) {
+    if (damage <= 0 || !ObjectPool::instance || !ObjectPool::instance->Object().IsActiveInHierarchy()) return;
+    _timerSpawnDamageText = 0;
+    _damageToDisplay += damage;
+}
+
+void CarHealth::OnFrame() {
+    if (_damageToDisplay == 0) return;
+    _timerSpawnDamageText += Clock::Delta();
+    if (_timerSpawnDamageText > TIME_TO_DISPLAY_DAMAGE) SpawnDamageText(std::exchange(_damageToDisplay, 0));
+}
+
+void CarHealth::SpawnDamageText(int damage) {
+    if (!ObjectPool::instance || !_poolRoot) return;
+    const Ref<SceneObject> number = ObjectPool::instance->SpawnFromPool("DamageText", _poolRoot);
+    if (!number) return;
+    number->SetName(_poolRoot->Name());
+    number->SetLocalRotation(kNoRotation);
+    if (const auto text = number->Get<DamageText>()) {
+        text->SetText(fmt::format("-{}", damage));
+        text->AlignPosition();
+        OnSpawnDamageText.Raise(damage);
+    }
+}
+
+}  // namespace game

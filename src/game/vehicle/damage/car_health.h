@@ -1,0 +1,113 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine::ui {
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace platform {
+struct RoomEvent;
+}
+
+namespace game {
+
+class CarController;
+class DamageText;
+class IHealedObject;
+class VehicleDamageController;
+enum class EventType : std::uint8_t;
+
+/// A car's health as the game sees it: the body's times the engine's. It shows it, decides death, credits damage and
+/// kills, repairs the car, and keeps the other players told.
+///
+/// Each car has one. For the player's, the level switches that off and binds the HUD's in its place.
+class CarHealth : public engine::Component {
+public:
+    // Set by the template. Each may be left out.
+    engine::Ref<engine::SceneObject> healthCanvas;
+    engine::Ref<engine::ui::Image> healthImage;
+    engine::Ref<engine::ui::Label> precentageText;
+    bool changeColor = false;  ///< The bar's hue runs from `from` at full health to `to` at none.
+    engine::Color from = engine::kWhite;
+    engine::Color to = engine::kWhite;
+    bool textChangeColor = false;
+    engine::Color fromText = engine::kWhite;
+    engine::Color toText = engine::kWhite;
+    engine::Ref<engine::SceneObject> _poolRoot;  ///< Where the damage numbers appear.
+
+    /// Both are raised again whenever the wreck is hit.
+    engine::Event<CarController&> OnDieCarController;
+    static inline engine::Event<CarController&> OnDieCarControllerStatic;
+    /// Attacker, victim and points. Damage without an attacker, and a repair, raise it with nobody and 0.
+    static inline engine::Event<engine::Ref<CarController>, engine::Ref<CarController>, int> OnTakeDamageFromCar;
+    static inline engine::Event<CarController&, int> OnChangeHealth;     ///< With the percent.
+    static inline engine::Event<CarController&, int, int> OnTakeDamage;  ///< With the percent and the points lost.
+    static inline engine::Event<CarController&, int> OnTakeHeal;         ///< With the percent.
+    static inline engine::Event<CarController&> OnKillStatic;            ///< With the killer.
+    static inline engine::Event<int> OnSpawnDamageText;
+
+    /// Online, only a car's owner decides its health.
+    static bool IsDecidedHere(engine::Ref<CarController> car);
+
+    void Init(CarController& car);
+    engine::Ref<CarController> Car() const { return _car; }
+    float GetHealth() const;  ///< 0..1.
+    bool IsAlive() const { return GetHealth() > 0.01f; }
+    bool IsDie() const { return _isDie; }
+    int PersantageHealth() const { return _persentageHealth; }
+
+    /// Adds `health`, or all of it. A wreck is left as it is, unless this is for its respawn.
+    void FixCar(float health, bool fixTotaly, bool respawnFix);
+    void Respawn();
+    /// Kills outright, to nobody's credit. A contact dents the wreck.
+    void SetDie(const engine::Contact* collision = nullptr);
+    /// Spreads the value over the engine, the body and each wheel, so that the product of them all gives it. The
+    /// wheels are no part of `GetHealth`, which therefore comes out higher.
+    void SetHealth(float health);
+    void OnChangedHealth(engine::Ref<VehicleDamageController> collisionVehicle);
+    void TakeDamage();
+    void SendSyncHealth(bool fixCar);
+
+    void SetActiveHealthCanvas(bool flag);
+    void UpdateUI();
+    /// Hits in quick succession add up to one number.
+    void ShowDamageText(int damage);
+    engine::Ref<engine::SceneObject> PoolRoot() const { return _poolRoot; }
+    void SetDamageTextPoolRoot(engine::Ref<engine::SceneObject> poolRoot) { _poolRoot = poolRoot; }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override { SetActiveHealthCanvas(false); }
+    void OnFrame() override;
+
+    int WholePercent() const { return static_cast<int>(GetHealth() * 100); }
+    std::vector<IHealedObject*> Parts() const;
+    void AddToScore(int damage);
+    void MarkDead();
+    void AnnounceDeath();
+    void SpawnDamageText(int damage);
+
+    // car_health_network.cpp
+    void ListenToNetwork();
+    void AskForHealth();
+    void OnEvent(const platform::RoomEvent& event);
+    void RaiseEventSender_OnGetEvent(EventType code, const platform::RoomEvent& event);
+    bool IsAbout(const platform::RoomEvent& event) const;
+
+    engine::Ref<CarController> _car;
+    engine::Ref<VehicleDamageController> _damageController;
+    engine::Ref<CarController> _attacker;
+    int _persentageHealth = 100;
+    int _damageToDisplay = 0;
+    float _timerSpawnDamageText = 0;
+    bool _isDie = false;
+};
+
+}  // namespace game

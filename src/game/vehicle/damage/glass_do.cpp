@@ -1,0 +1,43 @@
+#include "game/vehicle/damage/glass_do.h"
+
+#include "engine/audio/audio.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+
+namespace game {
+
+using namespace engine;
+
+void GlassDO::InitDamageObject() {
+    if (IsInited()) return;
+    DamageableObject::InitDamageObject();
+    if (ShardsParticles) ShardsParticles->Object().SetActive(false);
+    _renderer = Object().Get<MeshRenderer>();
+    if (_renderer) _defaultGlassMaterial = _renderer->materials.at(GlassMaterialIndex);
+}
+
+void GlassDO::DoDeath() {
+    DamageableObject::DoDeath();
+    if (_renderer && BrokenGlassMaterial) {
+        SetGlassMaterial(BrokenGlassMaterial);
+    } else if (_renderer) {
+        _renderer->SetEnabled(false);
+    }
+    if (std::exchange(_isBroken, true)) return;  // An empty frame has no shards left to throw.
+    if (ShardsParticles) {
+        ShardsParticles->Object().SetActive(true);
+        ShardsParticles->Play();
+    }
+    Audio::PlayAt(DestroyClip, Object().Position(), 0.35f);
+}
+
+void GlassDO::Fix() {
+    _isBroken = false;
+    if (_renderer) _renderer->SetEnabled(true);
+}
+
+void GlassDO::SetGlassMaterial(MaterialPtr material) {
+    _renderer->materials.at(GlassMaterialIndex) = std::move(material);
+}
+
+}  // namespace game
