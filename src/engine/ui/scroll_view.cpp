@@ -58,7 +58,7 @@ void ScrollView::OnWheel(float notches) {
     Shift(Overshoot());
 }
 
-void ScrollView::OnCreate() {
+void ScrollView::OnStart() {
     if (scrollbar) scrollbar->OnScrolled.Add(this, &ScrollView::SetNormalizedPosition);
 }
 

@@ -49,7 +49,7 @@ public:
     void OnWheel(float notches) override;
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnLateFrame() override;
 

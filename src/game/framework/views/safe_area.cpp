@@ -1,0 +1,35 @@
+#include "game/framework/views/safe_area.h"
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/ui/box.h"
+#include "game/framework/core/get_screen.h"
+#include "platform/device/device.h"
+
+namespace game {
+
+using namespace engine;
+
+Rect SafeAreaContainer::SafeArea() { return platform::Device::SafeArea(); }
+
+Vec3 SafeAreaContainer::MinSafeAreaWorld() { return GetScreen::ScreenToWorldPoint(SafeArea().min); }
+
+Vec3 SafeAreaContainer::MaxSafeAreaWorld() { return GetScreen::ScreenToWorldPoint(SafeArea().max); }
+
+Vec3 SafeAreaContainer::CenterSafeAreaWorld() { return GetScreen::ScreenToWorldPoint(SafeArea().Center()); }
+
+void SafeAreaContainer::OnCreate() {
+    if (Object().Get<ui::Box>()) return Refresh();
+    Log::Error("Cannot apply safe area - no RectTransform found on {}", Object().Name());
+    SetEnabled(false);
+}
+
+void SafeAreaContainer::Refresh() {
+    const Rect area = SafeArea();
+    if (std::exchange(lastSafeArea, area) == area) return;
+    const Vec2 screen{Screen::Size()};
+    const Vec2 ignored{ignoreX, ignoreY};
+    ui::Box::Of(Object()).SetAnchors(area.min / screen * (1.f - ignored), glm::max(area.max / screen, ignored));
+}
+
+}  // namespace game
