@@ -3,8 +3,8 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "game/framework/core/get_screen.h"
 #include "game/framework/views/safe_area.h"
+#include "game/framework/views/view_utils.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ void Alignment::GetRelativePosition() {
 }
 
 Rect Alignment::Area() const {
-    return {GetScreen::ScreenToWorldPoint({}), GetScreen::ScreenToWorldPoint(Screen::Size())};
+    return {GetScreen::ScreenToWorldPoint({}), GetScreen::ScreenToWorldPoint({Screen::Size(), 0})};
 }
 
 void Alignment::OnCreate() {

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/ui/box.h"
-#include "game/framework/core/get_screen.h"
+#include "game/framework/views/view_utils.h"
 #include "platform/device/device.h"
 
 namespace game {

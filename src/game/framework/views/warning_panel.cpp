@@ -1,12 +1,12 @@
 #include "game/framework/views/warning_panel.h"
 
 #include "engine/core/clock.h"
-#include "game/framework/core/const_settings.h"
 #include "game/framework/core/coroutine_handler.h"
 #include "game/framework/core/do_smooth_instruction.h"
 #include "game/framework/core/endless_rotation.h"
 #include "game/framework/core/exceptions.h"
 #include "game/framework/localization/languages.h"
+#include "game/services/app_store/const_settings.h"
 #include "platform/device/device.h"
 
 namespace game {
