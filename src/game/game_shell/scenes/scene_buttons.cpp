@@ -17,7 +17,7 @@ constexpr const char* kUnlockedKey = "levels";
 }  // namespace
 
 void GoToSceneButton::Click(const ui::Pointer&) {
-    if (resetGameMode) AnalyticsManager::SetGameMode(0);
+    if (resetGameMode) AnalyticsManager::game_mode = 0;
     SceneLoader::SwitchToScene(safeTarget.empty() ? ToString(target) : safeTarget);
 }
 

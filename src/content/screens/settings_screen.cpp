@@ -1,0 +1,110 @@
+#include "content/screens/settings_screen.h"
+
+#include "engine/render/quality.h"
+#include "game/framework/core/qel_settings.h"
+#include "game/framework/localization/language_buttons.h"
+#include "game/framework/views/links.h"
+#include "game/game_shell/settings/language_choice.h"
+#include "game/game_shell/settings/settings_manager.h"
+#include "game/game_shell/settings/volume.h"
+#include "game/services/app_store/const_settings.h"
+#include "platform/storage/settings.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+using namespace theme;
+
+namespace {
+
+constexpr float kRowHeight = 88;
+
+/// An icon and a caption; what is added to the row stands after them.
+Node AddSettingRow(Node column, std::string name, Icon icon, Words caption) {
+    const Widget row = AddRow(column, std::move(name), 14).Height(kRowHeight).Align(kMidLeft);
+    AddIcon(row, icon, 52).Tint(kMuted);
+    AddHeading(row, "Caption", std::move(caption), kBodySize + 2).Width(240).Align(kMidLeft);
+    return row;
+}
+
+void AddQualityRow(Node column, SettingsManager& manager) {
+    using enum AliasNames;
+    constexpr std::array<AliasNames, Quality::kLevelCount> kNames{Very_Low, Low, Medium, High, Ultra};
+    const Node row = AddSettingRow(column, "Quality", Icon::Monitor, QUALITY);
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        const Widget choice = AddChoice(row, std::to_string(level), kNames[level]).Flex();
+        choice->OnValueChanged.Add(&manager, [&manager, level](bool on) {
+            if (on) manager.SetQuality(level);
+        });
+        manager.qualityButtons.push_back(choice);
+    }
+}
+
+void AddVolumeRows(Node column, SettingsManager& manager) {
+    manager.audioVolume = AddSlider(AddSettingRow(column, "Volume", Icon::Sound, AliasNames::AUDIO), "Slider").Flex();
+    manager.audioVolume->OnValueChanged.Add(&manager, &SettingsManager::SetVolume);
+
+    const Node cars = AddSettingRow(column, "CarVolume", Icon::Engine, Localized("settings_car_volume"));
+    cars.Add<BusVolume>()._slider = AddSlider(cars, "Slider").Flex();
+}
+
+void AddLanguageRow(Node column) {
+    struct Option {
+        Language language;
+        const char* ownName;
+        Icon flag;
+    };
+    constexpr Option kOptions[]{{Language::English, "English", Icon::English},
+                                {Language::Russian, "Русский", Icon::Russian}};
+    const Node row = AddSettingRow(column, "Language", Icon::Globe, Localized("settings_language"));
+    for (const Option& option : kOptions) {
+        const Widget choice = AddChoice(row, ToString(option.language), option.ownName, option.flag).Flex();
+        choice.Add<LangToggle>().lang = option.language;
+        choice.Add<LanguageController>();
+    }
+}
+
+/// Only the links that lead somewhere. False when there is none.
+bool AddLinks(Node column, SettingsManager& manager) {
+    const Widget row = AddRow(column, "Links").Height(72);
+    const auto addLink = [&](const char* name, Words words) {
+        return AddButton(row, name, std::move(words), Tone::Plain).Size(0, 72).Flex();
+    };
+    const auto isSet = [](const char* key) { return !platform::Settings::GetString(key).empty(); };
+    auto& communities = row.Add<MoreGames>();
+    if (!ConstSettings::GetApplicationMarketURL().empty()) {
+        addLink("Rate", AliasNames::RATE_US).OnClick(&manager, &SettingsManager::ShowRateMe);
+    }
+    if (isSet("links.community_english")) {
+        addLink("Community", Localized("settings_community")).OnClick(&communities, &MoreGames::URL_Open);
+    }
+    if (isSet("links.chat")) addLink("Chat", Localized("settings_chat")).OnClick(&communities, &MoreGames::Opendiskord);
+    const QelSettingsData& project = QelSettings::settings();
+    if (!project.android_policy_url.empty()) addLink("Privacy", Localized("settings_privacy")).Add<OpenPolicyURL>();
+    if (!project.android_terms_url.empty()) {
+        addLink("Terms", Localized("settings_terms")).Add<OpenPolicyURL>().openTermsOfUse = true;
+    }
+    return row.Hidden(row.Object().ChildCount() == 0).Object().IsActive();
+}
+
+}  // namespace
+
+void AddSettingsRows(Node column) {
+    auto& manager = column.Add<SettingsManager>();
+    AddQualityRow(column, manager);
+    AddVolumeRows(column, manager);
+    AddLanguageRow(column);
+}
+
+SettingsPanel& AddSettingsDialog(Node screen) {
+    const Dialog dialog = AddDialog(screen, "Settings", Localized("settings_title"), {1480, 640});
+    dialog.body->spacing = 28;
+    AddSettingsRows(dialog.body);
+    if (AddLinks(dialog.body, *dialog.body.Object().Get<SettingsManager>())) dialog.frame.Height(750);
+    auto& panel = MakePanel<SettingsPanel>(dialog);
+    dialog.close.OnClick(&panel, [&panel] { panel.ShowPannel(false); });
+    return panel;
+}
+
+}  // namespace content
