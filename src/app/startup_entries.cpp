@@ -1,8 +1,11 @@
 #include "app/startup_entries.h"
 
 #include "game/framework/core/pause_manager.h"
+#include "game/framework/localization/fonts_controller.h"
 #include "game/framework/localization/localization_storage.h"
+#include "game/game_shell/loading/loading_screen.h"
 #include "game/game_shell/scenes/scene_loader.h"
+#include "game/game_shell/settings/volume.h"
 
 namespace app {
 
@@ -30,6 +33,9 @@ constexpr engine::StartupEntry kEntries[]{
     {AfterFirstScene, "SceneLoaderBase", SceneLoaderBase::StaticAwake},
     {AfterFirstScene, "InitLocalization", InitLocalization::Init},
     {AfterFirstScene, "TweenInit", TweenInit::InitDefault},
+    {AfterFirstScene, "LoadingScreen", LoadingScreen::Init},
+    {AfterFirstScene, "AudioBusManager", AudioBusManager::CreateAudioSourseGroup},
+    {AfterFirstScene, "FontsController", FontsController::Init},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "content/catalogue.h"
 
 #include "content/project_settings.h"
+#include "content/screens/menu_scene.h"
+#include "content/screens/service_templates.h"
+#include "content/screens/title_screen.h"
 #include "engine/scene/world.h"
 
 namespace content {
@@ -16,7 +19,9 @@ struct SceneEntry {
 
 /// In the order of their build indices.
 constexpr SceneEntry kScenes[]{
-    {"InitScene", [](Scene&) {}},
+    {"InitScene", BuildInitScene},
+    {"MainMenu", BuildTitleScene},
+    {"Menu", BuildMenuScene},
 };
 
 }  // namespace
@@ -24,6 +29,7 @@ constexpr SceneEntry kScenes[]{
 void RegisterContent() {
     RegisterProjectSettings();
     RegisterTexts();
+    RegisterServiceTemplates();
     for (const SceneEntry& scene : kScenes) World::RegisterScene(scene.name, scene.build);
 }
 

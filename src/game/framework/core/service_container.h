@@ -53,6 +53,9 @@ protected:
         if (!agent) agent = this;
     }
 
+    /// For an agent of which several may live, to say which one is current.
+    static void SetAgent(engine::Ref<AgentObject> current) { agent = current; }
+
     /// The OnCreate of the one that won.
     virtual void OnAgentCreate() {}
 

@@ -3,6 +3,7 @@
 #include "game/framework/localization/languages.h"
 #include "game/framework/scenes/loader_log.h"
 #include "game/framework/scenes/scene_loader_base.h"
+#include "game/framework/views/service_message.h"
 
 namespace game {
 
@@ -17,9 +18,21 @@ class DownloadMessage {
 public:
     ~DownloadMessage() { HandleMessage(""); }
 
-    void HandleMessage(const std::string& progressBytes) { (void)progressBytes; }
+    void HandleMessage(const std::string& progressBytes) {
+        if (progressBytes.empty()) {
+            if (std::exchange(message, nullptr)) ServiceMessage::Hide();
+            return;
+        }
+        if (!message) {
+            message = ServiceMessage::Show(loading_message)
+                          .SetPosition(TextAnchor::LowerCenter)
+                          .SetAlligment(TextAnchor::UpperRight);
+        }
+        message->SetMessage(progressBytes + loading_message);
+    }
 
 private:
+    Ref<ServiceMessage> message;
     std::string loading_message = Languages::GetLanguage() == Language::Russian
                                       ? " Пожалуйста, подождите, скачивается обновление."
                                       : " Please wait, the update is downloading.";

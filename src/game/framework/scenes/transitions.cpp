@@ -7,6 +7,7 @@
 #include "game/framework/scenes/loader_log.h"
 #include "game/framework/scenes/scene_loader_base.h"
 #include "game/framework/views/service_fade.h"
+#include "game/framework/views/warning_panel.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ bool TransitionHandlerMain::StartLoad() {
     operation = World::LoadScene(target_scene);
     if (!operation) {
         LoaderError("First scene " + target_scene + " are not found.");
+        WarningPanel::ShowNoConnection(true);
         return false;
     }
     operation->allowActivation = allow_done_transition;

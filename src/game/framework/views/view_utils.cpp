@@ -1,5 +1,6 @@
 #include "game/framework/views/view_utils.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/framework/core/do_smooth_instruction.h"
 
@@ -16,6 +17,12 @@ Vec3 HalfView(const Camera& camera) { return Vec3{camera.Aspect(), 1, 0} * camer
 float Utils::GetAspectDelta(float min_aspect, float max_aspect) {
     const auto [low, high] = std::minmax(min_aspect, max_aspect);
     return Camera::Main() ? InverseLerp(low, high, Camera::Main()->Aspect()) : 0;
+}
+
+float Utils::GetClipLength(const ui::Animator& animator, std::string_view clipName) {
+    const std::optional<float> length = animator.ClipLength(clipName);
+    if (!length) Log::Error("Animator [{}] have no clip with name: {}", animator.Object().Name(), clipName);
+    return length.value_or(0);
 }
 
 Routine Utils::FadeAction(Ref<ui::Group> group, float target, float duration, std::function<void()> callback,

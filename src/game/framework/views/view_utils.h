@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/render/camera.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/element.h"
 
 namespace game {
@@ -12,6 +13,9 @@ namespace Utils {
 
 /// Where the main camera's aspect lies between the two, 0..1; 0 without a camera.
 float GetAspectDelta(float min_aspect, float max_aspect);
+
+/// 0, with an error, when the animator has no such clip.
+float GetClipLength(const engine::ui::Animator& animator, std::string_view clipName);
 
 /// Fades a group in real time. With `toggle_object` its object is switched on before it shows fully, and off once it
 /// has vanished.
