@@ -60,7 +60,7 @@ void LangButton::ParseIcons() {
     for (size_t i = 0; i < lang_array.size(); ++i) {
         if (!lang_array[i]) continue;
         const std::string& name = lang_array[i]->name;
-        if (const auto lang = ToEnum<Language>(name); lang != Language::None) {
+        if (const auto lang = Utils::ToEnum<Language>(name); lang != Language::None) {
             lang_icons[lang] = i;
         } else {
             QelDebugExtensions::Error(QelDebug::Localization, "Icon Key should be language name, but is: " + name);

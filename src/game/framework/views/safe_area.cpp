@@ -12,11 +12,11 @@ using namespace engine;
 
 Rect SafeAreaContainer::SafeArea() { return platform::Device::SafeArea(); }
 
-Vec3 SafeAreaContainer::MinSafeAreaWorld() { return GetScreen::ScreenToWorldPoint(SafeArea().min); }
+Vec3 SafeAreaContainer::MinSafeAreaWorld() { return GetScreen::ScreenToWorldPoint({SafeArea().min, 0}); }
 
-Vec3 SafeAreaContainer::MaxSafeAreaWorld() { return GetScreen::ScreenToWorldPoint(SafeArea().max); }
+Vec3 SafeAreaContainer::MaxSafeAreaWorld() { return GetScreen::ScreenToWorldPoint({SafeArea().max, 0}); }
 
-Vec3 SafeAreaContainer::CenterSafeAreaWorld() { return GetScreen::ScreenToWorldPoint(SafeArea().Center()); }
+Vec3 SafeAreaContainer::CenterSafeAreaWorld() { return GetScreen::ScreenToWorldPoint({SafeArea().Center(), 0}); }
 
 void SafeAreaContainer::OnCreate() {
     if (Object().Get<ui::Box>()) return Refresh();
