@@ -6,13 +6,11 @@
 #include "game/framework/core/endless_rotation.h"
 #include "game/framework/core/exceptions.h"
 #include "game/framework/localization/languages.h"
-#include "game/services/app_store/const_settings.h"
 #include "platform/device/device.h"
 
 namespace game {
 
 using namespace engine;
-using platform::Device;
 
 namespace {
 
@@ -64,8 +62,7 @@ WarningPanel& WarningPanel::ShowNoConnection(bool layer_above_fade, bool isOrder
 WarningPanel& WarningPanel::ShowUpdateApplication() {
     WarningPanel& panel = Show(BuiltInText("Please update!", "Пожалуйста, обновите игру!"), true, true);
     panel.SetTitle(BuiltInText("Update is available!", "Вышло важное обновление!"));
-    if (Device::System() != platform::OperatingSystem::Android) return panel.OnAccept({});
-    return panel.OnAccept([] { Device::OpenLink(ConstSettings::GetApplicationMarketURL()); }, false);
+    return panel.OnAccept({});
 }
 
 WarningPanel& WarningPanel::ShowPleaseWait(bool layer_above_fade, bool externalLink) {

@@ -1,8 +1,7 @@
 #include "game/game_shell/settings/settings_manager.h"
 
+#include "engine/audio/audio.h"
 #include "engine/render/quality.h"
-#include "game/services/app_store/in_app_review.h"
-#include "game/services/audio/audio_controller_base.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -26,13 +25,11 @@ void SettingsManager::SetQuality(int index) {
     OnChangeQuality.Raise();
 }
 
-void SettingsManager::SetVolume() { AudioControllerBase::SetVolume(audioVolume->Value(), true); }
-
-void SettingsManager::ShowRateMe() { InAppReview::OpenBrowser(); }
+void SettingsManager::SetVolume() { Audio::volume = audioVolume->Value(); }
 
 void SettingsManager::OnCreate() {
     qualityButtons.at(Quality::Level())->SetOnSilently(true);
-    if (audioVolume) audioVolume->SetValueSilently(AudioControllerBase::GetVolume());
+    if (audioVolume) audioVolume->SetValueSilently(Audio::volume);
 }
 
 void MoreGames::URL_Open() {
@@ -47,7 +44,6 @@ void GoogleRateManager::OnStart() {
     constexpr int kLastCounted = 3;
     const int visits = Preferences::GetInt(_numberOfVisitsKey);
     OnCheckFirstRun.Raise(visits == 0);
-    if (visits == 1) After(Seconds(1), [] { InAppReview::Launch(); });
     if (visits < kLastCounted) Preferences::SetInt(_numberOfVisitsKey, visits + 1);
 }
 
