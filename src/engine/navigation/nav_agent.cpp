@@ -12,7 +12,8 @@ namespace {
 
 /// An agent this near to the mesh stands on it, and steps back onto it when the edge has moved.
 constexpr Vec3 kFootingReach{4, 3, 4};
-constexpr Vec3 kWarpReach{8, 6, 8};
+/// One that is put down further off, or loses the mesh under it, looks this far for it.
+constexpr Vec3 kRescueReach{60, 20, 60};
 /// A goal that has moved less than this keeps its path.
 constexpr float kGoalTolerance = 0.5f;
 
@@ -28,7 +29,8 @@ void NavAgent::SetDestination(Vec3 destination) {
 }
 
 bool NavAgent::Warp(Vec3 position) {
-    const std::optional<Vec3> footing = Footing(position, kWarpReach);
+    std::optional<Vec3> footing = Footing(position, kFootingReach);
+    if (!footing) footing = Footing(position, kRescueReach);
     Object().SetPosition(footing.value_or(position));
     _velocity = {};
     _pathGoal.reset();
@@ -38,6 +40,10 @@ bool NavAgent::Warp(Vec3 position) {
 bool NavAgent::IsOnNavMesh() const { return Footing(Object().Position(), kFootingReach).has_value(); }
 
 void NavAgent::OnFrame() {
+    if (std::exchange(_meshRevision, Surveyor::Revision()) != Surveyor::Revision()) {
+        _pathGoal.reset();
+        if (!IsOnNavMesh()) Warp(Object().Position());
+    }
     const float delta = Clock::Delta();
     if (delta <= 0) return;
     const float pace = MoveTowards(Length(std::exchange(_velocity, {})), speed, acceleration * delta);
@@ -51,15 +57,12 @@ void NavAgent::OnFrame() {
     Object().SetPosition(to);
 }
 
-bool NavAgent::NeedsNewPath() const {
-    return !_pathGoal || _pathRevision != Surveyor::Revision() || Distance(*_pathGoal, *_destination) > kGoalTolerance;
-}
+bool NavAgent::NeedsNewPath() const { return !_pathGoal || Distance(*_pathGoal, *_destination) > kGoalTolerance; }
 
 void NavAgent::FindPath(Vec3 from) {
     _corners = Surveyor::Current()->FindPath(from, *_destination);
     std::ranges::reverse(_corners);
     _pathGoal = _destination;
-    _pathRevision = Surveyor::Revision();
 }
 
 Vec3 NavAgent::Advance(Vec3 from, float distance) {

@@ -39,7 +39,7 @@ private:
     Vec3 _velocity{};
     std::vector<Vec3> _corners;  ///< What is left of the path, the next corner last.
     std::optional<Vec3> _pathGoal;
-    uint32_t _pathRevision = 0;
+    uint32_t _meshRevision = 0;
 };
 
 }  // namespace engine

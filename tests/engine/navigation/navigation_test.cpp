@@ -53,11 +53,13 @@ TEST_F(Navigation, TheMeshFollowsItsBoxAndItsSources) {
     EXPECT_NEAR(NavMesh::NearestPoint({36, 0, 0}, 5).value().x, 33, 0.6f);
     EXPECT_FALSE(NavMesh::NearestPoint({45, 0, 0}, 5));
 
+    _agent.Warp({32, 0, 0});
     _builder.size = {40, 20, 40};
     _cubes[24]->Move({0, -40, 0});
     RunSeconds(0.5);
     EXPECT_NEAR(NavMesh::NearestPoint({23, 0, 0}, 5).value().x, 20, 0.6f);
     EXPECT_FALSE(NavMesh::NearestPoint({}, 5));
+    EXPECT_TRUE(_agent.IsOnNavMesh());
 
     _builder.size = {400, 20, 400};
     RunSeconds(2);
@@ -89,8 +91,8 @@ TEST_F(Navigation, AnAgentGetsAsNearAsItCanAndStandsStillOffTheMesh) {
     EXPECT_FALSE(Reaches({70, 0, 0}));
     EXPECT_NEAR(AgentPosition().x, 33, 0.6f);
 
-    EXPECT_FALSE(_agent.Warp({90, 0, 0}));
+    EXPECT_FALSE(_agent.Warp({150, 0, 0}));
     EXPECT_FALSE(_agent.IsOnNavMesh());
     RunSeconds(1);
-    EXPECT_EQ(AgentPosition(), Vec3(90, 0, 0));
+    EXPECT_EQ(AgentPosition(), Vec3(150, 0, 0));
 }
