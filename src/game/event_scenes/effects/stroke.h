@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// Tells props whether the camera is near enough for them to be worth moving.
+class CameraWatch {
+public:
+    static bool IsNear(const engine::SceneObject& object);
+    /// The same, but it looks only twice a second and says no in between.
+    bool FindsNear(const engine::SceneObject& object);
+
+private:
+    float _lastTime = 0;
+};
+
+/// Base of whatever pumps a kinematic body back and forth between two points: platforms and presses.
+class Stroke : public engine::Component {
+public:
+    // Set by the template.
+    engine::Vec3 StartPosition;  ///< Both in the parent's space.
+    engine::Vec3 EndPosition;
+    float Speed = 10;  ///< m/s.
+    /// Only with this on does the body carry and push others, instead of being put down anew at each step.
+    bool UseRBMovePosition = false;
+    engine::Ref<engine::RigidBody> RB;  ///< Left empty, its own.
+
+    bool isActive = false;
+
+protected:
+    /// Puts the body at the start, heading for the end.
+    void Restart();
+    /// One physics step's worth.
+    void Advance();
+
+private:
+    engine::Vec3 GlobalStartPosition;
+    engine::Vec3 GlobalEndPosition;
+    engine::Vec3 TargetPosition;
+};
+
+}  // namespace game
