@@ -7,6 +7,7 @@
 #include "game/battle/competitions/start_battle_countdown.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/roster/car_manager.h"
+#include "game/event_scenes/cube_battle/nav_mesh_enemy_target.h"
 #include "game/game_shell/save_manager.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
@@ -40,19 +41,31 @@ void PursuitAIControl::SetTargetRB(const EnemyCarTarget& target) {
 
 void PursuitAIControl::SetTargetRB(RigidBody& body) {
     if (_target && !_target->Skipable) return;
-    SetTargetRB({body, true});
+    _pilot ? _pilot->SetTarget({body, true}, false) : SetTargetRB({body, true});
 }
 
 void PursuitAIControl::Chase(CarController& prey) { SetTargetRB({*prey.RB(), true}); }
 
-void PursuitAIControl::UpdateTarget() {}
+void PursuitAIControl::UpdateTarget() {
+    _pilot = NavMeshController::GetNavMeshTarget();
+    _useNavMesh = static_cast<bool>(_pilot);
+    if (!_pilot) return;
+    _pilot->SetPursitAI(*this);
+    _pilot->SetToPosition(Object().Position());
+    _pilot->SetActive(!_frezeMove);
+    _target = {*_pilot->Rigidbody(), false};
+}
+
+Ref<CarController> PursuitAIControl::ChoosePrey() const {
+    const Ref<CarController> car = Object().Get<CarController>();
+    return Random::Value() > 0.7f ? CarManager::GetRandomCar(car) : CarManager::GetNearestCar(car, Object().Position());
+}
 
 void PursuitAIControl::OnFrame() {
     if (Clock::Time() - _lastRetargetTime < timeToCheckNextEnemy) return;
     if (SaveManager::CompetitionType == CompetitionType::Halloween) return;
     _lastRetargetTime = Clock::Time();
-    const Ref<CarController> prey =
-        Random::Value() > 0.7f ? CarManager::GetRandomCar(_car) : CarManager::GetNearestCar(_car, Object().Position());
+    const Ref<CarController> prey = ChoosePrey();
     if (!prey) return;
     Chase(*prey);
     OnSetTargetRB.Raise();
@@ -64,7 +77,10 @@ void PursuitAIControl::OnContactBegin(const Contact& contact) {
 
 // Driving
 
-void PursuitAIControl::SetFrozen(bool frozen) { _frezeMove = frozen; }
+void PursuitAIControl::SetFrozen(bool frozen) {
+    _frezeMove = frozen;
+    if (_pilot) _pilot->SetActive(!frozen);
+}
 
 void PursuitAIControl::SetHandBreak(bool flag) {
     _inPursuit = !flag;
@@ -103,7 +119,7 @@ void PursuitAIControl::DriveAt(const RigidBody& body, Vec3 lead) {
 void PursuitAIControl::LookForPrey() {
     const game::PursuitAIConfig& sight = PursuitAIConfig;
     const Vec3 toPrey = _target->TargetPosition - Object().Position();
-    _inPursuit = Length(toPrey) <= sight.VisibilityAreaIgnoreObstacle;
+    _inPursuit = _pilot || Length(toPrey) <= sight.VisibilityAreaIgnoreObstacle;
     if (_inPursuit || !_look.Take(sight.HitDellayTime)) return;
 
     const Vec3 direction = Normalized(toPrey);

@@ -39,8 +39,10 @@ public:
     void SetTargetRB(const EnemyCarTarget& target);
     /// Ignored while the present target is not skipable.
     void SetTargetRB(engine::RigidBody& body);
-    /// Takes a pilot, and follows it from now on.
+    /// Takes a pilot, and follows it from now on. In a level that has none, it chases its prey directly.
     void UpdateTarget();
+    /// The nearest living car or, three times in ten, any.
+    engine::Ref<CarController> ChoosePrey() const;
     engine::Ref<NavMeshEnemyTarget> Pilot() const { return _pilot; }
 
     void FreezeMove() { SetFrozen(true); }

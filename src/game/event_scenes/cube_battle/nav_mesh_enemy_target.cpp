@@ -1,0 +1,160 @@
+#include "game/event_scenes/cube_battle/nav_mesh_enemy_target.h"
+
+#include "engine/core/log.h"
+#include "game/battle/game_controller.h"
+#include "game/event_scenes/cube_battle/cube_disconnecter.h"
+#include "game/event_scenes/cube_battle/nav_mesh_field.h"
+#include "game/game_shell/save_manager.h"
+#include "game/game_shell/var_static.h"
+#include "game/vehicle/drive/car_controller.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStalledSpeed = 0.5f;
+constexpr float kOtherFloorHeight = 5;
+constexpr float kLongestLeash = 4;  ///< How far ahead of a stalled car it may run.
+constexpr float kArrivalDistance = 10;
+constexpr float kFallenHeight = -1;
+constexpr float kEdgeDistance = 10;
+
+/// In the pumpkin event every bot hunts the player.
+bool HuntsPlayer() { return SaveManager::CompetitionType == CompetitionType::Halloween; }
+
+Ref<CarController> PlayerCar() {
+    return GameController::Instance ? GameController::Instance->PlayerCarController : nullptr;
+}
+
+}  // namespace
+
+Ref<NavMeshEnemyTarget> NavMeshController::GetNavMeshTarget() {
+    const Ref<SceneObject> object = instance ? instance->_objectPool->SpawnFromPool(kPoolTag) : nullptr;
+    const Ref<NavMeshEnemyTarget> pilot = object ? object->Get<NavMeshEnemyTarget>() : nullptr;
+    if (pilot) pilot->SetAcceleration(instance->_agentsAcceleration);
+    return pilot;
+}
+
+void NavMeshEnemyTarget::Build(SceneObject& object) {
+    object.Add<RigidBody>().SetKinematic(true);
+    object.Add<NavAgent>().speed = 10;
+    object.Add<NavMeshEnemyTarget>();
+}
+
+void NavMeshEnemyTarget::OnCreate() {
+    _agent = Object().Get<NavAgent>();
+    _rigidbody = Object().Get<RigidBody>();
+}
+
+void NavMeshEnemyTarget::OnEnable() {
+    Listen(Vantor::CubeDisconnecter::OnPrepareToDissconectCubes, &NavMeshEnemyTarget::HeadForCenter);
+    Listen(Bridge::OnBridgeAppear, [this](RigidBody& finish) { SetTarget({finish, false}, false); });
+}
+
+void NavMeshEnemyTarget::SetPursitAI(game::PursuitAIControl& ai) {
+    _pursuitAIControl = ai;
+    _car = ai.Object().Get<CarController>();
+    Listen(ai.OnHitRB, &NavMeshEnemyTarget::OnHit);
+    SetTargetProcess();
+}
+
+void NavMeshEnemyTarget::SetTarget(const EnemyCarTarget& enemyCarTarget, bool _changeNonSckipable) {
+    if (!_skipable && !_changeNonSckipable) return;
+    _skipable = enemyCarTarget.Skipable;
+    _target = enemyCarTarget.Rigidbody;
+    _targetPos = enemyCarTarget.TargetPosition;
+}
+
+void NavMeshEnemyTarget::OnFrame() {
+    if (!_car) return;
+    MoveMeshAgent();
+    ChangeTarget();
+    HandBreakActivete();
+}
+
+// Leading the car
+
+void NavMeshEnemyTarget::MoveMeshAgent() {
+    if (_target) _targetPos = _target->Position();
+    if (!_isActive || _targetPos == Vec3{} || !_agent->IsOnNavMesh()) return;
+
+    const Vec3 lead = Object().Position() - _car->Object().Position();
+    if (lead != Vec3{} && _car->CurrentSpeed() > kStalledSpeed) {
+        _timerToTurmBack = 0;
+        _reseted = false;
+        _agent->speed = _car->CurrentSpeed() * _acceleration;
+        Run();
+    } else if (std::abs(lead.y) > kOtherFloorHeight) {
+        ResetTarget(std::abs(lead.y));
+    } else if (_timerToTurmBack < _timeToTurnBack) {
+        _reseted = false;
+        _timerToTurmBack += Clock::Delta();
+        _agent->SetStopped(true);
+    } else {
+        ResetTarget(Length(lead));
+    }
+}
+
+void NavMeshEnemyTarget::Run() {
+    _agent->SetStopped(false);
+    _agent->SetDestination(_targetPos);
+}
+
+void NavMeshEnemyTarget::ResetTarget(float gap) {
+    if (!_reseted) SetToPosition(_car->Object().Position());
+    _reseted = gap < kLongestLeash;
+    if (_reseted) Run();
+}
+
+void NavMeshEnemyTarget::OnCarRespawn(CarController& car) {
+    if (VarStatic::Multyplayer || _car != &car) return;
+    _isActive = true;
+    SetToPosition(car.Object().Position());
+}
+
+// Choosing the goal
+
+void NavMeshEnemyTarget::ChangeTarget() {
+    if (HuntsPlayer()) {
+        if (const Ref<CarController> player = PlayerCar(); player && !_target) {
+            _target = player->RB();
+            _skipable = false;
+        }
+    } else if (_target) {
+        if (_target->Position().y < kFallenHeight || !_target->Object().IsActiveInHierarchy()) SetTargetProcess();
+    } else {
+        const float distance = Distance(_car->Object().Position(), _targetPos);
+        if (_show) Log::Info("{}", distance);
+        if (_targetPos == Vec3{} || distance < kArrivalDistance) SetTargetProcess();
+    }
+}
+
+void NavMeshEnemyTarget::SetTargetProcess() {
+    Ref<CarController> prey = _pursuitAIControl->ChoosePrey();
+    if (prey && HuntsPlayer()) prey = PlayerCar();
+    if (prey) SetTarget({*prey->RB(), true}, false);
+}
+
+void NavMeshEnemyTarget::HandBreakActivete() {
+    const NavMeshFieldSizeBase* field = NavMeshFieldSizeBase::instance.Get();
+    if (!field) return;
+    const Vec3 at = Object().Position();
+    const float toEdge = std::min({at.x - field->xMin, at.z - field->zMin, field->xMax - at.x, field->zMax - at.z});
+    if (toEdge < kEdgeDistance) HeadForCenter();
+}
+
+void NavMeshEnemyTarget::HeadForCenter() {
+    if (const auto field = NavMeshFieldSizeBase::instance) {
+        SetTarget({field->GetRandomPosInCenter(Object().Position()), true}, false);
+    }
+}
+
+void NavMeshEnemyTarget::OnHit(RigidBody& body) {
+    if (const auto field = NavMeshFieldSizeBase::instance; field && _target == &body) {
+        SetTarget({field->GetRandomPosInMeshBuilder(Object().Position()), true}, false);
+    }
+}
+
+}  // namespace game
