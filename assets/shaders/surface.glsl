@@ -1,7 +1,7 @@
 // Meshes. On a software rasteriser every value handed to the fragments costs, so light is worked out per vertex and
 // each variant hands on only what it needs.
 //
-// Variants: TEXTURED, PAINT, UNLIT, CUTOUT, ADDITIVE, GLOSSY, SHADOWED, LAMPS (their number).
+// Variants: TEXTURED, PAINT, UNLIT, CUTOUT, ALPHA, ADDITIVE, GLOSSY, SHADOWED, LAMPS (their number).
 
 #if defined(SHADOWED) || defined(LAMPS) || (defined(PAINT) && defined(TEXTURED))
 #define LIGHT_PER_FRAGMENT
@@ -137,7 +137,6 @@ void main() {
     float smoothness = uSmoothness;
 #ifdef PAINT
     smoothness *= vColor.a;
-    color.a = 1.0;
 #endif
 
 #ifdef TEXTURED
@@ -150,7 +149,6 @@ void main() {
 #endif
 #ifdef CUTOUT
     if (color.a < 0.5) discard;
-    color.a = 1.0;
 #endif
 
 #ifdef NEEDS_NORMAL
@@ -173,10 +171,12 @@ void main() {
 #endif
 
     float fog = clamp(vFog, 0.0, 1.0);
-#ifdef ADDITIVE
+#if defined(ADDITIVE)
     oColor = vec4(color.rgb, color.a * (1.0 - fog));
-#else
+#elif defined(ALPHA)
     oColor = vec4(mix(color.rgb, uFogColor.rgb, fog), color.a);
+#else
+    oColor = vec4(mix(color.rgb, uFogColor.rgb, fog), 1.0);
 #endif
 }
 

@@ -66,7 +66,7 @@ struct CarSteeringWheel {
 
 /// The shape of a car. Car space has +z ahead, and its origin on the ground midway between the axles.
 struct CarModel {
-    /// A hit costs the mean over the pieces, so all cars have about as many: 14 to 18. Lamps of one kind share a piece,
+    /// A hit costs the mean over the pieces, so all cars have the same 19. Lamps of one kind share a piece,
     /// except the two head lamps.
     std::vector<CarPiece> pieces;
     std::vector<CarWheel> wheels;  ///< Axle by axle from the front, left before right.

@@ -17,7 +17,8 @@ enum Option : unsigned {
     kAdditive = 1 << 4,
     kGlossy = 1 << 5,
     kShadowed = 1 << 6,
-    kOneLamp = 1 << 7,  ///< Times the number of lamps: 1, 2 or 4.
+    kAlpha = 1 << 7,
+    kOneLamp = 1 << 8,  ///< Times the number of lamps: 1, 2 or 4.
 };
 
 constexpr float kSmallestInPixels = 1.5f;
@@ -28,6 +29,7 @@ unsigned VariantOf(const Material& material, bool shadowed, int lamps) {
     unsigned variant = 0;
     if (material.texture) variant |= kTextured;
     if (material.blending == Blending::Cutout) variant |= kCutout;
+    if (material.blending == Blending::Alpha) variant |= kAlpha;
     if (material.blending == Blending::Additive) variant |= kAdditive;
     if (material.shading == Shading::Unlit) return variant | kUnlit;
     if (material.shading == Shading::Paint) variant |= kPaint;
@@ -67,7 +69,7 @@ Vec4 BeamOf(const Lamp& lamp) {
 }  // namespace
 
 SurfacePass::SurfacePass()
-    : _shader("surface", {"TEXTURED", "PAINT", "UNLIT", "CUTOUT", "ADDITIVE", "GLOSSY", "SHADOWED", "LAMPS 1",
+    : _shader("surface", {"TEXTURED", "PAINT", "UNLIT", "CUTOUT", "ADDITIVE", "GLOSSY", "SHADOWED", "ALPHA", "LAMPS 1",
                           "LAMPS 2", "LAMPS 4"}) {}
 
 void SurfacePass::Queue(const View& view, const Scenery& scenery) {
