@@ -95,6 +95,28 @@ TEST_F(Crashes, AWreckSlidesOverSeamsWithoutCatching) {
     }
 }
 
+TEST_F(Crashes, AFallFromTheSkyEndsOnTheGround) {
+    const std::vector<Vec3> sheet{{-300, 0, -300}, {-300, 0, 300}, {300, 0, 300}, {300, 0, -300}};
+    const std::function<void(SceneObject&)> floors[] = {
+        [](SceneObject& floor) { floor.Add<BoxCollider>(Vec3{600, 0.1f, 600}); },
+        [&](SceneObject& floor) { floor.Add<MeshCollider>().SetTriangles(sheet, std::vector{0u, 1u, 2u, 0u, 2u, 3u}); },
+        [](SceneObject& floor) {
+            floor.AddChild("Land", {-300, 0, -300}).Add<TerrainCollider>(std::make_shared<TerrainData>(600, 600, 101));
+        },
+    };
+    for (const auto& addFloor : floors) {
+        for (int i = 0; i < 12; ++i) {
+            SCOPED_TRACE(fmt::format("floor {}, fall {}", &addFloor - floors, i));
+            Clear();
+            addFloor(World::Create("Floor"));
+            PlainCar car({i, 10 + i * 0.37f, 3}, Euler(i * 30, i * 50, i * 45));
+            car.body.SetVelocity({0, -240, 0});
+            Watch(1.5, [&] { ASSERT_GT(car.body.WorldCenterOfMass().y, 0); });
+            if (i == 0) EXPECT_LT(car.body.Position().y, 1) << "landing on its wheels must not throw it back up";
+        }
+    }
+}
+
 TEST_F(Crashes, SmallDebrisPassesThroughNothing) {
     AddBlock({0, 0, 0}, {20, 20, 0.05f});
     for (int i = 0; i < 8; ++i) {

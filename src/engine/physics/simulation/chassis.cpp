@@ -219,7 +219,7 @@ void Chassis::SolveSuspension(Foot& foot) {
 // Each round treats the tyre as a damper whose rate is the curve's grip / slip at the present guess.
 void Chassis::SolveTyre(Foot& foot) {
     WheelCollider& wheel = *foot.wheel;
-    const float load = std::min(foot.normal.impulse, foot.restingLoad * kMostGrippingLoads * _duration);
+    const float load = GrippingLoad(foot);
     const float sidewaysSpeed = Speed(foot.sideways);
     const Slip slip(wheel._spin * wheel.radius, Speed(foot.forward), sidewaysSpeed);
 
@@ -259,17 +259,28 @@ void Chassis::Commit(const Foot& foot) {
     contact.sidewaysSlip = slip.sideways;
     wheel._impulse = {foot.forward.impulse, foot.sideways.impulse, foot.normal.impulse};
 
-    Vec3 force;
+    // The bulk of a hard landing acts at once. Spread over the substeps, it would go on pushing after the hull had hit
+    // the ground and stopped, and throw the car back up.
+    const float atOnce = foot.normal.impulse - GrippingLoad(foot);
+    Vec3 total;
     for (const Row* row : {&foot.normal, &foot.forward, &foot.sideways}) {
-        force += row->direction * (row->impulse / _duration);
-        _body.rigid.applyTorque(ToBullet(row->lever * (row->impulse / _duration)));
+        const float impulse = row == &foot.normal ? atOnce : 0;
+        const float force = (row->impulse - impulse) / _duration;
+        _body.rigid.applyCentralImpulse(ToBullet(row->direction * impulse));
+        _body.rigid.applyTorqueImpulse(ToBullet(row->lever * impulse));
+        _body.rigid.applyCentralForce(ToBullet(row->direction * force));
+        _body.rigid.applyTorque(ToBullet(row->lever * force));
+        total += row->direction * force;
     }
-    _body.rigid.applyCentralForce(ToBullet(force));
     if (foot.ground && !foot.ground->IsKinematic()) {
+        btRigidBody& ground = foot.ground->rigid;
         foot.ground->Wake();
-        foot.ground->rigid.applyForce(ToBullet(-force),
-                                      ToBullet(contact.point) - foot.ground->rigid.getCenterOfMassPosition());
+        ground.applyForce(ToBullet(-total), ToBullet(contact.point) - ground.getCenterOfMassPosition());
     }
+}
+
+float Chassis::GrippingLoad(const Foot& foot) const {
+    return std::min(foot.normal.impulse, foot.restingLoad * kMostGrippingLoads * _duration);
 }
 
 }  // namespace engine::simulation

@@ -51,6 +51,8 @@ private:
     void SolveSuspension(Foot& foot);
     void SolveTyre(Foot& foot);
     void Commit(const Foot& foot);
+    /// As an impulse over the step.
+    float GrippingLoad(const Foot& foot) const;
 
     Body& _body;
     std::span<WheelCollider* const> _wheels;

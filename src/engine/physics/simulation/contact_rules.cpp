@@ -61,11 +61,12 @@ std::optional<Face> FloorFace(const btCollisionObjectWrapper& floor, const btVec
 std::optional<btVector3> SeamlessNormal(const btCollisionObjectWrapper& floor, const btCollisionObjectWrapper& slider) {
     if (!floor.getCollisionObject()->isStaticOrKinematicObject() || !slider.getCollisionShape()->isConvex()) return {};
     const btTransform& place = slider.getWorldTransform();
-    const std::optional<Face> face = FloorFace(floor, place.getOrigin());
+    const bool isTerrain = ShapeOf(floor).Form().shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+    const btVector3 aloft(0, 1e4f, 0);  // Nothing is ever meant to be under the land.
+    const std::optional<Face> face = FloorFace(floor, isTerrain ? place.getOrigin() + aloft : place.getOrigin());
     if (!face) return {};
     const auto& solid = static_cast<const btConvexShape&>(*slider.getCollisionShape());
     const btVector3 deepest = place(solid.localGetSupportingVertex(-face->normal * place.getBasis()));
-    const bool isTerrain = ShapeOf(floor).Form().shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
     if (!isTerrain && face->normal.dot(face->point - deepest) > kGrazingDepth) return {};
     return face->normal;
 }

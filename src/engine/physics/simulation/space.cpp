@@ -12,7 +12,7 @@ namespace {
 /// How far two bodies may close in on each other in one substep. Deeper than this, the shortest way out of a wall or
 /// another car can be over it.
 constexpr float kLongestApproach = 0.35f;
-constexpr int kMostSubsteps = 6;
+constexpr int kMostSubsteps = 14;  ///< Enough for a fall from 3 km.
 
 constexpr int kDynamicGroup = 1;
 constexpr int kFixedGroup = 2;
