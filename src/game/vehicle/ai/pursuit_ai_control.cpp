@@ -20,6 +20,7 @@ void PursuitAIControl::OnEnable() {
     Listen(GameController::OnPlayerReborn, &PursuitAIControl::Chase);
     Listen(GameController::OnEndBattle, [this] { SetEnabled(false); });
     Listen(StartBattleCountdown::OnCountdownEnd, &PursuitAIControl::UnfreezeMove);
+    if (_pilot && _pilot->PursuitAIControl() != this) _pilot = nullptr;
     if (_useNavMesh && !_pilot) UpdateTarget();
 }
 
