@@ -35,11 +35,6 @@ void ApplySettings(const LaunchOptions& options) {
 
 void OpenWindow(const LaunchOptions& options) {
     Window::Open({.title = "Crumple", .size = options.size, .fullScreen = options.fullScreen});
-    Window::OnFocusChanged.Add(Device::ReportFocus);
-    Device::SetHost({.openLink = Window::OpenInBrowser,
-                     .setClipboard = Window::SetClipboard,
-                     .clipboard = Window::Clipboard,
-                     .allowSleep = Window::AllowScreenSaver});
     Renderer::DrawEveryFrame();
 }
 
@@ -49,6 +44,7 @@ void InstallModules() {
     Tween::Install();
     ui::Install();
     Physics::Install();
+    Device::Install();
     Realtime::Install();
     Renderer::Install();
 }

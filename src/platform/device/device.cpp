@@ -14,6 +14,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/window/window.h"
 #include "platform/device/language_names.h"
 #include "platform/storage/settings.h"
 #include "platform/web/web_request.h"
@@ -27,9 +28,7 @@ namespace {
 constexpr std::size_t kJournalLength = 64;
 constexpr std::array<std::string_view, 4> kLinkSchemes{"http", "https", "market", "itms-apps"};
 
-DeviceHost host;
 int sleepTimeout = Device::kSystemSleepTimeout;
-std::string ownClipboard;
 bool needsNetwork = false;
 std::optional<Reachability> reportedReachability;
 bool hasFocus = true;
@@ -56,10 +55,7 @@ bool HasNetworkInterface() {
 
 }  // namespace
 
-void Device::SetHost(DeviceHost newHost) {
-    host = std::move(newHost);
-    SetSleepTimeout(sleepTimeout);
-}
+void Device::Install() { Window::OnFocusChanged.Add(ReportFocus); }
 
 OperatingSystem Device::System() {
     return Settings::GetString("device.profile") == "phone" ? OperatingSystem::Android : OperatingSystem::Linux;
@@ -116,15 +112,11 @@ int Device::SleepTimeout() { return sleepTimeout; }
 
 void Device::SetSleepTimeout(int seconds) {
     sleepTimeout = seconds;
-    if (host.allowSleep) host.allowSleep(seconds != kNeverSleep);
+    if (Window::IsOpen()) Window::AllowScreenSaver(seconds != kNeverSleep);
 }
 
-std::string Device::Clipboard() { return host.clipboard ? host.clipboard() : ownClipboard; }
-
-void Device::SetClipboard(const std::string& text) {
-    ownClipboard = text;
-    if (host.setClipboard) host.setClipboard(text);
-}
+std::string Device::Clipboard() { return Window::Clipboard(); }
+void Device::SetClipboard(const std::string& text) { Window::SetClipboard(text); }
 
 bool Device::OpenLink(const std::string& url) {
     const auto address = WebAddress::Parse(url);
@@ -133,7 +125,7 @@ bool Device::OpenLink(const std::string& url) {
         return false;
     }
     Record("link " + url);
-    if (host.openLink) host.openLink(url);
+    if (Window::IsOpen()) Window::OpenInBrowser(url);
     return true;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/bounds.h"
 #include "engine/core/event.h"
@@ -13,14 +11,6 @@ namespace platform {
 enum class OperatingSystem { Linux, Android, IOS, Windows, MacOS };
 enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 enum class Reachability { None = 0, MobileData = 1, LocalNetwork = 2 };
-
-/// What only a window can do. Without one, the clipboard is the game's own and links are only written down.
-struct DeviceHost {
-    std::function<void(const std::string& url)> openLink;
-    std::function<void(const std::string& text)> setClipboard;
-    std::function<std::string()> clipboard;
-    std::function<void(bool allowed)> allowSleep;
-};
 
 /// The machine that the game runs on. With the setting `device.profile` at `phone` it plays an Android phone, so that
 /// the paths meant for one run here too.
@@ -32,7 +22,8 @@ public:
     /// Raised after the components have been told.
     static inline engine::Event<bool> OnPause;
 
-    static void SetHost(DeviceHost host);
+    /// Follows the window's focus.
+    static void Install();
 
     static OperatingSystem System();
     static bool IsPhone() { return System() == OperatingSystem::Android || System() == OperatingSystem::IOS; }
@@ -63,7 +54,8 @@ public:
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
 
-    /// Opens an http, https or store link. Anything else is refused with a logged error.
+    /// Opens an http, https or store link. Anything else is refused with a logged error. Without a window
+    /// the link only goes into the journal.
     static bool OpenLink(const std::string& url);
 
     /// While every service that the game depends on is on this machine, it needs no network to reach them.

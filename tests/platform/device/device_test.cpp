@@ -54,16 +54,13 @@ std::string EncodeMovie() {
 }
 
 TEST_F(TheDevice, OpensOnlyWebAndStoreLinks) {
-    std::vector<std::string> opened;
-    Device::SetHost({.openLink = [&](const std::string& url) { opened.push_back(url); }});
     const std::vector<std::string> good{"https://example.org/a?b=c", "HTTP://example.org",
                                         "market://details?id=a.b&r=%3D"};
     for (const std::string& url : good) Device::OpenLink(url);
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "", "https://a b; rm"}) {
         EXPECT_FALSE(Device::OpenLink(url)) << url;
     }
-    EXPECT_EQ(opened, good);
-    Device::SetHost({});
+    EXPECT_EQ(Device::Journal(), (std::deque{"link " + good[0], "link " + good[1], "link " + good[2]}));
 }
 
 TEST_F(TheDevice, KnowsItsLanguageByNameCodeOrLocale) {
