@@ -44,14 +44,23 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const uint8_t> file) {
     return bitmap;
 }
 
+static void AppendTo(void* file, void* data, int size) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(file);
+    bytes.insert(bytes.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+std::vector<uint8_t> Bitmap::EncodeJpeg() const {
+    constexpr int kQuality = 75;
+    std::vector<uint8_t> file, topDown;
+    for (int y = _height - 1; y >= 0; --y) topDown.insert(topDown.end(), At(0, y), At(0, y) + _width * Channels());
+    stbi_write_jpg_to_func(AppendTo, &file, _width, _height, Channels(), topDown.data(), kQuality);
+    return file;
+}
+
 std::vector<uint8_t> Bitmap::EncodePng() const {
     std::vector<uint8_t> file;
     if (_bytes.empty()) return file;
-    const auto append = [](void* context, void* data, int size) {
-        auto& bytes = *static_cast<std::vector<uint8_t>*>(context);
-        bytes.insert(bytes.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-    };
-    stbi_write_png_to_func(append, &file, _width, _height, Channels(), At(0, _height - 1), -_width * Channels());
+    stbi_write_png_to_func(AppendTo, &file, _width, _height, Channels(), At(0, _height - 1), -_width * Channels());
     return file;
 }
 

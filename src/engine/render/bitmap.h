@@ -30,6 +30,7 @@ public:
     /// Nothing when the bytes are no PNG or JPEG picture.
     static std::optional<Bitmap> Decode(std::span<const uint8_t> file);
     std::vector<uint8_t> EncodePng() const;
+    std::vector<uint8_t> EncodeJpeg() const;
     /// Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

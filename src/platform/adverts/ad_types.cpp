@@ -4,6 +4,11 @@
 
 namespace platform {
 
+engine::Vec2 AnchorOf(BannerPosition position) {
+    constexpr std::array kColumns{0.5f, 0.f, 1.f};  // Each row's positions come as centre, left, right.
+    return {kColumns[static_cast<int>(position) % 3], IsAtTop(position) ? 1 : IsAtBottom(position) ? 0 : 0.5f};
+}
+
 std::string_view NameOf(AdFormat format) {
     return std::array{"Banner", "Interstitial", "Rewarded", "AppOpen"}.at(static_cast<int>(format));
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
+
 namespace platform {
 
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
@@ -27,6 +29,9 @@ constexpr bool IsAtTop(BannerPosition position) { return position <= BannerPosit
 constexpr bool IsAtBottom(BannerPosition position) {
     return !IsAtTop(position) && position <= BannerPosition::BottomRight;
 }
+
+/// The point of the screen, 0..1 from its bottom left, that a banner in this position is fixed to.
+engine::Vec2 AnchorOf(BannerPosition position);
 
 enum class BannerSize {
     None,

@@ -34,16 +34,17 @@ Rect BannerView::PixelRect() const {
     const Vec2 fit = Vec2(Screen::Size()) / kScreenPoints;
     const float scale = std::min(fit.x, fit.y);
     const Vec2 size = glm::round(SizeInPoints(_size, area.Width() / scale) * scale);
-
-    const int column = static_cast<int>(position) % 3;  // Centre, left, right.
-    const Vec2 anchor{std::array{0.5f, 0.f, 1.f}[column], IsAtTop(position) ? 1.f : IsAtBottom(position) ? 0.f : 0.5f};
-    const Vec2 corner = area.min + (area.Size() - size) * anchor;
+    const Vec2 corner = area.min + (area.Size() - size) * AnchorOf(position);
     return {corner, corner + size};
 }
 
 void BannerView::Advance(float seconds) {
-    if (!IsReady()) _advert.reset(), _untilRefresh = 0;
-    if (!IsReady() || !isActive || (_untilRefresh -= seconds) > 0) return;
+    if (!IsReady()) {
+        _advert.reset();
+        _untilRefresh = 0;
+        return;
+    }
+    if (!isActive || (_untilRefresh -= seconds) > 0) return;
 
     _untilRefresh = AdService::Options().bannerRefreshInterval;
     if (const auto error = AdService::ShowError()) {

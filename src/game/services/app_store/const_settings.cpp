@@ -1,0 +1,48 @@
+#include "game/services/app_store/const_settings.h"
+
+#include "engine/core/log.h"
+#include "game/framework/core/exceptions.h"
+#include "game/services/app_store/application_info.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/settings.h"
+
+namespace game {
+
+using namespace platform;
+
+std::string ConstSettings::qelDataURL() { return Settings::GetString("store.data_server"); }
+std::string ConstSettings::qelDataAlternativeURL() { return Settings::GetString("store.alternative_data_server"); }
+
+std::string ConstSettings::GetApplicationAlias(OperatingSystem system) {
+    if (system != OperatingSystem::IOS) return Device::ApplicationId();
+    const auto info = ApplicationInfo::GetCurrent();
+    return info && info->bundleId == Device::ApplicationId() ? info->trackId : "";
+}
+
+std::string ConstSettings::GetMarketURL(const std::string& app_alias) {
+    if (app_alias.size() < 2) {
+        engine::Log::Error("ConstSettings: GetMarketURL( app_alias ) is empty");
+        return "";
+    }
+    if (!Device::IsPhone()) return "";
+    return Settings::GetString(Device::System() == OperatingSystem::IOS ? "store.ios_link" : "store.android_link") +
+           app_alias;
+}
+
+std::string ConstSettings::GetUTMLink(const std::string& app_alias, const std::string& utm_source,
+                                      const std::string& utm_medium, const std::string& utm_campaign) {
+    std::string link = GetMarketURL(app_alias);
+    if (link.empty() || utm_source.empty() || Device::System() != OperatingSystem::Android) return link;
+    link += "&referrer=utm_source%3D" + utm_source;
+    if (!utm_medium.empty()) link += "%26utm_medium%3D" + utm_medium;
+    if (!utm_campaign.empty()) link += "%26utm_campaign%3D" + utm_campaign;
+    return link;
+}
+
+std::optional<std::filesystem::path> ConstSettings::GetStorageIconPath(const std::string& alias) {
+    const std::filesystem::path folder = DataFolder::Path() / cacheIconsFolder;
+    if (alias.empty() || !Utils::Try("Create storage icon", [&] { create_directories(folder); })) return std::nullopt;
+    return folder / (alias.substr(0, alias.find('/')) + ".png");
+}
+
+}  // namespace game
