@@ -1,0 +1,118 @@
+#include "game/multiplayer/car_network.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene_object.h"
+#include "game/game_shell/var_static.h"
+#include "game/multiplayer/raise_event_sender.h"
+#include "game/vehicle/drive/car_controller.h"
+#include "platform/realtime/realtime.h"
+
+namespace game {
+
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+/// Seconds that a record may be late before the owner counts as silent.
+constexpr float kSilenceMargin = 0.1f;
+/// Seconds. A record's time is the sender's word, and an absurd one must not fling the car out of the world.
+constexpr float kLongestLag = 2;
+
+}  // namespace
+
+void CarNetwork::OnCreate() {
+    carController = Object().Get<CarController>();
+    rigidbody = Object().Get<RigidBody>();
+    networkView = Object().Get<NetworkView>();
+}
+
+void CarNetwork::OnEnable() { Listen(RaiseEventSender::OnGetEvent, &CarNetwork::RaiseEventSender_OnGetEvent); }
+
+void CarNetwork::OnStart() {
+    if (!VarStatic::Multyplayer) {
+        Destroy(std::exchange(networkView, nullptr));
+        Destroy(Ref(this));
+        return;
+    }
+    netPosition = rigidbody->Position();
+    netRotation = rigidbody->Rotation();
+}
+
+void CarNetwork::OnDisable() {
+    // A car without an id, as on the garage's stand, was never announced.
+    if (VarStatic::Multyplayer && networkView && networkView->ViewId() != 0) networkView->DestroyEverywhere();
+}
+
+bool CarNetwork::NoteSerialisation() {
+    isIdle = false;
+    rateDiff = Clock::Time() - lastTimeNetUpdate;
+    if (!carController || !carController->CarControl) {
+        Log::Error("{} has no {}", Describe(), carController ? "control source" : "car");
+        return false;
+    }
+    lastTimeNetUpdate = Clock::Time();
+    return true;
+}
+
+Payload CarNetwork::WriteStream() {
+    if (!NoteSerialisation()) return {};
+    const ICarControl& control = *carController->CarControl;
+    return {rigidbody->Velocity(),  rigidbody->AngularVelocity(),
+            rigidbody->Position(),  rigidbody->Rotation(),
+            control.Acceleration(), control.Horizontal(),
+            control.BrakeReverse(), control.Pitch(),
+            control.HandBrake(),    control.Boost()};
+}
+
+void CarNetwork::ReadStream(const Payload& record, double sentAt) {
+    if (!record.Is<Vec3, Vec3, Vec3, Quat, float, float, float, float, bool, bool>()) {
+        return Log::Warning("Dropped a malformed stream record for view {}", networkView->ViewId());
+    }
+    if (!NoteSerialisation()) return;
+
+    const Vec3 velocity = record.Get<Vec3>(0);
+    const float lag =
+        static_cast<float>(std::min<double>(std::abs(Realtime::Client().ServerTime() - sentAt), kLongestLag));
+    rigidbody->SetVelocity(velocity);
+    rigidbody->SetAngularVelocity(record.Get<Vec3>(1));
+    netPosition = record.Get<Vec3>(2) + velocity * lag;
+    netRotation = Normalized(record.Get<Quat>(3));
+
+    const auto control = [&](std::size_t index) { return Clamp(record.Get<float>(index), -1, 1); };
+    carController->CarControl->SetParameters(/*acceleration=*/control(4), /*brakeReverse=*/control(6),
+                                             /*horizontal=*/control(5), /*pitch=*/control(7), record.Get<bool>(8),
+                                             record.Get<bool>(9));
+}
+
+void CarNetwork::OnPhysicsStep() {
+    if (!isUpdate || !VarStatic::Multyplayer || !networkView || networkView->IsMine()) return;
+
+    // The further off the copy is, the harder it is pulled.
+    const Vec3 position = rigidbody->Position();
+    const Quat rotation = rigidbody->Rotation();
+    const float distance = Distance(position, netPosition);
+    rigidbody->SetRotation(Lerp(rotation, netRotation, Angle(rotation, netRotation) * Clock::Delta()));
+    rigidbody->SetPosition(distance < DISTANCE_TO_TELEPORT ? Lerp(position, netPosition, distance * Clock::Delta())
+                                                           : netPosition);
+
+    if (!isIdle && Clock::Time() - lastTimeNetUpdate >= rateDiff + kSilenceMargin) {
+        isIdle = true;
+        carController->CarControl->SetParameters(0, 0, 0, 0, false, false);
+    }
+}
+
+void CarNetwork::RaiseEventSender_OnGetEvent(EventType code, const RoomEvent& event) {
+    if (code != EventType::SEND_HEALTH || !networkView || event.data.Get<int>(0) != networkView->ViewId()) return;
+    netPosition = event.data.Get<Vec3>(2);
+    netRotation = Euler(event.data.Get<Vec3>(3));
+    Object().SetPose(netPosition, netRotation);
+}
+
+void CarNetwork::CarManager_OnClientRespawn(CarController& car, bool isRespawning) {
+    if (carController == &car) isUpdate = !isRespawning;
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/multiplayer/room_extension.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "platform/realtime/realtime.h"
+
+namespace game {
+
+using namespace engine;
+using namespace platform;
+
+RoomProperties RoomExtension::GenerateCustomProperties(Scenes map, CompetitionType competitionType,
+                                                       std::string_view password, std::string_view spawnPoints) {
+    return GenerateCustomProperties(ToString(map), ToString(competitionType), password, spawnPoints);
+}
+
+RoomProperties RoomExtension::GenerateCustomProperties(std::string_view map, std::string_view competitionType,
+                                                       std::string_view password, std::string_view spawnPoints) {
+    return {{COMPETITION_TYPE_KEY, std::string(competitionType)},
+            {MAP_KEY, std::string(map)},
+            {PASSWORD_KEY, std::string(password)},
+            {FREE_SPAWN_POINTS, std::string(spawnPoints)}};
+}
+
+std::vector<std::string> RoomExtension::GetLobbyProperties() {
+    return {COMPETITION_TYPE_KEY, MAP_KEY, PASSWORD_KEY, FREE_SPAWN_POINTS};
+}
+
+bool RoomExtension::IsLevel(std::string_view map) {
+    constexpr std::string_view kScreens[] = {"InitScene", "MainMenu", "Menu", "Awards"};
+    const std::vector<std::string> scenes = World::SceneNames();
+    return std::ranges::count(scenes, map) > 0 && std::ranges::count(kScreens, map) == 0;
+}
+
+std::vector<int> RoomExtension::GetFreeSpawnPoints(const RoomInfo& room) {
+    std::vector<int> points;
+    for (const std::string& piece : Split(GetPoint(room), '/')) {
+        if (const auto point = ParseNumber<int>(piece)) points.push_back(*point);
+    }
+    return points;
+}
+
+int RoomExtension::GetFreeSpawnPoint(const Room& room, int /*pointsCount*/) {
+    if (const std::vector<int> points = GetFreeSpawnPoints(room); !points.empty()) return points.front();
+    const RoomPlayer* local = room.FindPlayer(Realtime::Client().PlayerNumber());
+    const int place = local ? static_cast<int>(local - room.players.data()) : -1;
+    Log::Info("{}", place);
+    return place;
+}
+
+void RoomExtension::SetFreeSpawnPoints(const RoomInfo& room, const std::vector<int>& pointsIndexes) {
+    std::string text;
+    for (const int index : pointsIndexes) text += fmt::format("{}/", index);
+    Realtime::Client().SetRoomProperties(
+        GenerateCustomProperties(GetMap(room), GetCompetitionType(room), GetPassword(room), text));
+    Log::Info("{}", text);
+}
+
+}  // namespace game
