@@ -6,6 +6,12 @@
 #include "game/game_shell/loading/loading_screen.h"
 #include "game/game_shell/scenes/scene_loader.h"
 #include "game/game_shell/settings/volume.h"
+#include "game/services/ads/banner_lifecycle.h"
+#include "game/services/ads/interstitial_offer.h"
+#include "game/services/analytics/analytics_service_logger.h"
+#include "game/services/analytics/attribution_provider.h"
+#include "game/services/asset_bundles/bundles_manager.h"
+#include "game/services/asset_bundles/localization_bundles.h"
 
 namespace app {
 
@@ -22,6 +28,7 @@ std::shared_ptr<ISceneOffer> Make() {
 /// What is asked between two scenes, besides the offers that bundles and loadables register themselves.
 constexpr SceneLoaderBase::OfferMaker kSceneOffers[]{
     Make<SleeplessSceneOffer>,
+    Make<InterstitialAdsOffer>,
 };
 
 constexpr engine::StartupEntry kEntries[]{
@@ -32,6 +39,12 @@ constexpr engine::StartupEntry kEntries[]{
     {AfterFirstScene, "PauseManager", PauseManager::StaticAwake},
     {AfterFirstScene, "SceneLoaderBase", SceneLoaderBase::StaticAwake},
     {AfterFirstScene, "InitLocalization", InitLocalization::Init},
+    {AfterFirstScene, "BundlesManager", BundlesManager::StaticAwake},
+    {AfterFirstScene, "LocalizationBundlesStorage", LocalizationBundlesStorage::Init},
+    {AfterFirstScene, "AdsManager", AdsManager::AwakeManager},
+    {AfterFirstScene, "SmallBannerLifecycle", SmallBannerLifecycle::StaticAwake},
+    {AfterFirstScene, "AnalyticsServiceLogger", AnalyticsServiceLogger::Subscribe},
+    {AfterFirstScene, "AttributionProvider", AttributionProvider::Init},
     {AfterFirstScene, "TweenInit", TweenInit::InitDefault},
     {AfterFirstScene, "LoadingScreen", LoadingScreen::Init},
     {AfterFirstScene, "AudioBusManager", AudioBusManager::CreateAudioSourseGroup},

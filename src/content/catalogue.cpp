@@ -4,6 +4,7 @@
 #include "content/screens/menu_scene.h"
 #include "content/screens/service_templates.h"
 #include "content/screens/title_screen.h"
+#include "content/sounds/game_sounds.h"
 #include "engine/scene/world.h"
 
 namespace content {
@@ -29,6 +30,7 @@ constexpr SceneEntry kScenes[]{
 void RegisterContent() {
     RegisterProjectSettings();
     RegisterTexts();
+    RegisterSounds();
     RegisterServiceTemplates();
     for (const SceneEntry& scene : kScenes) World::RegisterScene(scene.name, scene.build);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/assets.h"
 #include "engine/scene/resources.h"
 #include "game/framework/localization/localization_text.h"
+#include "game/services/asset_bundles/bundles_manager.h"
 #include "platform/storage/settings.h"
 
 namespace content {
@@ -31,6 +32,18 @@ std::shared_ptr<QelSettingsData> MakeProjectSettings() {
     return project;
 }
 
+std::shared_ptr<BundlesSettingsData> MakeBundlesSettings() {
+    auto bundles = std::make_shared<BundlesSettingsData>();
+    bundles->manifest_state =
+        Settings::GetBool("bundles.use_manifest") ? ManifestLogic::CheckAll : ManifestLogic::Disabled;
+    bundles->update_manifest_delay = Settings::GetInt("bundles.manifest_days");
+    bundles->debug_mode = Settings::GetBool("bundles.debug");
+    bundles->wait_network_for_sounds = Settings::GetBool("bundles.wait_for_network");
+    bundles->global_bundle_storage_alernativePath = Settings::GetString("bundles.alternative_server");
+    bundles->stall_timeout = Settings::GetFloat("bundles.stall_timeout");
+    return bundles;
+}
+
 std::shared_ptr<TextResource> MakeTextTable(size_t column) {
     json entries = json::array();
     for (const std::string& file : Assets::List("text")) {
@@ -43,7 +56,10 @@ std::shared_ptr<TextResource> MakeTextTable(size_t column) {
 
 }  // namespace
 
-void RegisterProjectSettings() { Resources::Register<QelSettingsData>("ProjectSettings", MakeProjectSettings); }
+void RegisterProjectSettings() {
+    Resources::Register<QelSettingsData>("ProjectSettings", MakeProjectSettings);
+    Resources::Register<BundlesSettingsData>("AssetBundlesSettings", MakeBundlesSettings);
+}
 
 void RegisterTexts() {
     Resources::Register<TextResource>("LanguageText/Textenglish", [] { return MakeTextTable(0); });

@@ -1,5 +1,6 @@
 #include "content/screens/service_templates.h"
 
+#include "content/screens/house_adverts.h"
 #include "content/screens/kit/kit.h"
 #include "engine/scene/resources.h"
 #include "game/framework/core/endless_rotation.h"
@@ -9,6 +10,7 @@
 #include "game/framework/views/warning_panel.h"
 #include "game/game_shell/loading/loading_screen.h"
 #include "game/game_shell/settings/volume.h"
+#include "game/services/ads/ads_manager.h"
 
 namespace content {
 
@@ -107,6 +109,7 @@ void RegisterServiceTemplates() {
     Resources::RegisterTemplate(WarningPanel::kTemplate, BuildWarningPanel);
     Resources::RegisterTemplate(ServiceMessage::kTemplate, BuildServiceMessage);
     Resources::RegisterTemplate(LoadingScreen::_loadingScreenName, BuildLoadingScreen);
+    Resources::RegisterTemplate(AdsManager::kScreenTemplate, BuildHouseAdverts);
     Resources::RegisterTemplate(FontsController::_goName, BuildFonts);
     Resources::RegisterTemplate(AudioBusManager::kTemplate, [](SceneObject& root) { root.Add<AudioBusManager>(); });
     Resources::Register<const ui::Sprite>(WarningPanel::kNoConnectionSprite, [] { return SpriteOf(Icon::NoNetwork); });

@@ -7,6 +7,7 @@
 #include "game/game_shell/settings/language_choice.h"
 #include "game/game_shell/settings/settings_manager.h"
 #include "game/game_shell/settings/volume.h"
+#include "game/services/app_store/const_settings.h"
 #include "platform/storage/settings.h"
 
 namespace content {
@@ -65,13 +66,16 @@ void AddLanguageRow(Node column) {
 }
 
 /// Only the links that lead somewhere. False when there is none.
-bool AddLinks(Node column, SettingsManager&) {
+bool AddLinks(Node column, SettingsManager& manager) {
     const Widget row = AddRow(column, "Links").Height(72);
     const auto addLink = [&](const char* name, Words words) {
         return AddButton(row, name, std::move(words), Tone::Plain).Size(0, 72).Flex();
     };
     const auto isSet = [](const char* key) { return !platform::Settings::GetString(key).empty(); };
     auto& communities = row.Add<MoreGames>();
+    if (!ConstSettings::GetApplicationMarketURL().empty()) {
+        addLink("Rate", AliasNames::RATE_US).OnClick(&manager, &SettingsManager::ShowRateMe);
+    }
     if (isSet("links.community_english")) {
         addLink("Community", Localized("settings_community")).OnClick(&communities, &MoreGames::URL_Open);
     }

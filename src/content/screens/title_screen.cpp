@@ -2,11 +2,14 @@
 
 #include "content/screens/kit/kit.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/animator.h"
 #include "game/game_shell/loading/loading_screen.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/settings/language_choice.h"
 #include "game/game_shell/settings/settings_manager.h"
+#include "game/services/ads/in_game_ads.h"
+#include "game/services/analytics/attribution_provider.h"
 
 namespace content {
 
@@ -98,6 +101,10 @@ void AddLogo(Node screen) {
 
 void BuildInitScene(Scene& scene) {
     scene.Add("SaveManager").Add<SaveManager>();
+    SceneObject& adverts = scene.Add("AdvertBoards");
+    adverts.Add<InGameAdsStarter>();
+    adverts.Add<InGameAdImpressionForwarder>();
+    World::Keep(adverts);
     scene.Add("Sleep").Add<TurnOffSleep>();
     AddShape(AddScreen(scene, "Blank"), "Backdrop", kInk);
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "content/sounds/wave.h"
+#include "engine/scene/resources.h"
+#include "game/framework/localization/localization_storage.h"
 
 namespace content {
 namespace {
@@ -147,6 +149,13 @@ std::vector<Clip> GameSounds::All() const {
                              fanfare, explosion, horn,   splash, whoosh};
     all.insert(all.end(), menuTracks.begin(), menuTracks.end());
     return all;
+}
+
+void RegisterSounds() {
+    for (const engine::Clip& clip : GameSounds::Get().All()) {
+        engine::Resources::Register<const engine::AudioClip>(
+            fmt::format("{}{}", game::LocalizationResources::nonlanguage_path, clip->Name()), [clip] { return clip; });
+    }
 }
 
 }  // namespace content

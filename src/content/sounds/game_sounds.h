@@ -16,4 +16,7 @@ struct GameSounds {
     std::vector<engine::Clip> All() const;
 };
 
+/// Makes the sounds known by name, as those that belong to no language.
+void RegisterSounds();
+
 }  // namespace content

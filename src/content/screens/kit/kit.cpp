@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
 #include "game/framework/localization/language_labels.h"
-#include "game/framework/views/safe_area.h"
+#include "game/services/ads/banner_layout.h"
 
 namespace content {
 
@@ -68,7 +68,7 @@ Node AddScreen(Scene& scene, std::string name, int sortingOrder) {
 
 Node AddSafeArea(Node screen) {
     const Node area = AddNode(screen, "Safe");
-    area.Add<game::SafeAreaContainer>();
+    area.Add<game::BannerSafeAreaContainer>();
     return area;
 }
 

@@ -41,7 +41,7 @@ Words Localized(std::string key);
 /// Makes `object` a canvas that covers the screen.
 Node MakeScreen(engine::SceneObject& object, int sortingOrder = 0);
 Node AddScreen(engine::Scene& scene, std::string name, int sortingOrder = 0);
-/// Fills the part of a screen that no notch cuts into.
+/// Fills the part of a screen that neither a notch nor the advert banner cuts into.
 Node AddSafeArea(Node screen);
 /// A flat panel in the world, seen from its -z side.
 Node AddWorldCanvas(engine::SceneObject& parent, std::string name, engine::Vec2 size, float metresPerUnit);

@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "game/framework/core/qel_settings.h"
 #include "game/framework/localization/languages.h"
+#include "platform/bundles/bundle_cache.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,10 @@ std::string PathInfo::PathResource(Language lang, bool allow_local_lang, bool fo
 
 std::string PathInfo::Tail(Language lang) const {
     return lang == Language::None ? postfix : engine::ToLower(game::ToString(lang)) + postfix;
+}
+
+void PathInfo::ClearOtherCachedVersions(std::string_view bundle, const platform::BundleVersion& version) {
+    platform::BundleCache::ClearOtherVersions(bundle, version);
 }
 
 std::string PathInfo::GetPlatformFolderName(platform::OperatingSystem system) {

@@ -5,6 +5,10 @@
 #include "game/framework/localization/language.h"
 #include "platform/device/device.h"
 
+namespace platform {
+struct BundleVersion;
+}
+
 namespace game {
 
 /// Where a file lies, as a resource or at an address: a root and a tail, with platform, version and language between.
@@ -35,6 +39,9 @@ struct PathInfo {
     std::string ToString() const { return Path(Language::None, "", "", ""); }
 
     static std::string GetPlatformFolderName(platform::OperatingSystem system = platform::Device::System());
+
+    /// Leaves only this version of a bundle in the cache.
+    static void ClearOtherCachedVersions(std::string_view bundle, const platform::BundleVersion& version);
 
     friend bool operator==(const PathInfo&, const PathInfo&) = default;
 

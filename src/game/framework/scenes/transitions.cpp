@@ -8,6 +8,7 @@
 #include "game/framework/scenes/scene_loader_base.h"
 #include "game/framework/views/service_fade.h"
 #include "game/framework/views/warning_panel.h"
+#include "game/services/analytics/analytics_manager.h"
 
 namespace game {
 
@@ -184,6 +185,7 @@ Routine SimulationTransitionOffersHandler::LoadAction() {
         while (unload && !unload->isDone) co_await NextFrame();
     }
     co_await WaitUntilReady();
+    AnalyticsManager::Log(AnalyticsEvents::LogScreen, transition_name);
     CompleteAndCallBack();
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 /// Anchors its box, in a parent that covers the screen, to the part that no notch cuts into.
-class SafeAreaContainer final : public engine::Component {
+class SafeAreaContainer : public engine::Component {
 public:
     // Set by the template.
     bool ignoreX = false;

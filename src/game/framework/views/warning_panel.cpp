@@ -6,11 +6,13 @@
 #include "game/framework/core/endless_rotation.h"
 #include "game/framework/core/exceptions.h"
 #include "game/framework/localization/languages.h"
+#include "game/services/app_store/const_settings.h"
 #include "platform/device/device.h"
 
 namespace game {
 
 using namespace engine;
+using platform::Device;
 
 namespace {
 
@@ -62,7 +64,8 @@ WarningPanel& WarningPanel::ShowNoConnection(bool layer_above_fade, bool isOrder
 WarningPanel& WarningPanel::ShowUpdateApplication() {
     WarningPanel& panel = Show(BuiltInText("Please update!", "Пожалуйста, обновите игру!"), true, true);
     panel.SetTitle(BuiltInText("Update is available!", "Вышло важное обновление!"));
-    return panel.OnAccept({});
+    if (Device::System() != platform::OperatingSystem::Android) return panel.OnAccept({});
+    return panel.OnAccept([] { Device::OpenLink(ConstSettings::GetApplicationMarketURL()); }, false);
 }
 
 WarningPanel& WarningPanel::ShowPleaseWait(bool layer_above_fade, bool externalLink) {

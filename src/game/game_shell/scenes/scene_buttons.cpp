@@ -2,6 +2,7 @@
 
 #include "game/game_shell/scenes/load_level.h"
 #include "game/game_shell/scenes/scene_loader.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -16,6 +17,7 @@ constexpr const char* kUnlockedKey = "levels";
 }  // namespace
 
 void GoToSceneButton::Click(const ui::Pointer&) {
+    if (resetGameMode) AnalyticsManager::game_mode = 0;
     SceneLoader::SwitchToScene(safeTarget.empty() ? ToString(target) : safeTarget);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/framework/scenes/scene_loader_base.h"
 #include "game/game_shell/scenes/scenes.h"
+#include "platform/adverts/ad_types.h"
 
 namespace game {
 
@@ -20,6 +21,11 @@ public:
     static Transition SwitchToScene(Scenes target_scene, TransitionMethod transition_type, float fade_duration = -1) {
         return SwitchToScene(ToString(target_scene), transition_type, fade_duration);
     }
+    /// Covers and uncovers the screen; with `show_ads`, an interstitial may come between.
+    static Transition SimulateTransition(Action on_screen_obscured, bool show_ads, float override_duration = -1);
+    /// Until the next change of scene. Without `visible`, the banner is only moved.
+    static void OverrideBannerSettings(std::optional<bool> visible, platform::BannerPosition pos);
+
     /// None for a scene that is not one of the game's.
     static Scenes GetCurrentScene() { return Utils::ToEnum<Scenes>(GetCurrentSceneName()); }
 };

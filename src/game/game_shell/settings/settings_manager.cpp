@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/render/quality.h"
+#include "game/services/app_store/in_app_review.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -27,6 +28,8 @@ void SettingsManager::SetQuality(int index) {
 
 void SettingsManager::SetVolume() { Audio::volume = audioVolume->Value(); }
 
+void SettingsManager::ShowRateMe() { InAppReview::OpenBrowser(); }
+
 void SettingsManager::OnCreate() {
     qualityButtons.at(Quality::Level())->SetOnSilently(true);
     if (audioVolume) audioVolume->SetValueSilently(Audio::volume);
@@ -44,6 +47,7 @@ void GoogleRateManager::OnStart() {
     constexpr int kLastCounted = 3;
     const int visits = Preferences::GetInt(_numberOfVisitsKey);
     OnCheckFirstRun.Raise(visits == 0);
+    if (visits == 1) After(Seconds(1), [] { InAppReview::Launch(); });
     if (visits < kLastCounted) Preferences::SetInt(_numberOfVisitsKey, visits + 1);
 }
 

@@ -20,9 +20,6 @@ using enum QelDebug;
 
 constexpr float kStartDelay = 5;
 
-/// Draws the house adverts.
-constexpr const char* kScreenTemplate = "HouseAdverts";
-
 // Completion empties the failure list before the closing comes, and closing empties the success list.
 SafeEvent<> rewardedSuccessfulOnceEvent;
 SafeEvent<> rewardedFailOnceEvent;

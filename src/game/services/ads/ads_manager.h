@@ -23,6 +23,9 @@ class AdsManager {
 public:
     using Callback = engine::Handler<>;
 
+    /// The template that draws the house adverts.
+    static constexpr const char* kScreenTemplate = "HouseAdverts";
+
     /// With `IsAdsEnabled()`, whenever the enabled kinds change.
     static inline SafeEvent<bool> OnAdsEnabled;
     static inline SafeEvent<> OnBannerShown;

@@ -4,8 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box.h"
-#include "game/framework/core/get_screen.h"
 #include "game/framework/scenes/scene_loader_base.h"
+#include "game/framework/views/view_utils.h"
 #include "game/services/ads/ads_manager.h"
 
 namespace game {

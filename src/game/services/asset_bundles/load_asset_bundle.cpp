@@ -194,7 +194,7 @@ LoadAssetBundle::Next LoadAssetBundle::Judge(bool stalled) {
         Debug::Log(AssetBundles, "Complete: {} Cached: {}", _identifier, cached_version);
         if (!cached_version) {
             Report("Done");
-            BundleCache::ClearOtherVersions(_identifier, bundle_hash);
+            PathInfo::ClearOtherCachedVersions(_identifier, bundle_hash);
         }
         BreakLoad(bundle);
         return Next::Stop;

@@ -1,0 +1,42 @@
+#include "game/game_shell/connectivity/internet_checker.h"
+
+#include "engine/core/log.h"
+#include "game/framework/core/qel_settings.h"
+#include "game/services/analytics/analytics_manager.h"
+#include "platform/storage/settings.h"
+#include "platform/web/web_request.h"
+
+namespace game {
+
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+std::string ProbedBundleURL() {
+    const std::string& root = QelSettings::settings().global_bundle_storage_path;
+    const std::string server = root.substr(0, root.find('/', std::string_view{"https://"}.size()));
+    return server + "/AssetBundles/Tulmaven/AndroidBundles/3030/nonlanguage.locale";
+}
+
+}  // namespace
+
+Routine InternetChecker::Probe() {
+    const WebRequest page(Settings::GetString("project.web_page"));
+    while (!page.IsDone()) co_await NextFrame();
+    IsInternetAvilable = page.Succeeded();
+    if (!IsInternetAvilable) co_return OnInternetConnectionFailed.Raise();
+    Log::Info("INTERNET CONNECTION IS FINE");
+
+    const WebRequest bundle(ProbedBundleURL());
+    while (!bundle.IsDone()) co_await NextFrame();
+    IsServerAvilable = bundle.Succeeded();
+    if (!IsServerAvilable) {
+        AnalyticsManager::Log("server_error", bundle.Error());
+        co_return OnServerConnectionFailed.Raise();
+    }
+    Log::Info("SERVER CONNECTION IS FINE");
+    OnConectionDone.Raise();
+}
+
+}  // namespace game
