@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/sounds/game_sounds.h"
 #include "engine/core/assets.h"
 #include "engine/scene/resources.h"
 #include "game/framework/localization/localization_text.h"
@@ -22,6 +23,7 @@ std::shared_ptr<QelSettingsData> MakeProjectSettings() {
     project->android_policy_url = project->ios_policy_url = Settings::GetString("project.policy_url");
     project->android_terms_url = project->ios_terms_url = Settings::GetString("project.terms_url");
     project->splash_video_path = Settings::GetString("project.splash_movie");
+    project->click_btn_sound = GameSounds::Get().click->Name();
     project->audio_controller_debug = Settings::GetBool("project.debug_audio");
     project->scene_loader_debug = Settings::GetBool("project.debug_scene_loader");
     project->locale_text_format = TextFormat::JsonSingleRoot;
