@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
+#include "content/cars/car_picture.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/surfaces.h"
+#include "engine/core/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -33,23 +37,22 @@ void AddTown() {
     for (int i = 0; i < 3; ++i) tree.Boulder(Euler(0, i * 120, 0) * Vec3(0.8f, 3.5f + i * 0.6f, 0), Vec3(3.4f), i);
     MeshBuilder house;
     house.Tint(tint::kBrick).Box({0, 3, 0}, {7, 6, 9}).At({0, 6, 0}).Extrude({{-4, 0}, {0, 3}, {4, 0}}, 10);
-    for (int i = 0; i < 420; ++i) {
+    for (int i = 0; i < 440; ++i) {
         const float z = 16 + 220 * Hash(i, 0);
         const Vec3 place{(i % 2 ? 1 : -1) * (16 + Hash(i, 1) * (z - 12) * 0.8f), 0, z};
         i % 15 == 0 ? AddStatic(house, Surface::Bricks, place) : AddStatic(tree, Surface::Plain, place);
     }
 }
 
-/// Eight glossy, smoking bodies of 5,000 triangles in 16 pieces each, never simplified.
+/// Eight smoking cars, never simplified: 37,000 triangles.
 void AddTraffic() {
+    const nlohmann::json names = nlohmann::json::parse(Assets::Read("cars/index.json"));
     for (int i = 0; i < 8; ++i) {
-        SceneObject& body = World::Create("Body", {(i + 1) % 3 * 5.0f - 5, 0, i * 5.0f});
-        const MaterialPtr paint = MakeMaterial(
-            {.shading = Shading::Paint, .color = Color::FromHsv(i / 8.0f, 0.9f, 0.9f), .smoothness = 0.95f});
-        for (int piece = 0; piece < 16; ++piece) {
-            const Vec3 centre{piece % 2 - 0.5f, 0.5f + piece / 8 * 0.5f, piece / 2 % 4 - 1.5f};
-            AddMesh(body.AddChild("Piece"), MeshBuilder().Sphere(centre, 0.55f, 18).Build(), paint);
-        }
+        const nlohmann::json sheet =
+            nlohmann::json::parse(Assets::Read("cars/" + names[i].get<std::string>() + ".json"));
+        SceneObject& body = World::Create("Car", {(i + 1) % 3 * 5.0f - 5, 0, i * 5.0f}, Euler(0, i * 50, 0));
+        for (const PictureScene::Item& item : CarPicture(BuildCarModel(sheet["look"])).items)
+            AddMesh(body.AddChild("Piece", item.toWorld[3]), item.mesh, item.materials);
         body.Add<BlobShadow>();
         ParticleSystem& smoke = body.Add<ParticleSystem>();
         smoke.settings = {.rate = 20, .lifetime = 1.5f, .growth = 4, .speed = 3, .color = {0.8f, 0.8f, 0.8f, 0.5f}};

@@ -58,7 +58,7 @@ void main() {
     color += (uSunColor.rgb + 0.4) * clamp(4.0 - 4.0 * dot(vSunDisc, vSunDisc), 0.0, 1.0);
 #ifdef CLOUDS
     vec2 cloud = texture(uTexture, vCloud.xy).rg;
-    float cover = clamp((cloud.r - 1.0 + uSky.z) * 9.0, 0.0, 0.94) * vCloud.z;
+    float cover = clamp((cloud.r - 1.0 + uSky.z) * 14.0, 0.0, 0.94) * vCloud.z;
     color = mix(color, mix(mix(vColor, uCloudColor.rgb * 0.8, 0.6), uCloudColor.rgb, cloud.g), cover);
 #endif
     oColor = vec4(color, 1.0);

@@ -118,10 +118,13 @@ vec4 Coat(vec4 color, vec3 normal, float smoothness, float sunlit) {
     vec3 ray = normalize(vFromEye);
     vec3 mirrored = reflect(ray, normal);
     vec3 sky = mix(uHorizon.rgb, uZenith.rgb, clamp(mirrored.y * 1.3, 0.0, 0.8));
-    vec3 seen = mix(uGround.rgb * 0.5, sky, clamp(mirrored.y * 14.0 + 0.5, 0.0, 1.0));
+    vec3 seen = mix(uGround.rgb * (0.2 - mirrored.y), sky, clamp(mirrored.y * 14.0 + 0.5, 0.0, 1.0));
+    // Broad bands stand in for clouds and buildings, and slide over the panels as they turn.
+    float band = abs(fract(dot(mirrored, vec3(0.9, 1.5, 0.55))) - 0.5);
+    seen += uHorizon.rgb * (clamp(band * 9.0 - 2.4, 0.0, 1.0) * 0.45);
     float grazing = 1.0 - abs(dot(ray, normal));
     grazing *= grazing;
-    float share = smoothness * (0.13 + 0.5 * grazing * grazing);
+    float share = smoothness * (0.15 + 0.42 * grazing * grazing);
 
     float glint = clamp(dot(mirrored, uSunDirection.xyz) * 5.0 - 4.0, 0.0, 1.0);
     glint *= glint;

@@ -61,9 +61,9 @@ Color Patrol(Vec2 p) {
 Color Rally(Vec2 p) {
     const float sweep = p.y - 0.12f - 0.5f * Square(std::max(0.62f - p.x, 0.0f) / 0.62f);
     const float fromRoundel = Distance(Even(p), Even({0.55f, 0.31f}));
-    Color color = Over(Band(sweep, 0, 0.05f, Color::Hex(0xe0261f)), Band(sweep, 0.04f, 0.1f, Color::Hex(0x1b3f9e)));
+    Color color = Over(Band(sweep, 0, 0.05f, Color::Hex(0xff8a14)), Band(sweep, 0.04f, 0.1f, Color::Hex(0x0d5c3a)));
     color = Over(color,
-                 Over(Band(sweep, 0.09f, 0.15f, Color::Hex(0x3cb4ee)), Band(p.y, 0.88f, 1.1f, Color::Hex(0xe0261f))));
+                 Over(Band(sweep, 0.09f, 0.15f, Color::Hex(0x3fbf63)), Band(p.y, 0.88f, 1.1f, Color::Hex(0xff8a14))));
     return Over(Inside(0.11f - fromRoundel, kChalk), Over(Inside(0.13f - fromRoundel, kInk), color));
 }
 
@@ -121,7 +121,7 @@ Color Slime(Vec2 p) {
 }
 
 Color Jaws(Vec2 p) {
-    const float gape = (p.x - 0.45f) * 0.42f - std::abs(p.y - 0.24f);
+    const float gape = std::min((p.x - 0.3f) * 0.7f, 0.22f) - std::abs(p.y - 0.25f);
     const Color mouth =
         Over(Inside(gape - 0.015f - 0.1f * Zigzag(p.x * 22), Color::Hex(0xb3121b)), Inside(gape - 0.015f, kChalk));
     return Inside(0.48f - p.y, Over(mouth, Inside(gape, kInk)));

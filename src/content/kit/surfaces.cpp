@@ -10,7 +10,7 @@ namespace content {
 
 namespace {
 
-constexpr int kPatternSize = 256;
+constexpr int kPatternSize = 512;
 
 Color Grey(float value) { return {value, value, value, 1}; }
 
@@ -30,30 +30,31 @@ float CellShade(const Vec2& cell, int seed) {
 
 Color Asphalt(const Vec2& uv) {
     const float patches = glm::smoothstep(0.05f, 0.09f, Blotches(uv, 3, 4, 3));
-    return Grey(0.87f + 0.12f * Blotches(uv, 6, 3, 1) + 0.17f * Blotches(uv, 96, 2, 2) - 0.035f * patches);
+    return Grey(0.87f + 0.12f * Blotches(uv, 6, 3, 1) + 0.09f * Blotches(uv, 48, 1, 2) +
+                0.15f * Blotches(uv, 256, 1, 27) - 0.035f * patches);
 }
 
 Color Concrete(const Vec2& uv) {
     const Vec2 slab = uv * 2.0f;
     const float joint = std::max(Line(slab.x, 0.014f), Line(slab.y, 0.014f));
-    return Grey(0.91f + 0.07f * CellShade(slab, 4) + 0.11f * Blotches(uv, 5, 4, 5) + 0.06f * Blotches(uv, 128, 1, 6) -
+    return Grey(0.91f + 0.07f * CellShade(slab, 4) + 0.11f * Blotches(uv, 5, 4, 5) + 0.06f * Blotches(uv, 256, 1, 6) -
                 0.24f * joint);
 }
 
 Color Grass(const Vec2& uv) {
     const float dry = Blotches(uv, 4, 3, 7);
-    const float shade = 0.86f + 0.16f * Blotches(uv, 12, 2, 8) + 0.24f * Blotches(uv, 72, 2, 9);
+    const float shade = 0.86f + 0.16f * Blotches(uv, 12, 2, 8) + 0.3f * Blotches(uv, 64, 3, 9);
     return {shade + 0.3f * dry, shade + 0.1f * dry, shade - 0.1f * dry, 1};
 }
 
 Color Sand(const Vec2& uv) {
     const float ripple = std::sin((uv.y * 14 + uv.x * 3 + 2.5f * Blotches(uv, 4, 2, 10)) * 2 * kPi);
-    return Grey(0.92f + 0.028f * ripple + 0.08f * Blotches(uv, 3, 3, 11) + 0.08f * Blotches(uv, 128, 1, 12));
+    return Grey(0.92f + 0.028f * ripple + 0.08f * Blotches(uv, 3, 3, 11) + 0.08f * Blotches(uv, 256, 1, 12));
 }
 
 Color Dirt(const Vec2& uv) {
     const float stones = glm::smoothstep(0.36f, 0.42f, Blotches(uv, 56, 1, 13));
-    return Grey(0.86f + 0.26f * Blotches(uv, 5, 5, 14) + 0.12f * Blotches(uv, 96, 1, 15) + 0.11f * stones);
+    return Grey(0.86f + 0.2f * Blotches(uv, 8, 4, 14) + 0.14f * Blotches(uv, 128, 2, 15) + 0.11f * stones);
 }
 
 Color Rock(const Vec2& uv) {

@@ -15,14 +15,15 @@ inline constexpr engine::Color kPaint{1, 1, 1, 1};
 inline constexpr engine::Color kDarkPaint{0.72f, 0.72f, 0.72f, 1};
 inline constexpr engine::Color kSeam{0.3f, 0.3f, 0.3f, 1};
 inline constexpr engine::Color kVoid = Own(0x0d0e10);
-inline constexpr engine::Color kPlastic = Own(0x26282c);
+inline constexpr engine::Color kPlastic = Own(0x2e3036);
 inline constexpr engine::Color kLining = Own(0x3d3f45);
 inline constexpr engine::Color kIron = Own(0x5c6068);
-inline constexpr engine::Color kSteel = Own(0x969ca6);
-inline constexpr engine::Color kChrome = Own(0xdfe5ec);
+inline constexpr engine::Color kSteel = Own(0x8b929d);
+inline constexpr engine::Color kChrome = Own(0xc3cedb);
 inline constexpr engine::Color kRust = Own(0x8a4a28);
 inline constexpr engine::Color kBone = Own(0xefe8d4);
 inline constexpr engine::Color kGold = Own(0xe3b13c);
+inline constexpr engine::Color kAmber = Own(0xffa11f);
 inline constexpr engine::Color kRed = Own(0xc8281e);
 
 engine::Color Of(CarTrim trim);

@@ -1,5 +1,7 @@
 #include "content/cars/model/car_shape.h"
 
+#include <numeric>
+
 using namespace engine;
 
 namespace content {
@@ -34,6 +36,12 @@ Cuts Steps(float from, float to, int count) {
     for (int i = 0; i < count; ++i) cuts.push_back(Lerp(from, to, static_cast<float>(i) / static_cast<float>(count)));
     cuts.push_back(to);
     return cuts;
+}
+
+Cuts Rows(size_t count) {
+    Cuts rows(count);
+    std::iota(rows.begin(), rows.end(), 0.0f);
+    return rows;
 }
 
 CarShape::CarShape(const CarLook& look)

@@ -11,6 +11,8 @@ using Cuts = std::vector<float>;
 
 /// `count` equal steps from one value to the other, both included.
 Cuts Steps(float from, float to, int count);
+/// 0, 1, 2...: for a surface that looks its rows up in a list.
+Cuts Rows(size_t count);
 
 /// The surfaces of a car's right half, as functions; panels, lamps and trim are all cut from them, and so fit together.
 ///

@@ -54,9 +54,9 @@ struct End {
     }
 
     /// A lens with the recess that shows once it is broken.
-    void LayLamp(CarPart& body, CarPart& lamp, const Area& area) const {
+    void LayLamp(CarPart& body, CarPart& lamp, const Area& area, const Color& shade = kWhite) const {
         Lay(body, area.Grown(0.012f, 0.012f * LevelScale()), kBacking, kVoid);
-        Lay(lamp, area, kInlay, kWhite);
+        Lay(lamp, area, kInlay, shade);
     }
 
     void AddRoundLamp(CarPart& body, CarPart& lamp, float round, float level, float radius) const {
@@ -77,6 +77,14 @@ Area LampBand(const End& end, float inner, float outer, float height) {
 
 float GrilleHalfWidth(const CarShape& shape) { return shape.coreHalfWidth * shape.look.grilleWidth; }
 
+/// A pale housing with two bright lenses in it.
+void LayHeadLamp(const End& nose, CarParts& parts, const Area& area) {
+    nose.LayLamp(parts.body, parts.headLamp, area, Color::Hex(0x8ea3bd));
+    const float margin = (area.head - area.foot) * 0.17f;
+    for (const float at : {0.08f, 0.54f})
+        nose.Lay(parts.headLamp, area.Slice(at, at + 0.38f).Grown(0, -margin), kFace, kWhite);
+}
+
 void AddHeadLamps(const End& nose, CarParts& parts) {
     const CarLook& look = nose.shape.look;
     const float corner = nose.shape.coreHalfWidth;
@@ -96,19 +104,16 @@ void AddHeadLamps(const End& nose, CarParts& parts) {
             break;
         case LampShape::Slant:
             band = {inner, corner + 0.24f, 0.3f, 0.72f, 0.3f, 0.24f};
-            nose.LayLamp(parts.body, parts.headLamp, band.Slice(0, 0.72f));
-            for (const float at : {0.15f, 0.4f}) {
-                const Area eye = band.Slice(at, at + 0.13f).Grown(0, -0.1f);
-                nose.Lay(parts.headLamp, eye, kFace, Color::Hex(0x7f93ad));
-            }
+            LayHeadLamp(nose, parts, band.Slice(0, 0.72f));
             turn = band.Slice(0.75f, 1);
             break;
         case LampShape::Bar:
             band = {0, corner + 0.02f, 0.78f, 0.93f};
             turn.foot = band.foot;
             turn.head = band.head;
-            [[fallthrough]];
-        default: nose.LayLamp(parts.body, parts.headLamp, band);
+            nose.LayLamp(parts.body, parts.headLamp, band);
+            break;
+        default: LayHeadLamp(nose, parts, band);
     }
     nose.LayLamp(parts.body, parts.turnLamps, turn);
 }
@@ -177,11 +182,9 @@ float AddBumper(const End& end, CarPart& bumper) {
         return shape.Wall(station, point.x, point.y * Lerp(0.25f, 1, blend) + 0.004f);
     };
     const Cuts stations = end.Stations(0, reach);
-    const Cuts rows = Steps(0, static_cast<float>(profile.size() - 1), static_cast<int>(profile.size() - 1));
-    Cuts wholeRows = rows;
-    for (float& row : wholeRows) row = std::round(row);
-    bumper.Patch(surface, stations, wholeRows, Of(shape.look.bumpers));
-    bumper.Line(surface, stations, {0, wholeRows.back()}, end.Outward() * -0.01f, kPlastic);
+    const Cuts rows = Rows(profile.size());
+    bumper.Patch(surface, stations, rows, Of(shape.look.bumpers));
+    bumper.Line(surface, stations, {0, rows.back()}, end.Outward() * -0.01f, kPlastic);
     return shape.look.bumpers == CarTrim::Chrome ? 0.088f : 0.05f;
 }
 
@@ -214,6 +217,10 @@ void AddRearBumper(const End& tail, CarParts& parts) {
     if (look.bumpers == CarTrim::Paint)
         tail.Lay(parts.rearBumper, {0, tail.shape.coreHalfWidth * 0.95f, -1.0f, -0.58f, 0, -0.12f}, face + 0.008f,
                  kPlastic);
+    if (look.bumpers != CarTrim::Chrome) {
+        const float corner = tail.shape.coreHalfWidth;
+        tail.Lay(parts.rearBumper, {corner * 0.7f, corner * 0.97f, -0.46f, -0.34f}, face + 0.006f, kRed);
+    }
     const bool onGate = look.back != CarBack::Boot && look.tailLamps != LampShape::Bar;
     if (look.back == CarBack::Bed || look.tailLamps == LampShape::Bar) {
         AddNumberPlate(tail, parts.rearBumper, -0.32f, face + 0.006f);

@@ -11,6 +11,7 @@ using Upright = CarShape::Upright;
 
 constexpr float kSillTop = 0.06f;  ///< Windows lie between these shares of the way from waist to roof.
 constexpr float kRailFoot = 0.9f;
+constexpr Color kCloth = Own(0x8a8884);
 constexpr float kScreenEdge = 0.92f;
 const Cuts kWindowRows{kSillTop, 0.35f, 0.65f, kRailFoot};
 
@@ -35,7 +36,7 @@ void AddPillar(const CarShape& shape, CarPart& body, Upright front, Upright back
     const Cuts rows{0, 0.35f, 0.65f, kRailFoot};
     body.Patch(bay.surface, bay.columns, rows, color);
     body.Patch(bay.surface, bay.columns, {kRailFoot, 1}, RoofFinish(shape.look));
-    body.Line(bay.surface, bay.columns, {0, 0.35f, 0.65f, 1}, {-0.015f, -0.01f, 0});
+    body.Line(bay.surface, bay.columns, {0, 0.35f, 0.65f, 1}, {-0.015f, -0.01f, 0}, kCloth);
 }
 
 void AddWindow(const CarShape& shape, CarPart& body, CarPart& frame, CarPart& glass, Upright front, Upright back) {
@@ -43,7 +44,7 @@ void AddWindow(const CarShape& shape, CarPart& body, CarPart& frame, CarPart& gl
     frame.Patch(bay.surface, bay.columns, {0, kSillTop}, shape.look.brightwork == CarTrim::Chrome ? kChrome : kPlastic);
     glass.Patch(bay.surface, bay.columns, kWindowRows, kWhite);
     body.Patch(bay.surface, bay.columns, {kRailFoot, 1}, RoofFinish(shape.look));
-    body.Line(bay.surface, bay.columns, {kRailFoot, 1}, {-0.015f, -0.01f, 0});
+    body.Line(bay.surface, bay.columns, {kRailFoot, 1}, {-0.015f, -0.01f, 0}, kCloth);
 }
 
 void AddSideWindows(const CarShape& shape, CarParts& parts) {
@@ -81,8 +82,8 @@ void AddScreen(const CarShape& shape, CarPart& body, CarPart& glass, const CarPa
     body.Patch(screen, pane, {0, kSillTop}, kPlastic);
     body.Patch(screen, pane, {kRailFoot, 1}, RoofFinish(shape.look));
     body.Patch(screen, rim, height, RoofFinish(shape.look));
-    body.Line(screen, pane, {kRailFoot, 1}, inward);
-    body.Line(screen, rim, height, inward);
+    body.Line(screen, pane, {kRailFoot, 1}, inward, kCloth);
+    body.Line(screen, rim, height, inward, kCloth);
 }
 
 void AddRoof(const CarShape& shape, CarPart& body) {
@@ -91,7 +92,7 @@ void AddRoof(const CarShape& shape, CarPart& body) {
     const Cuts along = Steps(shape.roofBack, shape.roofFront, std::clamp(RoundToInt(length / 0.2f), 2, 12));
     const Cuts across{0, 0.25f, 0.5f, 0.75f, kScreenEdge, 1};
     body.Patch(roof, along, across, RoofFinish(shape.look));
-    body.Line(roof, along, across, {0, -0.02f, 0}, kIron);
+    body.Line(roof, along, across, {0, -0.02f, 0}, kCloth);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void AddHollow(const CarShape& shape, CarPart& part, float back, float front, fl
         const Vec2 corners[] = {{0, floor}, {inner, floor}, {inner, ledge}, {rim.x, ledge}, {rim.x, rim.y}};
         return Vec3(corners[RoundToInt(corner)], rim.z);
     };
-    const Cuts corners = Steps(0, 4, 4);
+    const Cuts corners = Rows(5);
     part.Patch(section, Steps(back, front, CeilToInt((front - back) / 0.6f)), corners, color);
 
     const auto endWall = [&](float z) {
@@ -36,6 +36,16 @@ void AddHollow(const CarShape& shape, CarPart& part, float back, float front, fl
     if (closedAtFront) part.Patch(endWall(front), corners, {1, 0}, color);
 }
 
+/// A wall across the car that faces back, from the floor up to `top`: it hides the hollow behind a panel that is gone.
+void AddBulkhead(const CarShape& shape, CarPart& body, float z, float innerX, float top) {
+    const float station = shape.SideStation(z);
+    const auto wall = [&](float y, float across) {
+        const Vec3 edge = shape.Wall(station, shape.LevelOf(station, y), -0.02f);
+        return Vec3(Lerp(innerX, edge.x, across), y, edge.z);
+    };
+    body.Patch(wall, Steps(std::max(shape.look.sill, shape.ArchAt(z)), top, 2), {0, 1}, kPlastic);
+}
+
 void AddHollows(const CarShape& shape, CarPart& body) {
     const float floor = shape.look.sill + 0.06f;
     AddHollow(shape, body, shape.cowl, shape.CoreFront(), floor, kPlastic, true, true);
@@ -44,6 +54,11 @@ void AddHollows(const CarShape& shape, CarPart& body) {
     const float bedFloor = std::min(shape.ArchTop() + 0.02f, shape.look.tail);
     AddHollow(shape, body, shape.CoreRear(), shape.cabinBack - (shape.look.step > 0 ? 0.04f : 0),
               bed ? bedFloor : floor, kLining, shape.look.back == CarBack::Boot, true);
+    AddBulkhead(shape, body, shape.DoorFront(), shape.coreHalfWidth - 0.06f, shape.look.waist);
+    if (shape.look.back != CarBack::Boot) {
+        AddBulkhead(shape, body, shape.CoreRear(), 0, bed ? bedFloor : shape.look.bumperTop);
+        AddBulkhead(shape, body, shape.CoreRear() + 0.01f, shape.coreHalfWidth * (bed ? 0.9f : 0.5f), shape.look.tail);
+    }
     if (shape.look.step > 0)
         body.Patch(std::bind_front(&CarShape::Deck, &shape), {shape.cabinBack - 0.04f, shape.cabinBack}, Steps(0, 1, 4),
                    kPaint);
@@ -69,11 +84,11 @@ void AddDashboard(const CarShape& shape, CarPart& cabin) {
                              foot};
         return rows[RoundToInt(row)];
     };
-    cabin.Patch(dashboard, Steps(0, 3, 3), Steps(0, 1, 3), kPlastic);
+    cabin.Patch(dashboard, Rows(4), Steps(0, 1, 3), kIron);
 
-    const Vec3 dials(wheel.x, shape.Deck(shape.cowl, 0.5f).y - 0.02f, face);
-    cabin.whole.Tint(kVoid)
-        .Box(dials + Vec3(0, 0, 0.07f), {0.34f, 0.12f, 0.18f})
+    const Vec3 dials(wheel.x, shape.Deck(shape.cowl, 0.5f).y + 0.01f, face);
+    cabin.whole.Tint(kLining)
+        .Box(dials + Vec3(0, 0, 0.07f), {0.32f, 0.11f, 0.18f})
         .Beam(wheel, dials - kUp * 0.12f, Vec2(0.05f));
     for (const float x : {-0.075f, 0.075f})
         cabin.whole.Tint(Own(0xcfe3ee)).At(dials + Vec3(x, 0, -0.023f), {-90, 0, 0}).Ring({}, 0.034f, 0.045f, 8);
@@ -87,7 +102,7 @@ void AddCabin(const CarShape& shape, CarPart& cabin) {
     cabin.Patch(floor, Steps(shape.doorBack, shape.DoorFront(), 3), Steps(0, 1, 2), kLining);
     AddDashboard(shape, cabin);
 
-    const float frontRow = DriverEye(shape).z - 0.05f;
+    const float frontRow = DriverEye(shape).z + 0.02f;
     AddSeat(shape, cabin.half, frontRow);
     const float backRow = std::max(shape.roofBack + 0.25f, shape.rearAxle + 0.25f);
     if (frontRow - backRow > kSeatPitch * 0.7f) AddSeat(shape, cabin.half, backRow);
@@ -116,19 +131,19 @@ void AddEngine(const CarShape& shape, CarPart& engine) {
 }  // namespace
 
 Vec3 DriverEye(const CarShape& shape) {
-    const float z = std::max(std::min(shape.roofFront - 0.22f, shape.cowl - 0.9f), shape.cabinBack + 0.35f);
-    return {-SeatX(shape), Lerp(shape.Deck(shape.cowl, 0).y, shape.Roof(z, 0.5f).y, 0.62f), z};
+    const float z = std::max(std::min(shape.roofFront - 0.36f, shape.cowl - 1.02f), shape.cabinBack + 0.35f);
+    return {-SeatX(shape), Lerp(shape.Deck(shape.cowl, 0).y, shape.Roof(z, 0.5f).y, 0.58f), z};
 }
 
 Vec3 SteeringWheelCentre(const CarShape& shape) {
     const Vec3 eye = DriverEye(shape);
-    return {eye.x, shape.Deck(shape.cowl, 0.5f).y - 0.08f, std::min(eye.z + 0.5f, shape.cowl - 0.25f)};
+    return {eye.x, shape.Deck(shape.cowl, 0.5f).y - 0.05f, std::min(eye.z + 0.6f, shape.cowl - 0.25f)};
 }
 
 MeshData SteeringWheelMesh() {
     MeshBuilder wheel;
-    wheel.Tint(kVoid).At({}, {90, 0, 0}).Torus({}, 0.165f, 0.034f, 12, 3).At({});
-    wheel.Tint(kIron).Box({}, {0.32f, 0.05f, 0.02f}).Box({0, -0.08f, 0}, {0.05f, 0.16f, 0.02f});
+    wheel.Tint(kVoid).At({}, {90, 0, 0}).Torus({}, 0.165f, 0.034f, 14, 3).At({});
+    wheel.Tint(kSteel).Box({}, {0.32f, 0.05f, 0.02f}).Box({0, -0.08f, 0}, {0.05f, 0.16f, 0.02f});
     return wheel.Data();
 }
 

@@ -8,7 +8,7 @@ namespace content {
 namespace {
 
 constexpr int kSides = 16;
-constexpr Color kRubber = Own(0x232428);
+constexpr Color kRubber = Own(0x2a2b30);
 
 /// A wheel lying on its back, so that its face looks up.
 struct Wheel {
@@ -20,7 +20,7 @@ struct Wheel {
     MeshBuilder mesh;
 
     void AddTyre() {
-        const float shoulder = Lerp(rim, radius, 0.72f);
+        const float shoulder = Lerp(rim, radius, look.whiteWalls ? 0.45f : 0.72f);
         const float tread = face * 0.68f;
         mesh.Tint(kRubber).Lathe({{0, -face}, {radius, -tread}, {radius, tread}, {shoulder, face}}, kSides, 50);
         mesh.Tint(look.whiteWalls ? kBone : kRubber.Shaded(1.35f))
@@ -60,17 +60,18 @@ struct Wheel {
             const Vec3 b = along * (rim * 0.11f);
             mesh.Quad(hole - a - b * 0.7f, hole + a - b, hole + a + b, hole - a + b * 0.7f);
         });
+        if (look.spokes == 0) mesh.Tint(kIron).Ring(kUp * (face - depth + 0.004f), rim * 0.66f, rim * 0.78f, kSides);
         const Color cap = look.rims == RimKind::OffRoad ? kIron : kChrome;
         mesh.Tint(cap).Lathe({{rim * 0.4f, face - depth}, {rim * 0.28f, face + 0.008f}, {0, face + 0.015f}}, 8, 50);
     }
 
     void AddLugs() {
-        mesh.Tint(kRubber.Shaded(0.8f));
-        Around(kSides / 2 + 2, [&](Vec3 out, Vec3 along) {
+        mesh.Tint(kRubber.Shaded(0.62f));
+        Around(kSides / 2, [&](Vec3 out, Vec3 along) {
             const Vec3 side = along * (radius * 0.15f);
             const Vec3 low = out * Lerp(rim, radius, 0.55f) + kUp * (face + 0.008f);
-            const Vec3 edge = out * radius + kUp * (face + 0.008f);
-            const Vec3 crown = out * (radius + 0.008f);
+            const Vec3 edge = out * (radius * 0.95f) + kUp * (face + 0.004f);
+            const Vec3 crown = out * (radius + 0.004f) + kUp * (face * 0.5f);
             mesh.Quad(low - side * 0.7f, edge - side, edge + side, low + side * 0.7f)
                 .Quad(edge - side, crown - side, crown + side, edge + side);
         });

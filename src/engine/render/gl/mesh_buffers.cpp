@@ -2,11 +2,18 @@
 
 #include <meshoptimizer.h>
 
+#include "engine/core/clock.h"
+
 namespace engine::gl {
 
 namespace {
 
-constexpr float kLevelErrors[MeshBuffers::kCoarsestLevel + 1] = {0, 0.01f, 0.025f, 0.06f, 0.15f};
+constexpr float kLevelErrors[MeshBuffers::kCoarsestLevel + 1] = {0, 0.015f, 0.04f, 0.08f, 0.16f};
+/// Trim lies in thin layers that pierce each other long before the outline suffers, so the surface is held much closer
+/// than the error that a level allows.
+constexpr float kSurfaceShare[MeshBuffers::kCoarsestLevel + 1] = {0, 0.2f, 0.25f, 0.35f, 0.5f};
+/// A coarse level knows nothing of the dents made after it. It is made anew, but no more often than this.
+constexpr int64_t kFramesBetweenRebuilds = 30;
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLuint kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
@@ -23,20 +30,20 @@ void DropSlivers(std::vector<uint32_t>& indices, const std::vector<Vec3>& positi
     for (size_t i = 0; i < indices.size(); i += 3) {
         const Vec3& a = positions[indices[i]];
         const float area = glm::length(glm::cross(positions[indices[i + 1]] - a, positions[indices[i + 2]] - a)) / 2;
-        if (area < error * error * 0.3f) continue;
+        if (area < error * error * 0.25f) continue;
         for (size_t corner = 0; corner < 3; ++corner) indices[kept++] = indices[i + corner];
     }
     indices.resize(kept);
 }
 
-std::vector<uint32_t> Simplified(const std::vector<uint32_t>& indices, const std::vector<Vec3>& positions,
-                                 float error) {
-    if (error == 0 || indices.empty()) return indices;
+std::vector<uint32_t> Simplified(const std::vector<uint32_t>& indices, const std::vector<Vec3>& positions, int level) {
+    if (level == 0 || indices.empty()) return indices;
+    const float error = kLevelErrors[level];
     const float* points = &positions.front().x;
     const float extent = meshopt_simplifyScale(points, positions.size(), sizeof(Vec3));
     std::vector<uint32_t> fewer(indices.size());
     fewer.resize(meshopt_simplify(fewer.data(), indices.data(), indices.size(), points, positions.size(), sizeof(Vec3),
-                                  0, error / extent, 0, nullptr));
+                                  0, error * kSurfaceShare[level] / extent, 0, nullptr));
     DropSlivers(fewer, positions, error);
     return fewer;
 }
@@ -75,11 +82,15 @@ void MeshBuffers::UploadVertices(const MeshData& data) {
 
 const MeshBuffers::Level& MeshBuffers::BindLevel(const Mesh& mesh, int level) {
     std::optional<Level>& slot = _levels[level];
-    if (!slot) {
+    const bool outdated =
+        slot && level > 0 && slot->revision != _revision && Clock::FrameCount() - slot->frame >= kFramesBetweenRebuilds;
+    if (!slot || outdated) {
         slot.emplace();
+        slot->revision = _revision;
+        slot->frame = Clock::FrameCount();
         std::vector<uint32_t> all;
         for (const std::vector<uint32_t>& subMesh : mesh.Data().subMeshes) {
-            const std::vector<uint32_t> indices = Simplified(subMesh, mesh.Positions(), kLevelErrors[level]);
+            const std::vector<uint32_t> indices = Simplified(subMesh, mesh.Positions(), level);
             slot->starts.push_back(all.size());
             all.insert(all.end(), indices.begin(), indices.end());
         }

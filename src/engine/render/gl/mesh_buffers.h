@@ -32,6 +32,8 @@ private:
     struct Level {
         Buffer indices;
         std::vector<size_t> starts;  ///< Of each sub-mesh, and the end of the last.
+        uint32_t revision;           ///< Of the mesh when it was made.
+        int64_t frame;
     };
 
     void UploadVertices(const MeshData& data);

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kCloudSize = 256;
+constexpr int kCloudSize = 512;
 constexpr uint32_t kDomeSides = 36;
 /// Degrees above the horizon; close together low down, where the colour changes fast.
 constexpr float kDomeRings[] = {0, 1.5f, 3, 5, 7.5f, 10.5f, 14, 18, 23, 29, 36, 45, 56, 70, 90};
@@ -21,7 +21,7 @@ Bitmap PaintClouds() {
     for (int y = 0; y < kCloudSize; ++y) {
         for (int x = 0; x < kCloudSize; ++x) {
             const Vec2 point = Vec2(x, y) / static_cast<float>(kCloudSize);
-            const float here = density(point, 5);
+            const float here = density(point, 6);
             const float brightness = 0.8f + 3.2f * (here - density(point + 0.016f, 3));
             clouds.Set(x, y, {here, brightness, 0, 1});
         }
