@@ -10,6 +10,8 @@ namespace game {
 inline constexpr int kVehicleLayer = 8;
 /// The box round each car that only rays notice.
 inline constexpr int kDetectionLayer = 9;
+/// The triggers round trailers' hitches.
+inline constexpr int kHitchLayer = 22;
 /// Parts that have come off. They tumble over the ground, and are never in a car's way.
 inline constexpr int kDebrisLayer = engine::kIgnoreRaycastLayer;
 

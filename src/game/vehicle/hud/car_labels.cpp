@@ -1,6 +1,7 @@
 #include "game/vehicle/hud/car_labels.h"
 
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
 #include "engine/ui/box.h"
 #include "engine/ui/label.h"
 
@@ -16,6 +17,14 @@ void Nickname::SetName(std::string name) {
 void Nickname::OnEnable() {
     const Vec3 scale = Object().LocalScale();
     Object().SetLocalScale({std::abs(scale.x), scale.y, scale.z});
+}
+
+void CarTag::OnLateFrame() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float distance = Distance(camera->Object().Position(), Object().Position());
+    Object().SetRotation(camera->Object().Rotation());
+    Object().SetLocalScale(Vec3{std::pow(distance / trueSizeAt, 0.7f)});
 }
 
 void DamageText::SetText(std::string text) { label->SetText(std::move(text)); }

@@ -27,6 +27,16 @@ private:
     std::string _name = "Car";
 };
 
+/// Turns a tag to the camera, and makes up for most of its distance, so that it can always be read.
+class CarTag : public engine::Component {
+public:
+    // Set by the template.
+    float trueSizeAt = 14;  ///< Metres.
+
+private:
+    void OnLateFrame() override;
+};
+
 /// A pooled number that rises from a hit car and fades.
 class DamageText : public engine::Component {
 public:
