@@ -2,6 +2,7 @@
 
 #include "app/startup_entries.h"
 #include "content/catalogue.h"
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -36,6 +37,7 @@ void ApplySettings(const LaunchOptions& options) {
 void OpenWindow(const LaunchOptions& options) {
     Window::Open({.title = "Crumple", .size = options.size, .fullScreen = options.fullScreen});
     Renderer::DrawEveryFrame();
+    Audio::OpenSpeakers();
 }
 
 /// Within a stage of the frame, modules run in this order.
@@ -47,6 +49,7 @@ void InstallModules() {
     Device::Install();
     Realtime::Install();
     Renderer::Install();
+    Audio::Install();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/cars/cars.h"
 #include "content/project_settings.h"
 #include "content/screens/menu_scene.h"
 #include "content/screens/service_templates.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
     RegisterProjectSettings();
     RegisterTexts();
     RegisterSounds();
+    RegisterCars();
     RegisterServiceTemplates();
     for (const SceneEntry& scene : kScenes) World::RegisterScene(scene.name, scene.build);
 }

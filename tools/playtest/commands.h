@@ -18,6 +18,10 @@ void AddInputCommands(Session& session);
 
 void AddScreenCommands(Session& session);
 
+void AddCarCommands(Session& session);
+
+void AddSoundCommands(Session& session);
+
 inline constexpr float kSceneTimeout = 30;
 
 /// Runs until that scene is active and its fade is over; throws when that takes longer than `seconds`.

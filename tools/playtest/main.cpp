@@ -18,6 +18,8 @@ void AddCommands(Session& session) {
     AddPictureCommands(session);
     AddInputCommands(session);
     AddScreenCommands(session);
+    AddCarCommands(session);
+    AddSoundCommands(session);
 }
 
 int Play(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/cars/car_model.h"
+#include "engine/scene/scene_object.h"
 
 namespace game {
 class CarController;

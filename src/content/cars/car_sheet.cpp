@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/cars/car_pictures.h"
+#include "content/cars/car_icons.h"
 #include "engine/core/assets.h"
 
 namespace content {
@@ -57,6 +57,7 @@ CarSheet Read(const Json& json) {
         .grip = chassis.at("grip"),
         .deformationStrength = damage.at("deformationStrength"),
         .deformationDamageMultiplyer = damage.at("deformationDamageMultiplyer"),
+        .skins = CarSkins(json.at("look")),
         .model = model,
     };
 }

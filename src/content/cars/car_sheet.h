@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/cars/car_model.h"
+#include "content/cars/car_skins.h"
 #include "content/sounds/car_sounds.h"
 #include "game/vehicle/data/car_so.h"
 
@@ -28,6 +29,7 @@ struct CarSheet {
     float deformationStrength = 0;
     float deformationDamageMultiplyer = 0;
 
+    std::vector<CarSkin> skins;
     /// Builds the model when it is first asked for. All cars of a kind share it.
     std::function<const CarModel&()> model;
 };

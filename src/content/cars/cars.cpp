@@ -9,6 +9,7 @@
 #include "content/screens/kit/kit.h"
 #include "engine/render/light.h"
 #include "engine/scene/resources.h"
+#include "game/multiplayer/car_network.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 #include "game/vehicle/data/balance.h"
@@ -90,6 +91,7 @@ void BuildCar(SceneObject& root, const CarSheet& sheet) {
     root.Add<CarLighting>();
     root.AddChild("Shadow", WithY(bounds.Center(), 0)).Add<BlobShadow>().size = {bounds.Size().x, bounds.Size().z};
     root.Add<platform::NetworkView>();
+    root.Add<CarNetwork>();
 }
 
 }  // namespace

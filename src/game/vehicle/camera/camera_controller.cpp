@@ -5,8 +5,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/ui/control.h"
+#include "game/event_scenes/effects/slow_motion.h"
 #include "game/game_shell/extensions/math_extentions.h"
 #include "game/game_shell/scenes/scene_loader.h"
+#include "game/game_shell/settings/settings_manager.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/drive/trailer_controller.h"
 #include "game/vehicle/player/mobile_ui.h"
@@ -25,7 +27,7 @@ void CameraController::OnCreate() {
     UpdateActiveCamera(true);
 }
 
-void CameraController::OnEnable() { SetClipPlane(); }
+void CameraController::OnEnable() { Listen(SettingsManager::OnChangeQuality, &CameraController::SetClipPlane); }
 
 bool CameraController::Initialize(Ref<VehicleController> vehicle) {
     if (Car()) Car()->OnConnectTrailer.RemoveAll(this);
@@ -171,7 +173,7 @@ void CameraController::AimPivots(float yaw, float dt) {
 
 void CameraController::FollowSwipe(float dt) {
     const CameraPreset& preset = ActivePreset();
-    if (_distanceAfterSwipe <= 0) AimPivots(preset.DefaultRotation.y, dt);
+    if (_distanceAfterSwipe <= 0 && !SlowMotion::IsSlowMoOn()) AimPivots(preset.DefaultRotation.y, dt);
     const Vec2 swipe = _userControl->ViewDelta();
     _targetYaw += swipe.x * _cameraXRotationSpeed;
     _targetPitch =

@@ -1,4 +1,5 @@
 #include "game/game_shell/var_static.h"
+#include "game/multiplayer/network_manager.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
@@ -24,6 +25,7 @@ bool CarHealth::IsDecidedHere(Ref<CarController> car) { return !VarStatic::Multy
 void CarHealth::ListenToNetwork() {
     Listen(Realtime::Client().OnEvent, &CarHealth::OnEvent);
     Listen(RaiseEventSender::OnGetEvent, &CarHealth::RaiseEventSender_OnGetEvent);
+    Listen(NetworkManager::OnPlyerAdd, [this] { SendSyncHealth(false); });
 }
 
 void CarHealth::SendSyncHealth(bool fixCar) {
