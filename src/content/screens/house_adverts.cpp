@@ -102,7 +102,6 @@ AdvertPoster& AdvertPoster::AddTo(Node parent, Shape shape) {
     poster._headline = AddHeading(words, "Headline", "", size.headline).Align(kMidLeft);
     poster._text =
         AddText(words, "Text", "", size.text).Align(kTopLeft).Wrapped().Height(size.text * (isStrip ? 2.3f : 3.8f));
-    poster.Show(0);
     return poster;
 }
 
@@ -110,6 +109,7 @@ void AdvertPoster::Show(int advert) {
     const Advert& shown = kAdverts[advert % std::size(kAdverts)];
     _backdrop->color = shown.color;
     _icon->sprite = SpriteOf(shown.icon);
+    if (LocalizationManager::loaded_text_lang() == game::Language::None) return;  // They are still downloading.
     _headline->SetText(LocalizationManager::GetString(shown.key));
     _text->SetText(LocalizationManager::GetString(std::string(shown.key) + "_TEXT"));
 }

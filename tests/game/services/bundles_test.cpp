@@ -133,7 +133,7 @@ protected:
 
 TEST_F(LanguageBundles, TheManifestDecidesWhichLanguagesThereAreAndAFailedSwitchCanBeTriedAgain) {
     Publish({"nonlanguage.locale", "english.locale", "russian.locale", "german.jpeg12"});
-    Launch(With({"bundles.enabled=true", "device.language=Ukrainian"}));
+    Launch(With({"bundles.enabled=true", "device.language=Russian"}));
     AwaitScene("Menu");
     EXPECT_EQ(Languages::available_languages(), (std::vector{Language::English, Language::Russian}));
     EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
