@@ -53,14 +53,8 @@ void MeshRenderer::UpdateVisibility() {
     }
 }
 
-void MeshRenderer::OnEnable() {
-    Listed::OnEnable();
-    if (isStatic) ++_staticRevision;
-}
-
 void MeshRenderer::OnDisable() {
     Listed::OnDisable();
-    if (isStatic) ++_staticRevision;
     if (Object().IsActiveInHierarchy()) SetVisible(false);
     _visible = false;
 }

@@ -21,8 +21,7 @@ public:
     MaterialOverrides overrides;
     bool castShadows = true;  ///< Switch it off for floors: they shade nothing and would cost a pass.
     bool receiveShadows = true;
-    /// A promise that it never moves and keeps its mesh, materials and overrides, so that it is drawn in one batch
-    /// with its neighbours. It may still be switched off or destroyed.
+    /// Drawn in one batch with its neighbours. Whenever it moves, changes or is switched, that batch is merged anew.
     bool isStatic = false;
     float drawDistance = 0;  ///< Metres from the camera beyond which it is left out; 0 for no limit.
     /// Drawn with fewer triangles as it gets smaller on screen. For fine meshes whose colours change only at creases.
@@ -37,13 +36,10 @@ public:
     /// Whether it is in the main camera's view.
     bool IsVisible() const;
 
-    /// Changes whenever a static renderer is enabled or disabled.
-    static uint32_t StaticRevision() { return _staticRevision; }
     /// Finds what the main camera sees and sends the notices. The frame loop calls it.
     static void UpdateVisibility();
 
 private:
-    void OnEnable() override;
     void OnDisable() override;
     bool IsSeenBy(const Camera& camera, const Frustum& frustum) const;
     void SetVisible(bool visible);
@@ -54,7 +50,6 @@ private:
     mutable Bounds _worldBounds;
     mutable Bounds _boundsSource;
     mutable uint32_t _boundsPose = 0;
-    static inline uint32_t _staticRevision = 0;
 };
 
 /// Adds a renderer to `object`.

@@ -101,20 +101,34 @@ TEST_F(Drawing, CopiesShareADrawAndKeepTheirOverrides) {
     EXPECT_EQ(Renderer::LastCounts().draws, 2u);
 }
 
-TEST_F(Drawing, StaticMeshesAreBatchedAndCanStillBeSwitchedOff) {
+TEST_F(Drawing, StaticMeshesAreBatchedAndStillFollowChanges) {
     Quality::SetLevel(0);
     const MaterialPtr red = Flat(kRed);
     std::vector<Ref<MeshRenderer>> row;
-    {
-        const Construction construction;
-        for (const float x : {-3.0f, 0.0f, 3.0f}) row.emplace_back(Place({x, 0, 0}, red))->isStatic = true;
-    }
+    for (const float x : {-3.0f, 0.0f, 3.0f}) row.emplace_back(Place({x, 0, 0}, red))->isStatic = true;
     EXPECT_THAT(SeenAt({}), Is(kRed));
     EXPECT_EQ(Renderer::LastCounts().draws, 1u);
 
     row[1]->Object().SetActive(false);
     EXPECT_THAT(SeenAt({}), Is(kBlack));
     EXPECT_THAT(SeenAt({3, 0, 0}), Is(kRed));
+    row[2]->Object().Move({0, 3, 0});
+    EXPECT_THAT(SeenAt({3, 3, 0}), Is(kRed));
+}
+
+TEST_F(Drawing, AFarMeshIsSimplifiedAndKeepsItsDents) {
+    Quality::SetLevel(0);
+    MeshRenderer& panel =
+        Place({}, Flat(kRed), MeshBuilder().Cells(1).Quad({-4, -4, 0}, {-4, 0, 0}, {4, 0, 0}, {4, -4, 0}).Build());
+    panel.simplifyWhenFar = true;
+    EXPECT_THAT(SeenAt({0, -2, 0}), Is(kRed));
+    EXPECT_LT(Renderer::LastCounts().triangles, 16u);
+
+    std::vector<Vec3> positions = panel.mesh->Positions();
+    for (Vec3& position : positions) position.y += position.y == 0 && std::abs(position.x) < 2 ? 2 : 0;
+    panel.mesh->SetPositions(positions);
+    test::RunSeconds(1);
+    EXPECT_THAT(SeenAt({0, 1, 0}), Is(kRed));
 }
 
 TEST_F(Drawing, ADepthMaskHidesOnlyLaterRenderOrders) {

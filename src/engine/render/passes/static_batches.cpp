@@ -1,5 +1,6 @@
 #include "engine/render/passes/static_batches.h"
 
+#include <bit>
 #include <map>
 #include <tuple>
 
@@ -11,6 +12,21 @@ namespace {
 constexpr float kCellSize = 48;
 /// A mesh with more vertices is worth a draw of its own.
 constexpr size_t kMostVertices = 2000;
+
+uint64_t Stirred(uint64_t state, uint64_t value) {
+    state = (state ^ value) * 0x9E3779B97F4A7C15;
+    return state ^ state >> 29;
+}
+
+/// Differs once the renderer has moved or changed. That of a set is the sum of its members', whatever their order.
+uint64_t FingerprintOf(const MeshRenderer& renderer) {
+    uint64_t state = Stirred(Stirred(1, renderer.Id().index), renderer.Id().generation);
+    state = Stirred(Stirred(state, renderer.Object().PoseVersion()), renderer.Object().Layer());
+    state = Stirred(Stirred(state, std::bit_cast<uintptr_t>(renderer.mesh.get())), renderer.mesh->Revision());
+    for (const MaterialPtr& material : renderer.materials)
+        state = Stirred(state, std::bit_cast<uintptr_t>(material.get()));
+    return Stirred(state, renderer.castShadows + 2 * renderer.receiveShadows);
+}
 
 struct Member {
     const MeshRenderer* renderer;
@@ -34,18 +50,16 @@ MeshPtr Merge(const std::vector<Member>& members) {
     return MakeMesh(std::move(merged), "Batch");
 }
 
-StaticBatches::Batch MakeBatch(std::vector<Member>& members, const std::vector<StaticBatches::Batch>& old) {
-    std::ranges::sort(members, {},
-                      [](const Member& member) { return std::pair(member.renderer->Id().index, member.subMesh); });
+StaticBatches::Batch MakeBatch(const std::vector<Member>& members, const std::vector<StaticBatches::Batch>& old) {
     const MeshRenderer& first = *members.front().renderer;
     StaticBatches::Batch batch{.material = members.front().Material(),
                                .layer = first.Object().Layer(),
                                .castShadows = first.castShadows,
                                .receiveShadows = first.receiveShadows,
                                .drawDistance = first.drawDistance};
-    for (const Member& member : members) batch.members.emplace_back(member.renderer->Id(), member.subMesh);
+    for (const Member& member : members) batch.fingerprint += Stirred(FingerprintOf(*member.renderer), member.subMesh);
 
-    const auto unchanged = std::ranges::find(old, batch.members, &StaticBatches::Batch::members);
+    const auto unchanged = std::ranges::find(old, batch.fingerprint, &StaticBatches::Batch::fingerprint);
     batch.mesh = unchanged != old.end() ? unchanged->mesh : Merge(members);
     return batch;
 }
@@ -61,7 +75,11 @@ bool StaticBatches::Takes(const MeshRenderer& renderer) {
 }
 
 const std::vector<StaticBatches::Batch>& StaticBatches::Current() {
-    if (std::exchange(_revision, MeshRenderer::StaticRevision()) == MeshRenderer::StaticRevision()) return _batches;
+    uint64_t fingerprint = 0;
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        if (Takes(*renderer)) fingerprint += FingerprintOf(*renderer);
+    }
+    if (std::exchange(_fingerprint, fingerprint) == fingerprint) return _batches;
 
     std::map<decltype(Member{}.BatchKey()), std::vector<Member>> groups;
     for (const MeshRenderer* renderer : MeshRenderer::All()) {

@@ -10,7 +10,7 @@ namespace engine {
 class StaticBatches {
 public:
     struct Batch {
-        std::vector<std::pair<LifeId, size_t>> members;  ///< Renderers and their sub-meshes.
+        uint64_t fingerprint = 0;  ///< Of its members.
         MeshPtr mesh;
         MaterialPtr material;
         int layer = 0;
@@ -26,7 +26,7 @@ public:
 
 private:
     std::vector<Batch> _batches;
-    uint32_t _revision = 0;
+    uint64_t _fingerprint = 0;
 };
 
 }  // namespace engine
