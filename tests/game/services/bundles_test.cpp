@@ -1,4 +1,5 @@
 #include "content/sounds/game_sounds.h"
+#include "engine/render/camera.h"
 #include "game/framework/localization/languages.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/views/warning_panel.h"
@@ -6,6 +7,7 @@
 #include "game/services/asset_bundles/main_manifest.h"
 #include "platform/bundles/bundle_cache.h"
 #include "platform/storage/preferences.h"
+#include "tests/support/listening.h"
 #include "tests/support/running_game.h"
 #include "tests/support/web_server.h"
 
@@ -137,7 +139,11 @@ TEST_F(LanguageBundles, TheManifestDecidesWhichLanguagesThereAreAndAFailedSwitch
     AwaitScene("Menu");
     EXPECT_EQ(Languages::available_languages(), (std::vector{Language::English, Language::Russian}));
     EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
-    EXPECT_TRUE(LocalizationManager::GetSound("russian") && LocalizationManager::GetSound("nonlanguage"));
+    EXPECT_TRUE(LocalizationManager::GetSound("nonlanguage"));
+    engine::Audio::StartRecording();
+    const float before = test::Hear(0.05).Loudness();
+    engine::Audio::PlayAt(LocalizationManager::GetSound("russian"), engine::Camera::Main()->Object().Position());
+    EXPECT_GT(test::Hear(0.05).Loudness(), before + 0.01f);
 
     server.Serve("LinuxBundles/english.locale", {"", 404});
     for (const Language unreachable : {Language::German, Language::English}) {
