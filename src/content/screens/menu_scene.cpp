@@ -8,6 +8,7 @@
 #include "game/framework/views/quit_menu.h"
 #include "game/game_shell/settings/settings_manager.h"
 #include "game/garage/menu/quality_setter.h"
+#include "game/services/analytics/player_statistic_analytics.h"
 
 namespace content {
 
@@ -23,6 +24,7 @@ void BuildMenuScene(Scene& scene) {
     SceneObject& services = scene.Add("Services");
     services.Add<QualitySetter>();
     services.Add<GoogleRateManager>();
+    services.Add<PlayerStatisticAnalytics>();
     auto& quitMenu = services.Add<QuitMenu>();
 
     const Node screen = AddScreen(scene, "Menu");
