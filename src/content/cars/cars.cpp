@@ -15,6 +15,7 @@
 #include "game/vehicle/data/balance.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/effects/car_lighting.h"
+#include "game/vehicle/effects/ground_shadow.h"
 #include "game/vehicle/hud/car_labels.h"
 #include "game/vehicle/vehicle_layers.h"
 #include "platform/realtime/network_view.h"
@@ -89,7 +90,9 @@ void BuildCar(SceneObject& root, const CarSheet& sheet) {
     AddCarEffects(root, model.exhausts, WithY(engine.Center(), engine.max.y), model.wheels.back().width);
     AddCarSounds(root, sheet.voice);
     root.Add<CarLighting>();
-    root.AddChild("Shadow", WithY(bounds.Center(), 0)).Add<BlobShadow>().size = {bounds.Size().x, bounds.Size().z};
+    SceneObject& shadow = root.AddChild("Shadow", WithY(bounds.Center(), 0));
+    shadow.Add<BlobShadow>().size = {bounds.Size().x, bounds.Size().z};
+    shadow.Add<GroundShadow>();
     root.Add<platform::NetworkView>();
     root.Add<CarNetwork>();
 }
