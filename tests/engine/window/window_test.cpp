@@ -6,6 +6,12 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "tests/support/child_process.h"
 #include "tests/support/waiting.h"
 
@@ -62,6 +68,31 @@ TEST_F(RealWindow, ClicksKeysAndTextReachTheInput) {
         return (typed += Input::EnteredText()).size() >= 4;
     });
     EXPECT_EQ(typed, "Ab 1");
+}
+
+TEST_F(RealWindow, ClicksAndKeysFillAFieldAndPressAButton) {
+    ui::Install();
+    ui::EventSystem::EnsureExists();
+    SceneObject& screen = World::Create("Screen");
+    screen.Add<ui::Canvas>();
+    const auto addControl = [&](Vec2 side) -> SceneObject& {
+        return ui::Box::Of(screen.AddChild("Control")).Pin(side, {}, {1000, 400}).Object();
+    };
+    auto& field = addControl(ui::kTop).Add<ui::InputField>();
+    field.label = field.Object().Add<ui::Label>();
+    std::optional<std::string> sent;
+    addControl(ui::kBottom).Add<ui::Button>().OnClick.Add([&] { sent = field.Text(); });
+
+    Do({"mousemove", "200", "40", "click", "1"});
+    test::AwaitInGame([] { return Input::IsTextEntryActive(); });
+    test::RunFrames();
+    Do({"type", "Ann 77"});
+    test::AwaitInGame([&] { return field.Text().size() == 6; });
+    Do({"key", "BackSpace"});
+    test::AwaitInGame([&] { return field.Text().size() == 5; });
+    Do({"mousemove", "200", "260", "click", "1"});
+    test::AwaitInGame([&] { return sent.has_value(); });
+    EXPECT_EQ(sent, "Ann 7");
 }
 
 TEST_F(RealWindow, TheScreenFollowsItsSize) {

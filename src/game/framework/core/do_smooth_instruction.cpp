@@ -46,8 +46,9 @@ Routine DoSmoothInstruction::Play(DoSmoothInstruction instruction) {
 
 bool DoSmoothInstruction::Step() {
     _current = MoveTowards(_current, _target, (_unscaledTime ? Clock::UnscaledDelta() : Clock::Delta()) * _multiplier);
+    if (LengthSquared(_target - _current) < 1e-10f) _current = _target;
     if (_change) _change(_current);
-    if (LengthSquared(_target - _current) >= 1e-10f) return true;
+    if (_current != _target) return true;
 
     if (_loopCount == 0) {
         for (const auto& action : _complete) action();

@@ -1,0 +1,80 @@
+#include "content/screens/service_templates.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/render/terrain.h"
+#include "engine/ui/image.h"
+#include "game/framework/core/pause_manager.h"
+#include "game/game_shell/loading/loading_screen.h"
+#include "game/game_shell/settings/quality_followers.h"
+#include "game/game_shell/settings/settings_manager.h"
+#include "game/game_shell/settings/volume.h"
+#include "game/game_shell/ui/drag_n_drop_ui.h"
+#include "game/game_shell/ui/fitters.h"
+#include "tests/support/screen_fixture.h"
+
+using namespace engine;
+using namespace game;
+using test::RunFrames;
+using test::RunSeconds;
+
+using ShellScreens = test::ScreenFixture;
+
+TEST_F(ShellScreens, TheLoadingBarFillsOverTimeOrFollowsTheBundles) {
+    content::RegisterServiceTemplates();
+    World::RegisterScene("Level", [](Scene&) {});
+    LoadingScreen::Init();
+    const LoadingBar& bar = *World::FindFirst<LoadingBar>(Inactive::Include);
+    LoadingScreen::SetActiveLoadingScreen(true);
+    RunSeconds(bar.loadingTime / 2);
+    EXPECT_EQ(bar.loadingText->Text(), "50%");
+    World::LoadSceneNow("Level");
+    RunSeconds(1);
+    EXPECT_EQ(bar.loadingText->Text(), "98%");
+
+    LoadingScreen::SetActiveLoadingScreen(false);
+    LoadingBar::IsLoadingBundles = true;
+    LoadingScreen::SetActiveLoadingScreen(true);
+    LoadingBar::OnLoadBundle.Raise(3, 12);
+    RunSeconds(1);
+    EXPECT_EQ(bar.loadingSprite->fillAmount, 0.25f);
+    World::LoadSceneNow("Level");
+    EXPECT_FALSE(LoadingBar::IsLoadingBundles);
+}
+
+TEST_F(ShellScreens, TheBusStaysSilentThroughAPause) {
+    content::RegisterServiceTemplates();
+    AudioBusManager::CreateAudioSourseGroup();
+    PauseManager::SetPause(true);
+    AudioBusManager::SetVolume(0.4f);
+    RunFrames();
+    EXPECT_EQ(Audio::busVolume, 0);
+    PauseManager::SetPause(false);
+    EXPECT_EQ(Audio::busVolume, 0.4f);
+}
+
+TEST_F(ShellScreens, WhatDependsOnQualityFollowsTheSetting) {
+    SceneObject& level = World::Create("Level");
+    level.Add<Camera>();
+    const PostProcess& finish = level.Add<PostProcess>();
+    const Terrain& terrain = level.Add<Terrain>();
+    level.Add<QualityDependecies>();
+    level.Add<TerrainQualitySetter>();
+    for (const auto& [quality, distance] : {std::pair{1, 100}, {2, 140}}) {
+        SettingsManager{}.SetQuality(quality);
+        EXPECT_EQ(terrain.baseMapDistance, distance);
+        EXPECT_EQ(finish.IsEnabled(), quality == 2);
+    }
+}
+
+TEST_F(ShellScreens, AnImageFitsItsLimitAndAnElementFollowsTheFingerAtAnyScale) {
+    SceneObject& object = AddBox(screen, {}, {10, 10});
+    object.Add<ui::Image>().sprite = ui::MakeSprite(std::make_shared<Texture>(Bitmap{40, 80}));
+    object.Add<FitImageNativeSize>().Fit();
+    EXPECT_EQ(ui::Box::Of(object).Size(), Vec2(42.5f, 85));
+
+    Screen::SetSize({2000, 1000});
+    object.Add<DragNDropUI>().IsActive = true;
+    Press({20, 20});
+    Lift({220, 120});
+    EXPECT_EQ(ui::Box::Of(object).AnchoredPosition(), Vec2(100, 50));
+}
