@@ -136,6 +136,6 @@ TEST(Shell, TheRealGameReachesItsMenuInAWindowAndQuitsWhenAsked) {
         return HasExited(game);
     });
 
-    while (const auto line = game.ReadLine()) EXPECT_THAT(*line, testing::Not(testing::HasSubstr("[error]")));
+    while (const auto line = game.ReadLine()) EXPECT_THAT(*line, testing::Not(testing::HasSubstr(" error ")));
     EXPECT_EQ(game.Finish(), 0);
 }

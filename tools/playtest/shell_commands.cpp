@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/audio/audio.h"
+#include "engine/render/quality.h"
 #include "game/framework/scenes/scene_loader_base.h"
 #include "game/framework/views/service_fade.h"
 #include "game/game_shell/bank.h"
@@ -24,6 +26,9 @@ void AddShellCommands(Session& session) {
         RunUntilScene(session, args.Text(0), args.Count() > 1 ? args.Seconds(1) : kSceneTimeout);
     });
     session.AddObserver([](Json& answer) {
+        answer["quality"] = engine::Quality::Level();
+        answer["volume"] = engine::Audio::volume;
+        answer["bus_volume"] = engine::Audio::busVolume;
         answer["dollars"] = Bank::GetCountCurrency(Currency::Dollars);
         answer["pumpkins"] = Bank::GetCountCurrency(Currency::Pumpkins);
     });

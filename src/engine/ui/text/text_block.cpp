@@ -7,6 +7,7 @@
 namespace engine::ui {
 namespace {
 
+constexpr float kBoldSwell = 0.018f;
 constexpr float kCapitalHeight = 0.71f;
 /// Capitals stand in the middle of their line.
 constexpr float kBaselineDepth = (TextBlock::kLineHeight + kCapitalHeight) / 2;
@@ -33,7 +34,8 @@ void TextBlock::AddRun(const StyledRun& run, size_t firstByte) {
     Typeface* face = nullptr;
     size_t pieceStart = 0;
     const auto endPiece = [&](size_t end) {
-        if (face) AddGlyphs(*face, text.substr(pieceStart, end - pieceStart), run.color, firstByte + pieceStart);
+        const std::string_view piece = text.substr(pieceStart, end - pieceStart);
+        if (face) AddGlyphs(*face, piece, run.color, font.weight >= Font::kBold, firstByte + pieceStart);
         pieceStart = end;
     };
 
@@ -50,13 +52,15 @@ void TextBlock::AddRun(const StyledRun& run, size_t firstByte) {
     endPiece(text.size());
 }
 
-void TextBlock::AddGlyphs(Typeface& face, std::string_view text, std::optional<Color> color, size_t firstByte) {
+void TextBlock::AddGlyphs(Typeface& face, std::string_view text, std::optional<Color> color, bool bold,
+                          size_t firstByte) {
+    const float swell = bold && face.IsLight() ? kBoldSwell : 0;
     for (ShapedGlyph glyph : face.Shape(text)) {
         size_t offset = glyph.byte;
         const char32_t character = ReadCharacter(text, offset);
         const Break breaks = character == ' ' ? Break::AtBlank : IsIdeographic(character) ? Break::After : Break::Never;
         glyph.byte += firstByte;
-        _glyphs.push_back({glyph, &face, color, breaks});
+        _glyphs.push_back({glyph, &face, color, breaks, swell});
     }
 }
 
@@ -128,6 +132,7 @@ void TextBlock::DrawGlyph(Brush& brush, const Glyph& glyph, Vec2 pen, float size
     const GlyphPicture& picture = glyph.face->Picture(glyph.id);
     if (!picture.atlas) return;
 
+    swell += glyph.swell;
     // Most of the field's margin would come out clear, and is not worth filling.
     const float softEdge = brush.PixelSize() > 0 ? brush.PixelSize() / size : GlyphPicture::kSpread / 3;
     const Vec2 trim{std::max(0.f, GlyphPicture::kSpread - swell - softEdge)};

@@ -44,6 +44,7 @@ private:
         Typeface* face;  ///< Null for the end of a line.
         std::optional<Color> color;
         Break breaks;
+        float swell = 0;  ///< Stands in for a bold face where the fallback font has none.
     };
 
     struct Line {
@@ -53,7 +54,7 @@ private:
     };
 
     void AddRun(const StyledRun& run, size_t firstByte);
-    void AddGlyphs(Typeface& face, std::string_view text, std::optional<Color> color, size_t firstByte);
+    void AddGlyphs(Typeface& face, std::string_view text, std::optional<Color> color, bool bold, size_t firstByte);
     /// Calls `visit(glyph, pen)` for each glyph, and returns where the pen ends.
     template <typename Visit>
     Vec2 Walk(const Placement& place, Visit visit) const;

@@ -5,14 +5,15 @@
 #include <hb-ft.h>
 #include <hb.h>
 
-#include <cstring>
 #include <map>
 #include <set>
+#include <utility>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+#include FT_OUTLINE_H
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/ui/text/distance_field.h"
 
 namespace engine::ui {
 namespace {
@@ -75,15 +76,11 @@ public:
     Atlas atlas;
 
 private:
-    Library() : _config(FcInitLoadConfigAndFonts()) {
-        FT_Init_FreeType(&_rasteriser);
-        const auto spread = static_cast<FT_Int>(GlyphPicture::kSpread * kPixelsPerEm);
-        FT_Property_Set(_rasteriser, "bsdf", "spread", &spread);
-    }
+    Library() : _config(FcInitLoadConfigAndFonts()) { FT_Init_FreeType(&_reader); }
 
     ~Library() {
         _files.clear();
-        FT_Done_FreeType(_rasteriser);
+        FT_Done_FreeType(_reader);
     }
 
     /// Appends the best match for `font`: with a character, only if it has that.
@@ -123,7 +120,7 @@ private:
         FcPatternGetInteger(&match, FC_INDEX, 0, &index);
         std::unique_ptr<Typeface>& file = _files[{path, index}];
         FT_Face face = nullptr;
-        if (!file && FT_New_Face(_rasteriser, path.c_str(), index, &face) == 0) file = std::make_unique<Typeface>(face);
+        if (!file && FT_New_Face(_reader, path.c_str(), index, &face) == 0) file = std::make_unique<Typeface>(face);
         return file.get();
     }
 
@@ -133,24 +130,67 @@ private:
     }
 
     Owned<FcConfig, FcConfigDestroy> _config;
-    FT_Library _rasteriser = nullptr;
+    FT_Library _reader = nullptr;
     std::map<std::pair<std::string, int>, std::unique_ptr<Typeface>> _files;
     std::map<Font, std::vector<Typeface*>> _chains;  ///< Each font's own face, then the fallbacks it has needed.
     std::set<char32_t> _missing;
 };
 
-/// The field is made from the filled glyph, not from its contours, which may overlap.
-bool RenderField(FT_Face face, uint32_t glyph) {
-    return FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
-           face->glyph->bitmap.width > 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0;
-}
-
-Bitmap BottomRowFirst(const FT_Bitmap& source) {
-    Bitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), PixelFormat::Alpha};
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        std::memcpy(bitmap.At(0, bitmap.Height() - 1 - y), source.buffer + y * source.pitch, source.width);
+/// Turns a glyph's contours into short straight edges.
+class Tracer {
+public:
+    static std::vector<Edge> Trace(FT_Outline& outline) {
+        using Point = const FT_Vector*;
+        static constexpr FT_Outline_Funcs kSteps{
+            .move_to = [](Point to, void* self) { return Of(self).MoveTo(to); },
+            .line_to = [](Point to, void* self) { return Of(self).CurveThrough({to}); },
+            .conic_to = [](Point a, Point to, void* self) { return Of(self).CurveThrough({a, to}); },
+            .cubic_to = [](Point a, Point b, Point to, void* self) { return Of(self).CurveThrough({a, b, to}); },
+        };
+        Tracer tracer;
+        FT_Outline_Decompose(&outline, &kSteps, &tracer);
+        return std::move(tracer._edges);
     }
-    return bitmap;
+
+private:
+    static constexpr float kLongestEdge = 3;
+
+    static Tracer& Of(void* self) { return *static_cast<Tracer*>(self); }
+    static Vec2 Pixels(const FT_Vector* point) { return Vec2{point->x, point->y} / 64.f; }
+
+    int MoveTo(const FT_Vector* point) {
+        _pen = Pixels(point);
+        return 0;
+    }
+
+    /// A Bezier curve of any degree, from the pen.
+    int CurveThrough(std::initializer_list<const FT_Vector*> controls) {
+        std::array<Vec2, 4> points{_pen};
+        std::ranges::transform(controls, points.begin() + 1, Pixels);
+        const int steps = std::max(1, CeilToInt(Distance(_pen, points[controls.size()]) / kLongestEdge));
+        for (int step = 1; step <= steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            std::array<Vec2, 4> blend = points;
+            for (size_t degree = controls.size(); degree > 0; --degree) {
+                for (size_t i = 0; i < degree; ++i) blend[i] = glm::mix(blend[i], blend[i + 1], t);
+            }
+            _edges.push_back({std::exchange(_pen, blend[0]), blend[0]});
+        }
+        return 0;
+    }
+
+    std::vector<Edge> _edges;
+    Vec2 _pen;
+};
+
+GlyphPicture PaintGlyph(std::vector<Edge> edges) {
+    if (edges.empty()) return {};
+    constexpr float kEm = kPixelsPerEm, kMargin = GlyphPicture::kSpread * kEm;
+    Bounds span;
+    for (const Edge& edge : edges) span.Include(Vec3{edge.to, 0});
+    const Vec2 min = glm::floor(Vec2{span.min}) - kMargin, max = glm::ceil(Vec2{span.max}) + kMargin;
+    for (Edge& edge : edges) edge = {edge.from - min, edge.to - min};
+    return Library::Get().atlas.Add(MakeDistanceField(std::move(edges), max - min, kMargin), {min / kEm, max / kEm});
 }
 
 }  // namespace
@@ -168,6 +208,8 @@ Typeface::~Typeface() {
 }
 
 bool Typeface::Has(char32_t character) const { return FT_Get_Char_Index(_face, character) != 0; }
+
+bool Typeface::IsLight() const { return hb_style_get_value(_shaper, HB_STYLE_TAG_WEIGHT) < Font::kBold; }
 
 std::vector<ShapedGlyph> Typeface::Shape(std::string_view text) const {
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
@@ -189,12 +231,8 @@ std::vector<ShapedGlyph> Typeface::Shape(std::string_view text) const {
 
 const GlyphPicture& Typeface::Picture(uint32_t glyph) {
     auto [entry, isNew] = _pictures.try_emplace(glyph);
-    if (isNew && RenderField(_face, glyph)) {
-        const Bitmap field = BottomRowFirst(_face->glyph->bitmap);
-        const Vec2 size{field.Width(), field.Height()};
-        const Vec2 corner{_face->glyph->bitmap_left, _face->glyph->bitmap_top - field.Height()};
-        const float em = kPixelsPerEm;
-        entry->second = Library::Get().atlas.Add(field, {corner / em, (corner + size) / em});
+    if (isNew && FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+        entry->second = PaintGlyph(Tracer::Trace(_face->glyph->outline));
     }
     return entry->second;
 }

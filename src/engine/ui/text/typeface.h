@@ -45,6 +45,7 @@ public:
     ~Typeface();
 
     bool Has(char32_t character) const;
+    bool IsLight() const;
     /// From left to right, whichever way the script runs.
     std::vector<ShapedGlyph> Shape(std::string_view text) const;
     const GlyphPicture& Picture(uint32_t glyph);
