@@ -12,6 +12,7 @@
 #include "game/services/analytics/attribution_provider.h"
 #include "game/services/asset_bundles/bundles_manager.h"
 #include "game/services/asset_bundles/localization_bundles.h"
+#include "game/services/audio/audio_controller_base.h"
 
 namespace app {
 
@@ -34,6 +35,7 @@ constexpr SceneLoaderBase::OfferMaker kSceneOffers[]{
 constexpr engine::StartupEntry kEntries[]{
     {BeforeSplash, "SceneOffers", [] { SceneLoaderBase::SetOfferTable(kSceneOffers); }},
 
+    {BeforeFirstScene, "AudioControllerBase", AudioControllerBase::Init},
     {BeforeFirstScene, "SplashMovie", SplashMovie::Play},
 
     {AfterFirstScene, "PauseManager", PauseManager::StaticAwake},

@@ -1,16 +1,21 @@
 #include "content/screens/service_templates.h"
 #include "engine/audio/audio.h"
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/terrain.h"
 #include "engine/ui/image.h"
 #include "game/framework/core/pause_manager.h"
+#include "game/framework/views/warning_panel.h"
+#include "game/game_shell/connectivity/check_internet.h"
 #include "game/game_shell/loading/loading_screen.h"
 #include "game/game_shell/settings/quality_followers.h"
 #include "game/game_shell/settings/settings_manager.h"
 #include "game/game_shell/settings/volume.h"
 #include "game/game_shell/ui/drag_n_drop_ui.h"
 #include "game/game_shell/ui/fitters.h"
+#include "platform/storage/settings.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/support/waiting.h"
 
 using namespace engine;
 using namespace game;
@@ -77,4 +82,17 @@ TEST_F(ShellScreens, AnImageFitsItsLimitAndAnElementFollowsTheFingerAtAnyScale) 
     Press({20, 20});
     Lift({220, 120});
     EXPECT_EQ(ui::Box::Of(object).AnchoredPosition(), Vec2(100, 50));
+}
+
+TEST_F(ShellScreens, ALostConnectionWhileBundlesLoadIsShownUntilTheCheckEnds) {
+    content::RegisterServiceTemplates();
+    platform::Settings::Set("project.web_page", "http://127.0.0.1:1/");
+    LoadingBar::IsLoadingBundles = true;
+    CheckInternet& check = screen.Add<CheckInternet>();
+    test::AwaitInGame(WarningPanel::IsShown);
+    EXPECT_GE(Clock::UnscaledTime(), 5);
+    EXPECT_TRUE(WarningPanel::Instance()->Object().IsWithin(screen));
+    check.SetEnabled(false);
+    RunFrames();
+    EXPECT_FALSE(WarningPanel::IsShown());
 }

@@ -1,8 +1,8 @@
 #include "game/game_shell/settings/settings_manager.h"
 
-#include "engine/audio/audio.h"
 #include "engine/render/quality.h"
 #include "game/services/app_store/in_app_review.h"
+#include "game/services/audio/audio_controller_base.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -26,13 +26,13 @@ void SettingsManager::SetQuality(int index) {
     OnChangeQuality.Raise();
 }
 
-void SettingsManager::SetVolume() { Audio::volume = audioVolume->Value(); }
+void SettingsManager::SetVolume() { AudioControllerBase::SetVolume(audioVolume->Value(), true); }
 
 void SettingsManager::ShowRateMe() { InAppReview::OpenBrowser(); }
 
 void SettingsManager::OnCreate() {
     qualityButtons.at(Quality::Level())->SetOnSilently(true);
-    if (audioVolume) audioVolume->SetValueSilently(Audio::volume);
+    if (audioVolume) audioVolume->SetValueSilently(AudioControllerBase::GetVolume());
 }
 
 void MoreGames::URL_Open() {
