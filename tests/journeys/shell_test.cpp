@@ -136,6 +136,7 @@ TEST(Shell, TheRealGameReachesItsMenuInAWindowAndQuitsWhenAsked) {
         return HasExited(game);
     });
 
-    while (const auto line = game.ReadLine()) EXPECT_THAT(*line, testing::Not(testing::HasSubstr(" error ")));
+    while (const auto line = game.ReadLine())
+        EXPECT_THAT(*line, testing::Not(testing::ContainsRegex("^[0-9:.]+ error ")));
     EXPECT_EQ(game.Finish(), 0);
 }

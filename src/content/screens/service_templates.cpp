@@ -8,6 +8,7 @@
 #include "game/framework/views/service_fade.h"
 #include "game/framework/views/service_message.h"
 #include "game/framework/views/warning_panel.h"
+#include "game/game_shell/connectivity/check_internet.h"
 #include "game/game_shell/loading/loading_screen.h"
 #include "game/game_shell/settings/volume.h"
 #include "game/services/ads/ads_manager.h"
@@ -39,6 +40,7 @@ void BuildFadeScreen(SceneObject& object) {
     root.Add<ui::Group>().alpha = 0;
     Widget{root.Add<ui::Image>()}.Tint(kInk)->blocksPointer = true;
     AddLoadingIndicator(root, 1).Hidden();
+    AddNode(root, "Connection").Hidden().Add<CheckInternet>();
     root.Add<ServiceFade>();
 }
 
