@@ -2,7 +2,7 @@
 
 #include <theora/theoradec.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace platform {
 
@@ -26,7 +26,7 @@ struct Movie::Decoder {
         th_info_init(&info);
         th_comment_init(&comment);
         const auto size = static_cast<long>(file.size());
-        std::memcpy(ogg_sync_buffer(&pages, size), file.data(), file.size());
+        std::ranges::copy(file, ogg_sync_buffer(&pages, size));
         ogg_sync_wrote(&pages, size);
     }
 
