@@ -52,8 +52,8 @@ PartJoint JointOf(const CarHinge& hinge) {
             .bounciness = 0.4f,
             .useSpring = true,
             .springTargetPosition = hinge.swing * 0.6f,
-            .springForce = 70,
-            .springDamper = 3};
+            .springForce = 170,
+            .springDamper = 5};
 }
 
 DetachableObject& FitHinges(SceneObject& object, const CarPiece& piece, float damageMultiplier) {
@@ -68,7 +68,7 @@ DetachableObject& FitHinges(SceneObject& object, const CarPiece& piece, float da
     part.Mass = 12;
     part.Drag = 0.3f;
     part.AngularDrag = 0.6f;
-    part.LooseForce = kWholeShare * damageMultiplier * (isBumper ? 2.2f : 1.4f);
+    part.LooseForce = kWholeShare * damageMultiplier * (isBumper ? 3.2f : 1.8f);
     part.BreakForce = part.Mass * 400;  // A jolt of 8 m/s.
     for (const CarHinge& hinge : piece.hinges) part.Joints.push_back(JointOf(hinge));
     return part;

@@ -54,7 +54,6 @@ SteerConfig SteeringOf(float wheelbase) {
         .MaxSpeedForMaxAngularHelp = 14,
         .DriftLimitAngle = 100,
         .ABS = 1.3f,
-        .TCS = 0.6f,
     };
 }
 

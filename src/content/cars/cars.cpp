@@ -81,7 +81,7 @@ void BuildCar(SceneObject& root, const CarSheet& sheet) {
     auto& damage = root.Add<VehicleDamageController>();
     damage.deformationStrength = sheet.deformationStrength;
     damage.deformationDamageMultiplyer = sheet.deformationDamageMultiplyer;
-    damage.NoiseSize = 0.016f;
+    damage.NoiseSize = 0.008f;
     AddCarBody(car, damage, model);
     AddDriversPlace(car, damage, model);
     AddTag(car, bounds.max.y);

@@ -55,7 +55,7 @@ CameraPreset DriversView() {
 
 CameraController& AddCameraRig(SceneObject& root) {
     auto& rig = root.AddChild("CameraRig").Add<CameraController>();
-    rig.CameraPresets = {Chase("Near", 5.3f, 1.75f, 8), Chase("Far", 8.6f, 3.9f, 14), DriversView()};
+    rig.CameraPresets = {Chase("Near", 6.2f, 2.1f, 13), Chase("Far", 9.5f, 4.6f, 19), DriversView()};
     rig.rotationSpeedCurve = Curve::EaseInOut(0, 1, 180, 0.45f);
     rig.ObstacleMask = LayerMask::AllBut({kVehicleLayer, kDebrisLayer});
     rig.DistanceToObstacle = 0.5f;

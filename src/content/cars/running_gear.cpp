@@ -13,10 +13,12 @@ using namespace engine;
 using namespace game;
 
 /// Every vehicle bounces alike, whatever it weighs.
-constexpr float kBounceRate = 2 * kPi * 1.7f;  ///< rad/s.
+constexpr float kBounceRate = 2 * kPi * 1.5f;  ///< rad/s.
 constexpr float kDampingRatio = 0.42f;
 /// From the tyres' forces up to the centre of mass: enough for the body to lean, too little to tip it over.
-constexpr float kLeanArm = 0.2f;
+constexpr float kLeanArm = 0.32f;
+/// A hit tears a wheel off when it comes near its mount. With that so far inboard, the wing must be crushed first.
+constexpr float kArmLength = 0.4f;
 
 float CentreOfMassHeight(const CarWheel& wheel) { return wheel.radius + 0.08f; }
 
@@ -32,7 +34,7 @@ void AddTyreCollider(SceneObject& tyre, const CarWheel& wheel) {
     solid.Add<MeshCollider>().SetConvex(true).SetTriangles(rim).SetEnabled(false);
 }
 
-void AddSpring(SceneObject& object, const CarWheel& shape, float carriedMass) {
+WheelCollider& AddSpring(SceneObject& object, const CarWheel& shape, float carriedMass) {
     auto& collider = object.Add<WheelCollider>();
     collider.radius = shape.radius;
     collider.mass = carriedMass * 0.08f;
@@ -42,13 +44,15 @@ void AddSpring(SceneObject& object, const CarWheel& shape, float carriedMass) {
                            .spring = carriedMass * Square(kBounceRate),
                            .damper = carriedMass * 2 * kDampingRatio * kBounceRate};
     collider.center = kUp * collider.suspension.distance * (1 - collider.suspension.targetPosition);
+    return collider;
 }
 
 Wheel& AddWheel(SceneObject& vehicle, const CarWheel& shape, float carriedMass, float grip) {
-    SceneObject& object = vehicle.AddChild(
-        fmt::format("Wheel{}{}", shape.rear ? "Rear" : "Front", shape.centre.x < 0 ? "Left" : "Right"), shape.centre);
-    AddSpring(object, shape, carriedMass);
-    SceneObject& view = object.AddChild("View");
+    const Vec3 arm = kRight * Sign(shape.centre.x) * kArmLength;
+    const std::string name = fmt::format("Wheel{}{}", shape.rear ? "Rear" : "Front", arm.x < 0 ? "Left" : "Right");
+    SceneObject& object = vehicle.AddChild(name, shape.centre - arm);
+    AddSpring(object, shape, carriedMass).center += arm;
+    SceneObject& view = object.AddChild("View", arm);
     SceneObject& tyre = view.AddChild("Tyre");
     AddMesh(tyre, shape.mesh, shape.materials).simplifyWhenFar = true;
     AddTyreCollider(tyre, shape);
@@ -57,10 +61,10 @@ Wheel& AddWheel(SceneObject& vehicle, const CarWheel& shape, float carriedMass, 
     wheel.WheelView = view;
     wheel.rareWheel = wheel.HandBrakeWheel = shape.rear;
     // The rear holds a little better than the front, so that a car at its limit runs wide instead of spinning.
-    wheel.wheelSettings = Tyre(1.45f * grip, (shape.rear ? 1.75f : 1.6f) * grip);
-    wheel.MaxBrakeTorque = carriedMass * -Physics::kGravity.y * shape.radius * (shape.rear ? 1.6f : 1.9f);
+    wheel.wheelSettings = Tyre(1.5f * grip, (shape.rear ? 1.75f : 1.6f) * grip);
+    wheel.MaxBrakeTorque = carriedMass * -Physics::kGravity.y * shape.radius * (shape.rear ? 1.8f : 1.9f);
     wheel.BrakeSpeed = 9;
-    wheel.AntiRollBar = 1;
+    wheel.AntiRollBar = 0.3f;
     wheel.MaxSuspensionWheelAngle = 6;
     return wheel;
 }
@@ -69,7 +73,7 @@ Wheel& AddWheel(SceneObject& vehicle, const CarWheel& shape, float carriedMass, 
 
 WheelSettingPtr Tyre(float forwardGrip, float sidewaysGrip) {
     return std::make_shared<OneWheelSettingSO>(OneWheelSettingSO{
-        ._forwardFriction = {0.25f, forwardGrip, 0.6f, forwardGrip * 0.8f},
+        ._forwardFriction = {0.25f, forwardGrip, 0.6f, forwardGrip * 0.9f},
         ._sidewaysFriction = {0.15f, sidewaysGrip, 0.32f, sidewaysGrip * 0.88f},
     });
 }

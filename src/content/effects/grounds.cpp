@@ -13,8 +13,8 @@ Template Cloud(std::string name, Color color, float size, float lifetime) {
                 root.Add<ParticleSystem>().settings = {.maxParticles = 240,
                                                        .lifetime = lifetime,
                                                        .size = size,
-                                                       .growth = 2.6f,
-                                                       .gravity = -0.9f,
+                                                       .growth = 2.2f,
+                                                       .gravity = -2.2f,
                                                        .drag = 1.5f,
                                                        .color = color};
             }};

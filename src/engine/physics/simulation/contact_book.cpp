@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/contact_book.h"
 
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+
 #include "engine/physics/simulation/casts.h"
 #include "engine/physics/simulation/space.h"
 #include "engine/scene/scene_object.h"
@@ -10,6 +12,10 @@ namespace {
 constexpr float kTouchingGap = 0.01f;
 /// Points nearer than this, as one point is from substep to substep, are reported once.
 constexpr float kSpotSize = 0.2f;
+/// A corner this near the plane of a hit is part of it.
+constexpr float kPatchDepth = 0.05f;
+/// The furthest that two bodies may have parted by the end of the step in which they hit.
+constexpr float kRebound = 0.2f;
 
 const Shape* FindShape(std::span<Shape* const> shapes, int id) {
     const auto found = std::ranges::lower_bound(shapes, id, {}, &Shape::id);
@@ -82,6 +88,10 @@ void ContactBook::Record(const btManifoldPoint& point, const Shape& a, const Sha
                  InBodySpace(b, point.m_localPointB, point.m_positionWorldOnB)},
                 FromBullet(point.m_normalWorldOnB) * sign};
     if (!isInOrder) std::swap(found.onSide[0], found.onSide[1]);
+    AddPoint(pair, found);
+}
+
+void ContactBook::AddPoint(Pair& pair, const Point& found) {
     const auto isSameSpot = [&](const Point& known) {
         return Distance(known.onSide[0], found.onSide[0]) < kSpotSize ||
                Distance(known.onSide[1], found.onSide[1]) < kSpotSize;
@@ -89,6 +99,35 @@ void ContactBook::Record(const btManifoldPoint& point, const Shape& a, const Sha
     if (pair.pointCount < kMostPoints &&
         std::ranges::none_of(std::span(pair.points).first(pair.pointCount), isSameSpot)) {
         pair.points[pair.pointCount++] = found;
+    }
+}
+
+// A flat hit that is caught at the very moment of touching comes from the library as one point, and a hair later as
+// four. So that this chance does not decide how hard a hit counts, a hull's other corners that touch are added.
+void ContactBook::CompletePatch(Pair& pair, size_t side) {
+    if (!IsLive(pair.sides[0].collider) || !IsLive(pair.sides[1].collider) || !pair.sides[side].body) return;
+    const Shape& own = Shape::Of(*pair.sides[side].collider);
+    const Shape& other = Shape::Of(*pair.sides[1 - side].collider);
+    const auto* hull = dynamic_cast<const btConvexHullShape*>(own.Form().shape.get());
+    if (!hull) return;
+
+    const auto inSideSpace = [](const Shape& shape, Vec3 point) {
+        const Body* body = shape.OwningBody();
+        return body ? FromBullet(body->ObjectPlace().invXform(ToBullet(point))) : point;
+    };
+    const Point first = pair.points.front();
+    const Vec3 inward = side == 0 ? first.normal : -first.normal;
+    const Vec3 touching = FromBullet(own.OwningBody()->ObjectPlace()(ToBullet(first.onSide[side])));
+    for (int i = 0; i < hull->getNumPoints(); ++i) {
+        const Vec3 corner = FromBullet(own.Place()(hull->getScaledPoint(i)));
+        if (Dot(corner - touching, inward) > kPatchDepth) continue;
+        const auto hit = CastRay({corner + inward * kRebound, -inward}, 2 * kRebound, 0,
+                                 [&](const Shape& shape) { return &shape == &other; });
+        if (!hit) continue;
+        Point found = first;
+        found.onSide[side] = inSideSpace(own, corner);
+        found.onSide[1 - side] = inSideSpace(other, hit->point);
+        AddPoint(pair, found);
     }
 }
 
@@ -121,6 +160,7 @@ void ContactBook::Deliver() {
     for (auto& [key, pair] : _pairs) {
         if (!pair.isSeen || !pair.isAsleep) {
             due.push_back(key);
+            if (!pair.hasBegun && pair.pointCount == 1) CompletePatch(pair, pair.sides[0].body ? 0 : 1);
         } else {
             pair.isSeen = false;
         }

@@ -54,6 +54,8 @@ private:
 
     Pair& See(const Shape& first, const Shape& second);
     void Record(const btManifoldPoint& point, const Shape& a, const Shape& b, bool isAsleep);
+    static void AddPoint(Pair& pair, const Point& found);
+    static void CompletePatch(Pair& pair, size_t side);
     static Contact ContactFor(const Pair& pair, size_t side);
     static void Raise(const Pair& pair, Phase phase);
 

@@ -13,8 +13,9 @@ class CarKillerTrigger : public engine::Component {
     void OnContactBegin(const engine::Contact& contact) override;
 };
 
-/// Water that swallows cars. It bears the first for a moment, and none after that. A drowned car keeps the water's
-/// drag and loses its effects for good.
+/// Water that swallows cars. A solid collider stops the first car whose body hits it, and then turns into a trigger;
+/// wheels ride on it, so where cars may land upright make it one from the start. A drowned car keeps the water's drag
+/// and loses its effects for good.
 class WaterSurface : public engine::Component {
 public:
     // Set by the template.

@@ -21,6 +21,9 @@ constexpr float kLeastLastingImpulse = 50;
 constexpr float kLeastImpulseFromHeavyBody = 500;
 constexpr float kLeastImpulseFromLightBody = 8000;
 
+/// m/s. Each hit costs at least a point, so without this a car that only leans on a wall would be dead in seconds.
+constexpr float kLeastSpeedAgainstScenery = 1.5f;
+
 constexpr float TIME_BETWEEN_COLLISION = 0.15f;  ///< Of a lasting contact's hits.
 constexpr float kLowestHeight = -50;
 constexpr std::string_view kPressName = "PressMoving";
@@ -135,7 +138,8 @@ bool VehicleDamageController::IsHarmless(const Contact& contact, float impactFor
     if (_isInvulnerable || _isInvulnerableTemp || Length(contact.relativeVelocity) < 0.001f) return true;
     if (contact.otherObject && contact.otherObject->Name().find("Catapult") != std::string::npos) return true;
     const Ref<RigidBody>& other = contact.otherBody;
-    if (!other || !_body) return false;
+    if (!other) return Length(contact.relativeVelocity) < kLeastSpeedAgainstScenery;
+    if (!_body) return false;
     if (other == _body) return true;
     if (other->IsKinematic()) return false;
     const bool isLight = other->Mass() / _body->Mass() <= 0.2f;

@@ -72,6 +72,8 @@ void CarController::Place(Vec3 position, float yaw, float speed) {
     RB()->SetVelocity(Object().Forward() * speed);
     RB()->SetAngularVelocity({});
     for (const Ref<Wheel>& wheel : Wheels) wheel->WheelCollider().SetRollingSpeed(speed);
+    VehicleController::OnPhysicsStep();  // Or the jump would pass for a slide.
+    _steerAngle = 0;
 
     int gear = speed > 0 ? 1 : 0;
     const float wheelRpm = Wheels.front()->RPM();

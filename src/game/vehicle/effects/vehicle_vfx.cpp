@@ -14,6 +14,7 @@ namespace {
 using namespace engine;
 
 constexpr float OffsetHitHeightForTrail = 0.05f;
+constexpr float kPuffLift = 0.35f;  ///< Metres, so that the ground does not cut a puff in half.
 
 /// Effects depend on what the camera sees, so they must not draw on the game's dice.
 RandomStream dice;
@@ -64,7 +65,7 @@ void VehicleVFX::EmitUnder(const Wheel& wheel, float chance) const {
 
     ParticleSystem& system = GroundDetection::Particles(particles);
     const WheelContact& hit = wheel.Hit();
-    system.Emit({.position = WithY(wheel.Object().Position(), hit.point.y),
+    system.Emit({.position = WithY(wheel.WheelView->Position(), hit.point.y + kPuffLift),
                  .velocity = hit.sideways * hit.sidewaysSlip - hit.forward * hit.forwardSlip,
                  .size = std::max(strength * system.settings.size, 1.f),
                  .lifetime = strength * system.settings.lifetime});

@@ -17,6 +17,7 @@ void Wheel::OnCreate() {
     }
     _collider = Object().Get<engine::WheelCollider>();
     MoveableDO::OnCreate();
+    _viewStartPosition = WheelView->LocalPosition();
     for (const Ref<SceneObject>& child : WheelView->Children()) {
         _initialChildRotations.emplace_back(child, child->LocalRotation());
     }
@@ -171,7 +172,7 @@ void Wheel::FixPositon(float fixVelosity) {
     SetViewSolid(false);
     DestroyNow(WheelView->Get<RigidBody>());
     if (!WheelView->Parent()) WheelView->SetParent(Object());
-    WheelView->SetLocalPose({}, kNoRotation);
+    WheelView->SetLocalPose(_viewStartPosition, kNoRotation);
     MoveableDO::FixPositon(fixVelosity);
     SetEnabled(true);
     _collider->SetEnabled(true);

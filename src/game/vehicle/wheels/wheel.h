@@ -40,7 +40,8 @@ public:
     bool IsSteeringWheel() const { return SteerPercent != 0; }
     float RPM() const { return _collider->Rpm(); }
     float Radius() const { return _collider->radius; }
-    engine::Vec3 LocalPositionOnAwake() const { return InitialPos(); }
+    /// Where the hub was in the vehicle at first.
+    engine::Vec3 LocalPositionOnAwake() const { return InitialPos() + _viewStartPosition; }
     /// The last contact with the ground.
     const engine::WheelContact& Hit() const { return _hit; }
     engine::Vec3 HitPoint() const { return _hit.point; }
@@ -100,6 +101,7 @@ private:
     GroundConfigPtr _ground;
     WheelSettingPtr _fittedTyre;
     std::vector<std::pair<engine::Ref<engine::SceneObject>, engine::Quat>> _initialChildRotations;
+    engine::Vec3 _viewStartPosition;
     engine::Vec3 _hubPosition;  ///< In the wheel object's space.
     float _groundStiffness = 0;
     float _forwardSlip = 0;
