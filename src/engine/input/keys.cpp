@@ -16,7 +16,7 @@ constexpr KeyRun kRuns[]{
     {Key::Return, "Return|Escape|Backspace|Tab|Space|-|=|[|]|\\"},
     {Key::Semicolon, ";|'|`|,|.|/|CapsLock|F1|F2|F3|F4|F5|F6|F7|F8|F9|F10|F11|F12"},
     {Key::Insert, "Insert|Home|PageUp|Delete|End|PageDown|Right|Left|Down|Up"},
-    {Key::KeypadEnter, "Keypad Enter"},
+    {Key::KeypadMinus, "Keypad -|Keypad +|Keypad Enter"},
     {Key::LeftCtrl, "Left Ctrl|Left Shift|Left Alt|Left GUI|Right Ctrl|Right Shift|Right Alt|Right GUI"},
     {Key::PadA, "Pad A|Pad B|Pad X|Pad Y|Pad Back|Pad Guide|Pad Start|Pad Left Stick|Pad Right Stick"},
     {Key::PadLeftShoulder, "Pad Left Shoulder|Pad Right Shoulder|Pad Up|Pad Down|Pad Left|Pad Right"},

@@ -15,7 +15,7 @@ enum class Key {
     Semicolon = 51, Apostrophe, Grave, Comma, Period, Slash, CapsLock,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Insert = 73, Home, PageUp, Delete, End, PageDown, Right, Left, Down, Up,
-    KeypadEnter = 88,
+    KeypadMinus = 86, KeypadPlus, KeypadEnter,
     LeftCtrl = 224, LeftShift, LeftAlt, LeftGui, RightCtrl, RightShift, RightAlt, RightGui,
 
     PadA = 232, PadB, PadX, PadY, PadBack, PadGuide, PadStart, PadLeftStick, PadRightStick,

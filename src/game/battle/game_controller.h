@@ -1,18 +1,90 @@
 #pragma once
 
+#include <vector>
+
+#include "game/game_shell/competition_type.h"
 #include "game/vehicle/singleton.h"
+
+namespace engine::ui {
+class Label;
+}
 
 namespace game {
 
 class CarController;
+class CarHealth;
+class InitializePlayer;
+class ObjectPool;
+class OnEnableItemObjectsActivator;
 
-/// The controller of a level.
+/// Runs a level for its player: takes over their car, decides what its death offers, and ends the battle once.
+/// It must be enabled before the roster is created, which is when that car spawns.
 class GameController : public Singleton<GameController> {
 public:
-    static inline engine::Event<> OnEndBattle;
-    static inline engine::Event<CarController&> OnPlayerReborn;
+    static constexpr int kRespawnCost = 20;   ///< Dollars.
+    static constexpr int kRepairCost = 1000;  ///< Dollars.
 
+    static inline engine::Event<> OnEndBattle;
+    /// Once for each life.
+    static inline engine::Event<> OnDiePlayer;
+    /// The rig, the HUD and the roster all have the player's car.
+    static inline engine::Event<> OnSetPlayerCarController;
+    static inline engine::Event<CarController&> OnPlayerReborn;
+    /// For whoever brings a further bot into a running battle.
+    static inline engine::Event<CarController&> OnEnemyRespawn;
+
+    // Set by the template.
+    bool _changableField = false;  ///< The floor changes, so cars come back on the safe spawn points.
+    bool _rbContiniusDynamic = false;
+    engine::Ref<CarHealth> carHealthUI;  ///< Takes the place of the player's car's own.
+    engine::Ref<engine::SceneObject> controllPanel;
+    engine::Ref<engine::SceneObject> restartButton;
+    engine::Ref<engine::SceneObject> rebornButton;
+    engine::Ref<engine::SceneObject> moneyForRewardButton;
+    engine::Ref<ObjectPool> _objectPool;
+    engine::Ref<OnEnableItemObjectsActivator> _enableItemObjectsActivator;
+    engine::Ref<engine::ui::Label> TimeScaleText;
+
+    engine::Ref<InitializePlayer> Player1;
     engine::Ref<CarController> PlayerCarController;
+
+    bool ChangableField() const { return _changableField; }
+    bool IsBattleEnd() const { return _isButtleEnd; }
+    /// None until a competition has started.
+    game::CompetitionType CompetitionType() const { return _competitionType; }
+    void SetCompetitionType(game::CompetitionType type) { _competitionType = type; }
+    bool IsEnemyResapwn() const;
+    static bool IsMobilePlatform();
+
+    void EndButtle();
+    /// The battle is over for this player, though not for the others in the room.
+    void DisablePlayerControl();
+    /// A car has been put back on a spawn point. Only the player's matters here.
+    void RespawnCar(CarController& car);
+    void SetDie() { OnDiePlayer.Raise(); }
+    /// To the awards.
+    void SwitchToNextScene();
+    void UpdateSelectedCars();
+
+    void RestartScene();
+    void ChangeTimeScale(float delta);
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    void CarManager_OnPlayerSpawn(CarController& car);
+    void MoveHealthToHud(CarController& car);
+    void CarHealth_OnDieCarControllerStatic(CarController& car);
+    void OnPlayerDie(CarController& car);
+    void OfferWayOn();
+    void RepairButton_OnClick();
+
+    game::CompetitionType _competitionType = game::CompetitionType::None;
+    bool _isButtleEnd = false;
+    /// The cars whose present death has been dealt with: a wreck that is hit again is announced dead again.
+    std::vector<engine::Ref<CarController>> _wrecks;
 };
 
 }  // namespace game

@@ -1,15 +1,75 @@
 #include "game/battle/roster/car_manager.h"
 
-#include "engine/core/random.h"
+#include "game/battle/game_controller.h"
+#include "game/battle/roster/car_model.h"
+#include "game/battle/roster/car_spawner.h"
+#include "game/framework/core/random_utils.h"
+#include "game/game_shell/save_manager.h"
+#include "game/game_shell/var_static.h"
+#include "game/multiplayer/event_type.h"
+#include "game/multiplayer/network_level_manager.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 #include "game/vehicle/drive/car_controller.h"
+#include "game/vehicle/health/car_health.h"
+#include "game/vehicle/hud/nickname.h"
+#include "platform/realtime/network_view.h"
+#include "platform/realtime/realtime.h"
 
 namespace game {
 
 using namespace engine;
+using platform::RoomEvent;
+
+namespace {
+
+constexpr const char* kHalloweenCar = "Katafalk";
+
+bool IsLivingRival(Ref<CarController> car, Ref<CarController> asker) {
+    return car != asker && !(car->EngineDamageableObject && car->EngineDamageableObject->IsDead());
+}
+
+}  // namespace
 
 void CarManager::OnCreate() {
-    if (!instance) instance = this;
+    if (instance) return;
+    if (World::FindFirst<CarModel>()) {
+        Log::Error("HERE IS CAR MODEL COMPONENT IN SCENE! IT WILL CONFLICT WITH CURRENT COMPONENT!");
+    }
+    instance = this;
+    SpawnPlayer();
+}
+
+void CarManager::OnEnable() {
+    Listen(platform::Realtime::Client().OnEvent, &CarManager::OnEvent);
+    Listen(GameController::OnEnemyRespawn, &CarManager::AddCar);
+}
+
+void CarManager::SpawnPlayer() {
+    if (VarStatic::Multyplayer) {
+        if (const Ref<CarController> car = _spawner->SpawnCarNetwork()) AddPlayer(*car);
+        return;
+    }
+    const bool isHalloween = SaveManager::CompetitionType == CompetitionType::Halloween;
+    const Vec3 position = _spawnInSamePoint ? Object().Position() : _spawner->GetRandomSpawnPosition();
+    AddPlayer(CarSpawner::CreateCar(isHalloween ? kHalloweenCar : "", position));
+}
+
+void CarManager::AddPlayer(CarController& car) {
+    AddCar(car);
+    instance->player = car;
+    if (VarStatic::Multyplayer) instance->StartRoutine(instance->_networkLevelManager->SandSpawnEvent(car));
+    OnPlayerSpawn.Raise(car);
+}
+
+CarList CarManager::GetCarControllers() {
+    CarList cars = instance ? instance->_carControllers : CarList{};
+    std::erase(cars, Ref<CarController>{});
+    return cars;
+}
+
+const CarList& CarManager::CheckCarsOnDisconnected() {
+    if (std::erase(_carControllers, Ref<CarController>{}) > 0) OnDisconnectPlayer.Raise(_carControllers);
+    return _carControllers;
 }
 
 void CarManager::AddCar(CarController& car) {
@@ -17,33 +77,70 @@ void CarManager::AddCar(CarController& car) {
         instance->_carControllers.emplace_back(car);
 }
 
+void CarManager::AddCars(const CarList& cars) {
+    if (instance) std::ranges::copy(cars, std::back_inserter(instance->_carControllers));
+}
+
+void CarManager::RemoveCar(const CarController& car) {
+    if (instance) std::erase(instance->_carControllers, &car);
+}
+
 Ref<VehicleDamageController> CarManager::GetVehicleDamageController(Ref<RigidBody> rigidbody) {
-    if (!instance) return nullptr;
+    if (!instance) return {};
     for (const Ref<CarController>& car : instance->_carControllers) {
         if (car && car->RB() == rigidbody) return car->DamageController();
     }
-    return nullptr;
-}
-
-std::vector<Ref<CarController>> CarManager::LivingCarsBut(Ref<CarController> target) {
-    if (!instance) return {};
-    std::vector<Ref<CarController>> cars = instance->_carControllers;
-    std::erase_if(cars,
-                  [&](const Ref<CarController>& car) { return !car || car == target || car->EngineHealth() <= 0; });
-    return cars;
+    return {};
 }
 
 Ref<CarController> CarManager::GetNearestCar(Ref<CarController> target, Vec3 point) {
-    const std::vector<Ref<CarController>> cars = LivingCarsBut(target);
-    const auto distance = [&](const Ref<CarController>& car) {
-        return Distance(car->RB()->WorldCenterOfMass(), point);
-    };
-    return cars.empty() ? nullptr : std::ranges::min(cars, {}, distance);
+    CarList rivals = GetCarControllers();
+    std::erase_if(rivals, [&](Ref<CarController> car) { return !IsLivingRival(car, target); });
+    if (rivals.empty()) return {};
+    return std::ranges::min(rivals, {},
+                            [&](Ref<CarController> car) { return Distance(point, car->RB()->WorldCenterOfMass()); });
 }
 
 Ref<CarController> CarManager::GetRandomCar(Ref<CarController> target) {
-    const std::vector<Ref<CarController>> cars = LivingCarsBut(target);
-    return cars.empty() ? nullptr : Random::Pick(cars);
+    if (!instance) return {};
+    return Utils::GetRandomElement(GetCarControllers(),
+                                   [&](Ref<CarController> car) { return IsLivingRival(car, target); });
+}
+
+Ref<CarController> CarManager::GetCarByViewID(int id) const {
+    for (const Ref<CarController>& car : _carControllers) {
+        if (car && car->NetworkView() && car->NetworkView()->ViewId() == id) return car;
+    }
+    return {};
+}
+
+void CarManager::SpawnRequest(const RoomEvent& eventData) {
+    const int viewId = eventData.data.Get<int>(2);
+    if (HasViewID(viewId)) return Log::Error("A car with the view id {} is present already", viewId);
+    AddCar(_spawner->SpawnRequest(eventData));
+}
+
+void CarManager::OnEvent(const RoomEvent& eventData) {
+    const platform::Payload& data = eventData.data;
+    if (eventData.code == EventType::RESPAWN) RespawnPlayerEventHandler(data.Get<int>(0), data.Get<Vec3>(1));
+    if (eventData.code == EventType::UPDATE_NICKNAME_IN_LEVEL) {
+        if (const auto car = GetCarByViewID(data.Get<int>(0))) car->Nickname()->SetName(data.Get<std::string>(1));
+    }
+}
+
+void CarManager::RespawnPlayerEventHandler(int viewId, Vec3 position) {
+    const Ref<CarController> car = GetCarByViewID(viewId);
+    if (!car) return Log::Info("Player with viewID {} dosn't exist in CarManager", viewId);
+
+    OnClientRespawn.Raise(*car, true);
+    car->SetEnabled(true);
+    car->Object().SetPosition(position);
+    car->CarHealth()->Respawn();
+    GameController::Instance->RespawnCar(*car);
+    After(Seconds(CarSpawner::kRespawnDelay), [car] {
+        if (car) car->CarHealth()->FixCar(1, true, true);
+    });
+    OnClientRespawn.Raise(*car, false);
 }
 
 }  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+
+namespace game {
+
+class CarController;
+
+/// One place on the podium.
+struct AwardsContainer {
+    std::string _name;
+    std::string _assetName;
+    int _index = 0;                             ///< The place, from 1.
+    engine::Ref<CarController> _carController;  ///< Empty when the game has no such car.
+};
+
+/// The name over a podium car.
+class AwardPanel : public engine::Component {
+public:
+    // Set by the template.
+    engine::Ref<engine::ui::Label> _nameText;
+
+    void SetText(const AwardsContainer& container);
+};
+
+/// Drops the last battle's best cars on the podium, one after the other, and then opens the results.
+/// The podium runs along z, and its cars face +x.
+class AwardsController : public engine::Component {
+public:
+    // Set by the template.
+    std::vector<engine::Ref<engine::SceneObject>> _spawnPoints;  ///< Where the front wheels go; the winner's first.
+    std::vector<engine::Ref<AwardPanel>> _awardPanels;
+    engine::Ref<engine::SceneObject> _rewardPanel;
+
+private:
+    void OnStart() override;
+    void OnLateFrame() override { FitPanlesToCars(); }
+
+    void FillList();
+    void InitCars();
+    void FitPanlesToCars();
+    engine::Routine EnableCars();
+
+    std::vector<AwardsContainer> _awardsContainers;
+};
+
+}  // namespace game

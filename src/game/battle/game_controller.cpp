@@ -1,0 +1,179 @@
+#include "game/battle/game_controller.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "engine/ui/label.h"
+#include "game/battle/hud/hud_switches.h"
+#include "game/battle/hud/repair_button.h"
+#include "game/battle/roster/car_manager.h"
+#include "game/game_shell/bank.h"
+#include "game/game_shell/player_statistic_analytics.h"
+#include "game/game_shell/pool/object_pool.h"
+#include "game/game_shell/save_manager.h"
+#include "game/game_shell/scenes/load_level.h"
+#include "game/game_shell/scenes/scene_loader.h"
+#include "game/game_shell/var_static.h"
+#include "game/services/analytics/analytics_manager.h"
+#include "game/vehicle/camera/camera_controller.h"
+#include "game/vehicle/data/balance.h"
+#include "game/vehicle/drive/car_controller.h"
+#include "game/vehicle/health/car_health.h"
+#include "game/vehicle/player/initialize_player.h"
+#include "platform/device/device.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+using enum CompetitionType;
+
+constexpr std::array kModesToRespawnEnemy{Time, TillNumberKills, TillNumberScore, CollectItems, Sandbox, Halloween};
+constexpr std::array kModesToRespawn{Time, TillNumberKills, TillNumberScore, CollectItems, Sandbox};
+constexpr std::array kModesToHideRespawn{FirstReachTarget, DeathMatch};
+
+bool IsAmong(CompetitionType mode, std::span<const CompetitionType> modes) {
+    return std::ranges::count(modes, mode) > 0;
+}
+
+void LogLevelStart() {
+    if (VarStatic::Multyplayer) {
+        AnalyticsManager::Log("Multiplayer", {{"MultiplayerScene", ToString(SceneLoader::GetCurrentScene())}});
+    }
+    if (SaveManager::instance) PlayerStatisticAnalytics::SendCarSkinAnalytic();
+    VarStatic::SpawnBot ? PlayerStatisticAnalytics::SendOnLevelLoadBattle()
+                        : PlayerStatisticAnalytics::SendOnLevelLoad();
+}
+
+void AppendModeToScreenName(std::string& message, Scene&) {
+    message += fmt::format(" {}", static_cast<int>(SaveManager::CompetitionType));
+}
+
+}  // namespace
+
+void GameController::OnEnable() {
+    Listen(RepairButton::OnClick, &GameController::RepairButton_OnClick);
+    Listen(CarManager::OnPlayerSpawn, &GameController::CarManager_OnPlayerSpawn);
+    Listen(CarHealth::OnDieCarControllerStatic, &GameController::CarHealth_OnDieCarControllerStatic);
+    Listen(CarHealth::OnChangeHealth, [this](CarController& car, int) {
+        if (!car.CarHealth()->IsDie()) std::erase(_wrecks, &car);
+    });
+    Listen(AnalyticsManager::OnScreenViewLog, AppendModeToScreenName);
+}
+
+void GameController::OnStart() {
+    LogLevelStart();
+    TimeScaleText->Object().SetActive(false);
+}
+
+void GameController::OnFrame() {
+    constexpr float kTimeScaleStep = 0.1f;
+    if (Input::WasPressed(Key::F3)) RestartScene();
+    if (Input::WasPressed(Key::KeypadPlus)) ChangeTimeScale(kTimeScaleStep);
+    if (Input::WasPressed(Key::KeypadMinus)) ChangeTimeScale(-kTimeScaleStep);
+}
+
+bool GameController::IsEnemyResapwn() const { return IsAmong(_competitionType, kModesToRespawnEnemy); }
+
+bool GameController::IsMobilePlatform() { return platform::Device::IsPhone(); }
+
+void GameController::CarManager_OnPlayerSpawn(CarController& car) {
+    PlayerCarController = car;
+    UpdateSelectedCars();
+    MoveHealthToHud(car);
+    platform::Device::SetSleepTimeout(platform::Device::kNeverSleep);
+    CarManager::AddCar(car);
+    if (_rbContiniusDynamic) car.RB()->SetContinuousDetection(true);
+    OnSetPlayerCarController.Raise();
+}
+
+void GameController::UpdateSelectedCars() {
+    CarController& car = *PlayerCarController;
+    if (Player1 && Player1->Vehicle() != &car) DestroyNow(Player1->Object());
+    if (!Player1)
+        Player1 = B::ResourcesSettings().PlayerControllerPrefab_ForMobile.Instantiate().Get<InitializePlayer>();
+    if (Player1->Initialize(car)) {
+        Player1->Object().SetName("PlayerController_" + car.Object().Name());
+        Log::Info("Player for {} is initialized", car.Object().Name());
+    }
+    car.Object().GetOrAdd<AudioListener>().SetEnabled(true);
+}
+
+void GameController::MoveHealthToHud(CarController& car) {
+    car.CarHealth()->SetEnabled(false);
+    carHealthUI->SetEnabled(false);
+    carHealthUI->Init(car);
+    carHealthUI->SetEnabled(true);
+    carHealthUI->SetDamageTextPoolRoot(car.CarHealth()->PoolRoot());
+    car.carHealth = carHealthUI;
+}
+
+void GameController::CarHealth_OnDieCarControllerStatic(CarController& car) {
+    if (std::ranges::count(_wrecks, Ref{car}) > 0) return;
+    _wrecks.emplace_back(car);
+    if (PlayerCarController == &car) OnPlayerDie(car);
+    _objectPool->SpawnFromPool("Explosion", car.Object().Position(), kNoRotation);
+}
+
+void GameController::OnPlayerDie(CarController& car) {
+    controllPanel->SetActive(false);
+    Log::Info(" 1 --- CarDead --- :: competitionType : {}", ToString(_competitionType));
+    if (!_isButtleEnd) OfferWayOn();
+    car.StopEngine();
+    AnalyticsManager::Log("CarDead", std::to_string(CameraController::Instance->ActivePresetIndex()));
+    OnDiePlayer.Raise();
+}
+
+void GameController::OfferWayOn() {
+    if (IsAmong(_competitionType, kModesToHideRespawn)) {
+        return Log::Info("--- CarDead --- :: competitionType : {}", ToString(_competitionType));
+    }
+    const bool mayRespawn = IsAmong(_competitionType, kModesToRespawn);
+    if (mayRespawn && Bank::GetCountCurrency(Currency::Dollars) < kRespawnCost)
+        return moneyForRewardButton->SetActive(true);
+    _enableItemObjectsActivator->DisableUI();
+    (mayRespawn ? rebornButton : restartButton)->SetActive(true);
+}
+
+void GameController::RespawnCar(CarController& car) {
+    if (PlayerCarController != &car) return;
+    car.AwakeEngine();
+    controllPanel->SetActive(true);
+    _enableItemObjectsActivator->EnableUI();
+    rebornButton->SetActive(false);
+    OnPlayerReborn.Raise(car);
+}
+
+void GameController::RepairButton_OnClick() {
+    CarHealth& health = *PlayerCarController->CarHealth();
+    if (health.PersantageHealth() != 100 && health.IsAlive() && Bank::Remove(Currency::Dollars, kRepairCost)) {
+        health.FixCar(1, true, false);
+    }
+}
+
+void GameController::EndButtle() {
+    if (_isButtleEnd) return;
+    DisablePlayerControl();
+    OnEndBattle.Raise();
+}
+
+void GameController::DisablePlayerControl() {
+    if (!std::exchange(_isButtleEnd, true)) controllPanel->SetActive(true);
+}
+
+void GameController::SwitchToNextScene() { SceneLoader::SwitchToScene(Scenes::Awards); }
+
+void GameController::RestartScene() {
+    // Alone, a reload would leave the room with a second car of this player's.
+    if (!VarStatic::Multyplayer) LoadSceneByIndex(World::ActiveScene().BuildIndex());
+}
+
+void GameController::ChangeTimeScale(float delta) {
+    Clock::SetTimeScale(Clamp(Clock::TimeScale() + delta, 0.1f, 2));
+    TimeScaleText->Object().SetActive(!Approximately(Clock::TimeScale(), 1));
+    TimeScaleText->SetText(fmt::format("Time scale: {:g}", Clock::TimeScale()));
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/battle/hud/death_buttons.h"
+
+#include "engine/core/clock.h"
+#include "game/battle/game_controller.h"
+#include "game/battle/roster/car_spawner.h"
+#include "game/framework/localization/localization_manager.h"
+#include "game/game_shell/bank.h"
+#include "game/game_shell/var_static.h"
+#include "game/services/ads/ads_manager.h"
+
+namespace game {
+
+using namespace engine;
+
+void RespawnButton::OnEnable() {
+    _button->interactable = false;
+    _timer = VarStatic::Multyplayer ? _respawnDelay : 0;
+    _startTimer = true;
+}
+
+void RespawnButton::OnFrame() {
+    if (!_startTimer) return;
+    const std::string caption = LocalizationManager::GetString("REPAIR_YOUR_CAR");
+    _startTimer = _timer >= 0;
+    _button->interactable = !_startTimer;
+    _label->SetText(_startTimer ? fmt::format("{} {}", caption, static_cast<int>(_timer)) : caption);
+    _timer -= Clock::Delta();
+}
+
+void RespawnButton::OnPointerClick(const ui::Pointer&) {
+    if (!_button->interactable || GameController::Instance->IsBattleEnd()) return;
+    if (!Bank::Remove(Currency::Dollars, GameController::kRespawnCost)) return;
+    // The button stays for the moment that the respawn takes, and must not charge again.
+    _button->interactable = false;
+    CarSpawner::Instance->RespawnCar({});
+}
+
+void MoneyForRewardButton::OnPointerClick(const ui::Pointer&) {
+    OnStartShowReward.Raise();
+    AdsManager::ShowRewardedAd([reward = _reward] {
+        Bank::Add(Currency::Dollars, reward);
+        OnAddMoney.Raise();
+    });
+}
+
+void RespawnController::OnEnable() {
+    Listen(MoneyForRewardButton::OnAddMoney, [this] {
+        moneyForRewardButton->SetActive(false);
+        restartButton->SetActive(true);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/pointer.h"
+
+namespace game {
+
+/// Asks for a paid repair, and glows while the player's car badly needs one.
+class RepairButton : public engine::Component, public engine::ui::PointerHandler {
+public:
+    static inline engine::Event<> OnClick;
+
+    // Set by the template.
+    engine::Ref<engine::SceneObject> _glow;
+
+    void OnPointerClick(const engine::ui::Pointer&) override { OnClick.Raise(); }
+
+private:
+    void OnEnable() override;
+    void ShowNeed();
+};
+
+}  // namespace game

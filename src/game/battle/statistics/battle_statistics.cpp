@@ -1,0 +1,162 @@
+#include "game/battle/statistics/battle_statistics.h"
+
+#include "game/battle/competitions/competition_controller.h"
+#include "game/battle/competitions/first_reach_target_competition.h"
+#include "game/battle/game_controller.h"
+#include "game/battle/pickups/gift.h"
+#include "game/battle/roster/car_spawner.h"
+#include "game/battle/roster/enemy_car_spawn.h"
+#include "game/battle/roster/nickname_setter.h"
+#include "game/battle/start_battle_countdown.h"
+#include "game/battle/statistics/ranking.h"
+#include "game/game_shell/save_manager.h"
+#include "game/game_shell/var_static.h"
+#include "game/multiplayer/event_type.h"
+#include "game/vehicle/drive/car_controller.h"
+#include "game/vehicle/health/car_health.h"
+#include "platform/realtime/realtime.h"
+
+namespace game {
+
+using namespace engine;
+using platform::Realtime;
+
+namespace {
+
+constexpr int kScoreForKill = 50;
+
+}  // namespace
+
+void BattleStatistics::OnEnable() {
+    Listen(CarSpawner::OnMultiplayerCarSpawn, &BattleStatistics::CarSpawner_OnMultiplayerCarSpawn);
+    Listen(Realtime::Client().OnEvent, &BattleStatistics::OnEvent);
+    if (SaveManager::CompetitionType != CompetitionType::Halloween) ListenToBattle();
+}
+
+void BattleStatistics::ListenToBattle() {
+    Listen(NicknameSetter::OnNamesSetted, &BattleStatistics::NicknameSetter_OnNamesSetted);
+    Listen(CarHealth::OnTakeDamageFromCar, &BattleStatistics::CarHealth_OnTakeDamageFromCar);
+    Listen(CarHealth::OnKillStatic, &BattleStatistics::CarHealth_OnKill);
+    Listen(GameController::OnPlayerReborn, &BattleStatistics::MarkAlive);
+    Listen(GameController::OnEnemyRespawn, &BattleStatistics::MarkAlive);
+    Listen(CarSpawner::OnCarRespawn, &BattleStatistics::MarkAlive);
+    Listen(EnemyCarSpawn::OnEnemieDie, &BattleStatistics::EnemyCarSpawn_OnEnemieDie);
+    Listen(GameController::OnEndBattle, &BattleStatistics::GameController_OnEndBattle);
+    Listen(GameController::OnDiePlayer, [this] { MarkDead(CarManager::Player()); });
+    Listen(FirstReachTargetCompetition::OnReachFinish, &BattleStatistics::FirstReachTargetCompetition_OnReachFinish);
+    Listen(Gift::OnCollectItem, [this](CarController& car, Gift&) { Gift_OnCollectItem(car); });
+    Listen(CarManager::OnDisconnectPlayer, &BattleStatistics::CarManager_OnDisconnectPlayer);
+}
+
+void BattleStatistics::OnStart() {
+    if (!VarStatic::Multyplayer || SaveManager::CompetitionType == CompetitionType::Halloween) return;
+    for (const Ref<CarController>& car : CarManager::GetCarControllers()) CarSpawner_OnMultiplayerCarSpawn(*car);
+}
+
+int BattleStatistics::CountAlive() const {
+    return static_cast<int>(std::ranges::count(_buttleCarContainers, false, &ButtleCarContainer::_dead));
+}
+
+ButtleCarContainer* BattleStatistics::Find(Ref<CarController> car) const {
+    const auto found = std::ranges::find(_buttleCarContainers, car, &ButtleCarContainer::_carController);
+    return !car || found == _buttleCarContainers.end() ? nullptr : found->get();
+}
+
+void BattleStatistics::Open(CarController& car) {
+    _buttleCarContainers.push_back(std::make_shared<ButtleCarContainer>(car, std::ssize(_buttleCarContainers) + 1));
+}
+
+void BattleStatistics::NicknameSetter_OnNamesSetted(const CarList& cars) {
+    for (const Ref<CarController>& car : cars) Open(*car);
+    OnFillButtleStatistics.Raise(_buttleCarContainers);
+}
+
+void BattleStatistics::CarSpawner_OnMultiplayerCarSpawn(CarController& car) {
+    if (Find(car)) return;
+    Open(car);
+    const bool allAreHere = Realtime::Client().CurrentRoom().players.size() == _buttleCarContainers.size();
+    if (allAreHere && !StartsWithoutCountdown()) OnFillButtleStatistics.Raise(_buttleCarContainers);
+}
+
+void BattleStatistics::CarHealth_OnTakeDamageFromCar(Ref<CarController> attacker, Ref<CarController> victim,
+                                                     int damage) {
+    if (_isBattleComplete) return;
+    if (ButtleCarContainer* container = Find(attacker)) container->AddDealtDamage(damage);
+    if (ButtleCarContainer* container = Find(victim)) container->AddReceivedDamade(damage);
+    Sort();
+}
+
+void BattleStatistics::CarHealth_OnKill(CarController& killer) {
+    ButtleCarContainer* const container = Find(killer);
+    if (_isBattleComplete || !container) return;
+    container->AddKills();
+    container->AddExtraSore(kScoreForKill);
+    Sort();
+}
+
+void BattleStatistics::EnemyCarSpawn_OnEnemieDie(CarController& car) {
+    if (_isBattleComplete) return;
+    MarkDead(car);
+    Sort();
+}
+
+void BattleStatistics::MarkDead(Ref<CarController> car) {
+    ButtleCarContainer* const container = Find(car);
+    if (!container) return;
+    container->AddDistance();
+    container->SetDead(true);
+}
+
+void BattleStatistics::MarkAlive(CarController& car) {
+    if (ButtleCarContainer* container = Find(car); container && container->_dead) container->SetDead(false);
+}
+
+void BattleStatistics::FirstReachTargetCompetition_OnReachFinish(CarController& car, int place) {
+    if (ButtleCarContainer* container = Find(car)) container->SetRaceIndex(place);
+    Sort();
+}
+
+void BattleStatistics::Gift_OnCollectItem(CarController& car) {
+    if (ButtleCarContainer* container = Find(car)) container->SetRaceIndex(container->_raceIndex + 1);
+    Sort();
+}
+
+void BattleStatistics::CarManager_OnDisconnectPlayer() {
+    if (StartsWithoutCountdown()) return;
+    for (const auto& container : Standings{_buttleCarContainers}) {
+        if (container->_carController || std::ranges::count(_departed, container) > 0) continue;
+        _departed.push_back(container);
+        // Nobody owns the car any more, so each client marks it for itself.
+        container->_dead = true;
+        ++container->_deaths;
+        Sort();
+        OnDisconnect.Raise(*container);
+    }
+}
+
+void BattleStatistics::OnEvent(const platform::RoomEvent& event) {
+    constexpr size_t kViewIdItem = 11;
+    if (event.code != EventType::UPDATE_BATTLE_STATS) return;
+    ButtleCarContainer* const container = Find(CarManager::instance->GetCarByViewID(event.data.Get<int>(kViewIdItem)));
+    if (!container) return;
+    container->UpdateStats(event.data);
+    Sort();
+    // The deciding kill may be reported only after this client has seen the end.
+    if (_isBattleComplete) BattleRecord::Write(_buttleCarContainers);
+}
+
+void BattleStatistics::Sort() {
+    if (!VarStatic::SpawnBot) return;
+    Rank(_buttleCarContainers, _competitionController->GetCurrentCompetition());
+    for (int rank = 1; const auto& container : _buttleCarContainers) container->SetIndex(rank++);
+    OnUpdateButtleStatistics.Raise(_buttleCarContainers);
+}
+
+void BattleStatistics::GameController_OnEndBattle() {
+    Sort();
+    _isBattleComplete = true;
+    for (const auto& container : _buttleCarContainers) container->AddDistance();
+    BattleRecord::Write(_buttleCarContainers);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/battle/roster/car_manager.h"
+#include "game/battle/statistics/buttle_car_container.h"
+
+namespace game {
+
+class CompetitionController;
+
+/// Keeps the standings of the battle, and writes them down at its end. The pumpkin event has none.
+///
+/// It listens from the start of the level, so it has counted an event by the time that a competition hears of it.
+class BattleStatistics : public engine::Component {
+public:
+    /// Every car is there.
+    static inline engine::Event<const Standings&> OnFillButtleStatistics;
+    /// After every ranking.
+    static inline engine::Event<const Standings&> OnUpdateButtleStatistics;
+    /// This car's player has left the room.
+    static inline engine::Event<const ButtleCarContainer&> OnDisconnect;
+
+    // Set by the template.
+    engine::Ref<CompetitionController> _competitionController;
+
+    const Standings& BandtleCarContainers() const { return _buttleCarContainers; }
+    int CountAlive() const;
+    void Sort();
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void ListenToBattle();
+
+    /// Null for a car that has no container.
+    ButtleCarContainer* Find(engine::Ref<CarController> car) const;
+    void Open(CarController& car);
+    void NicknameSetter_OnNamesSetted(const CarList& cars);
+    void CarSpawner_OnMultiplayerCarSpawn(CarController& car);
+    void CarHealth_OnTakeDamageFromCar(engine::Ref<CarController> attacker, engine::Ref<CarController> victim,
+                                       int damage);
+    void CarHealth_OnKill(CarController& killer);
+    void EnemyCarSpawn_OnEnemieDie(CarController& car);
+    void MarkDead(engine::Ref<CarController> car);
+    void MarkAlive(CarController& car);
+    void FirstReachTargetCompetition_OnReachFinish(CarController& car, int place);
+    void Gift_OnCollectItem(CarController& car);
+    void CarManager_OnDisconnectPlayer();
+    void GameController_OnEndBattle();
+    void OnEvent(const platform::RoomEvent& event);
+
+    Standings _buttleCarContainers;
+    Standings _departed;
+    bool _isBattleComplete = false;
+};
+
+}  // namespace game

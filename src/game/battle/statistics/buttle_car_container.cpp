@@ -1,0 +1,137 @@
+#include "game/battle/statistics/buttle_car_container.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/game_shell/data/data_saver.h"
+#include "game/game_shell/save_manager.h"
+#include "game/game_shell/var_static.h"
+#include "game/multiplayer/player_name_saver.h"
+#include "game/multiplayer/raise_event_sender.h"
+#include "game/vehicle/data/car_so.h"
+#include "game/vehicle/drive/car_controller.h"
+#include "game/vehicle/hud/nickname.h"
+#include "platform/realtime/network_view.h"
+
+namespace game {
+namespace {
+
+constexpr const char* _battleStatisticFileName = "BattleStatistics";
+
+/// The numbers and names that are both stored and sent, in the order of the network event.
+template <typename Container, typename Visit>
+void ForEachFigure(Container& car, Visit visit) {
+    visit("_index", car._index);
+    visit("_raceIndex", car._raceIndex);
+    visit("_name", car._name);
+    visit("_assetName", car._assetName);
+    visit("_kills", car._kills);
+    visit("_dealtDamage", car._dealtDamage);
+    visit("_receivedDamage", car._receivedDamage);
+    visit("_score", car._score);
+    visit("_distance", car._distance);
+    visit("_dead", car._dead);
+    visit("_deaths", car._deaths);
+}
+
+}  // namespace
+
+ButtleCarContainer::ButtleCarContainer(CarController& car, int index)
+    : _carController(car),
+      _index(index),
+      _name(car.Nickname()->Name()),
+      _assetName(car.CarScriptableObject()._assetName) {
+    _playerLine = _name == PlayerNameSaver::GetPlayerName() && IsUpdateStat();
+}
+
+bool ButtleCarContainer::IsUpdateStat() const {
+    if (!_carController || !VarStatic::Multyplayer) return static_cast<bool>(_carController);
+    return _carController->NetworkView() && _carController->NetworkView()->IsMine();
+}
+
+template <typename Change>
+void ButtleCarContainer::Update(Change change) {
+    if (!IsUpdateStat()) return;
+    change();
+    SendReqest();
+}
+
+void ButtleCarContainer::SetDead(bool dead) {
+    Update([&] {
+        _deaths += dead && !_dead;
+        _dead = dead;
+    });
+}
+
+void ButtleCarContainer::SetIndex(int index) {
+    // Every client ranks all the cars for itself. Answering each update with one more would never end.
+    if (std::exchange(_index, index) != index && IsUpdateStat()) SendReqest();
+}
+
+void ButtleCarContainer::SetRaceIndex(int raceIndex) {
+    Update([&] { _raceIndex = raceIndex; });
+}
+
+void ButtleCarContainer::AddDistance() {
+    Update([&] { _distance = _carController->DistanceTraveled(); });
+}
+
+void ButtleCarContainer::AddKills() {
+    Update([&] { ++_kills; });
+}
+
+void ButtleCarContainer::AddExtraSore(int score) {
+    Update([&] { _score += score; });
+}
+
+void ButtleCarContainer::AddDealtDamage(int damage) {
+    Update([&] {
+        _score += damage;
+        _dealtDamage += damage;
+    });
+}
+
+void ButtleCarContainer::AddReceivedDamade(int damage) {
+    Update([&] { _receivedDamage += damage; });
+}
+
+void ButtleCarContainer::SendReqest() const {
+    if (!VarStatic::Multyplayer || SaveManager::CompetitionType == CompetitionType::Sandbox) return;
+    platform::Payload data;
+    ForEachFigure(*this, [&](const char*, const auto& figure) { data.values.emplace_back(figure); });
+    data.values.emplace_back(_carController->NetworkView()->ViewId());
+    RaiseEventSender::SendRequest(EventType::UPDATE_BATTLE_STATS, std::move(data), platform::Receivers::Others,
+                                  platform::Caching::AddToRoomCache);
+}
+
+void ButtleCarContainer::UpdateStats(const platform::Payload& data) {
+    size_t next = 0;
+    ForEachFigure(*this, [&]<typename T>(const char*, T& figure) { figure = data.Get<T>(next++); });
+}
+
+void BattleRecord::Write(const Standings& standings) {
+    std::vector<ButtleCarContainer> list;
+    for (const auto& container : standings) list.push_back(*container);
+    DataSaver<ButtleCarContainer>::WriteFile(list, _battleStatisticFileName);
+}
+
+Standings BattleRecord::Read() {
+    Standings standings;
+    if (const auto list = DataSaver<ButtleCarContainer>::ReadFileList(_battleStatisticFileName)) {
+        for (const ButtleCarContainer& container : *list)
+            standings.push_back(std::make_shared<ButtleCarContainer>(container));
+    }
+    return standings;
+}
+
+void to_json(nlohmann::json& record, const ButtleCarContainer& container) {
+    record["_carController"]["instanceID"] = container._carController.Id().index;
+    ForEachFigure(container, [&](const char* name, const auto& figure) { record[name] = figure; });
+    record["_playerLine"] = container._playerLine;
+}
+
+void from_json(const nlohmann::json& record, ButtleCarContainer& container) {
+    ForEachFigure(container, [&](const char* name, auto& figure) { figure = record.value(name, figure); });
+    container._playerLine = record.value("_playerLine", false);
+}
+
+}  // namespace game
