@@ -2,24 +2,25 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "game/battle/hud/hud_switches.h"
 #include "game/battle/hud/repair_button.h"
 #include "game/battle/roster/car_manager.h"
 #include "game/game_shell/bank.h"
-#include "game/game_shell/player_statistic_analytics.h"
 #include "game/game_shell/pool/object_pool.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/scenes/load_level.h"
 #include "game/game_shell/scenes/scene_loader.h"
 #include "game/game_shell/var_static.h"
 #include "game/services/analytics/analytics_manager.h"
+#include "game/services/analytics/player_statistic_analytics.h"
 #include "game/vehicle/camera/camera_controller.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/data/balance.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/health/car_health.h"
-#include "game/vehicle/player/initialize_player.h"
+#include "game/vehicle/player/player_controller.h"
 #include "platform/device/device.h"
 
 namespace game {
@@ -122,7 +123,7 @@ void GameController::OnPlayerDie(CarController& car) {
     Log::Info(" 1 --- CarDead --- :: competitionType : {}", ToString(_competitionType));
     if (!_isButtleEnd) OfferWayOn();
     car.StopEngine();
-    AnalyticsManager::Log("CarDead", std::to_string(CameraController::Instance->ActivePresetIndex()));
+    AnalyticsManager::Log("CarDead", std::to_string(CameraController::Instance->PersetIndex()));
     OnDiePlayer.Raise();
 }
 

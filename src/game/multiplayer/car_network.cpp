@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
+#include "game/battle/roster/car_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/vehicle/drive/car_controller.h"
@@ -29,7 +30,10 @@ void CarNetwork::OnCreate() {
     networkView = Object().Get<NetworkView>();
 }
 
-void CarNetwork::OnEnable() { Listen(RaiseEventSender::OnGetEvent, &CarNetwork::RaiseEventSender_OnGetEvent); }
+void CarNetwork::OnEnable() {
+    Listen(CarManager::OnClientRespawn, &CarNetwork::CarManager_OnClientRespawn);
+    Listen(RaiseEventSender::OnGetEvent, &CarNetwork::RaiseEventSender_OnGetEvent);
+}
 
 void CarNetwork::OnStart() {
     if (!VarStatic::Multyplayer) {

@@ -74,7 +74,7 @@ Routine NetworkLevelManager::SandSpawnEvent(Ref<CarController> carController) {
 
     const SceneObject& car = carController->Object();
     const platform::Payload announcement{car.Position(),
-                                         carController->CarScriptableObject()._assetName,
+                                         carController->CarScriptableObject().AssetName,
                                          view->ViewId(),
                                          Realtime::Client().Nickname(),
                                          car.Get<MaterialSaver>()->GetColorEncode(),

@@ -6,8 +6,8 @@
 #include "game/battle/roster/car_prefabs.h"
 #include "game/battle/statistics/buttle_car_container.h"
 #include "game/game_shell/extensions/transform_extensions.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/health/car_health.h"
 #include "game/vehicle/wheels/wheel.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/battle/boards/connecting_players_panel.h"
 
 #include "engine/tween/tween.h"
-#include "game/battle/start_battle_countdown.h"
+#include "game/battle/competitions/start_battle_countdown.h"
 #include "game/battle/statistics/battle_statistics.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"

@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "game/battle/statistics/battle_statistics.h"
 #include "game/game_shell/ui/fitters.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/data/car_so.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/health/car_health.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void SmallRatingPanelLine::SetContainer(std::shared_ptr<const ButtleCarContainer
     _container = std::move(container);
     if (!_container->_carController) return;
     for (const Ref<ui::Image>& icon : _carIcons)
-        icon->sprite = _container->_carController->CarScriptableObject()._silhuetteIcon;
+        icon->sprite = _container->_carController->CarScriptableObject().SilhuetteIcon;
     for (const Ref<FitImageNativeSize>& fitter : _carIconsFitImage) fitter->Fit();
 }
 

@@ -1,8 +1,8 @@
 #include "game/battle/competitions/competition_controller.h"
 
 #include "engine/core/log.h"
+#include "game/battle/competitions/start_battle_countdown.h"
 #include "game/battle/game_controller.h"
-#include "game/battle/start_battle_countdown.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/room_extension.h"

@@ -2,7 +2,7 @@
 
 #include "game/battle/car_of.h"
 #include "game/battle/game_controller.h"
-#include "game/vehicle/health/car_health.h"
+#include "game/vehicle/damage/car_health.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/battle/pickups/gift.h"
 #include "game/game_shell/pool/object_pool.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/hud/nickname.h"
+#include "game/vehicle/hud/car_labels.h"
 
 namespace game {
 

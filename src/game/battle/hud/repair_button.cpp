@@ -1,8 +1,8 @@
 #include "game/battle/hud/repair_button.h"
 
 #include "game/battle/roster/car_manager.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/health/car_health.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/contact.h"
 #include "game/battle/car_of.h"
-#include "game/battle/start_battle_countdown.h"
+#include "game/battle/competitions/start_battle_countdown.h"
 #include "game/game_shell/pool/object_pool.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/raise_event_sender.h"

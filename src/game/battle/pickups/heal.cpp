@@ -7,7 +7,7 @@
 #include "game/game_shell/extensions/enumerable_extensions.h"
 #include "game/game_shell/pool/object_pool.h"
 #include "game/game_shell/var_static.h"
-#include "game/vehicle/health/car_health.h"
+#include "game/vehicle/damage/car_health.h"
 #include "platform/realtime/network_view.h"
 #include "platform/realtime/realtime.h"
 

@@ -1,5 +1,6 @@
 #include "game/battle/roster/car_manager.h"
 
+#include "engine/core/log.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/roster/car_model.h"
 #include "game/battle/roster/car_spawner.h"
@@ -8,10 +9,10 @@
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/event_type.h"
 #include "game/multiplayer/network_level_manager.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/health/car_health.h"
-#include "game/vehicle/hud/nickname.h"
+#include "game/vehicle/hud/car_labels.h"
 #include "platform/realtime/network_view.h"
 #include "platform/realtime/realtime.h"
 
@@ -134,7 +135,7 @@ void CarManager::RespawnPlayerEventHandler(int viewId, Vec3 position) {
 
     OnClientRespawn.Raise(*car, true);
     car->SetEnabled(true);
-    car->Object().SetPosition(position);
+    car->Place(position, 0, 0);
     car->CarHealth()->Respawn();
     GameController::Instance->RespawnCar(*car);
     After(Seconds(CarSpawner::kRespawnDelay), [car] {

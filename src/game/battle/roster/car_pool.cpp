@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/game_shell/pool/object_pool.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/health/car_health.h"
 
 namespace game {
 

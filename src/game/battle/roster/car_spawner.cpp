@@ -1,5 +1,6 @@
 #include "game/battle/roster/car_spawner.h"
 
+#include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/roster/car_manager.h"
@@ -14,12 +15,12 @@
 #include "game/multiplayer/player_name_saver.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/multiplayer/room_extension.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 #include "game/vehicle/data/car_so.h"
+#include "game/vehicle/drive/car_control.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/drive/multiplayer_control.h"
-#include "game/vehicle/health/car_health.h"
-#include "game/vehicle/hud/nickname.h"
+#include "game/vehicle/hud/car_labels.h"
 #include "platform/realtime/network_view.h"
 #include "platform/realtime/realtime.h"
 
@@ -50,13 +51,7 @@ Vec3 TakePoint(const CarSpawner::Points& points) {
     return std::ranges::max(points, {}, merit)->GetPoint();
 }
 
-void Park(CarController& car, Vec3 position) {
-    RigidBody& body = *car.RB();
-    body.SetVelocity({});
-    body.SetAngularVelocity({});
-    body.SetRotation(kNoRotation);
-    body.SetPosition(position);
-}
+void Park(CarController& car, Vec3 position) { car.Place(position, 0, 0); }
 
 }  // namespace
 
@@ -135,7 +130,7 @@ CarController& CarSpawner::SpawnRequest(const platform::RoomEvent& eventData) {
 
     MaterialSaver& paint = *car.Object().Get<MaterialSaver>();
     paint.SetColor(data.Get<int>(4));
-    paint.LoadTexture(data.Get<int>(5), car.CarScriptableObject()._assetName, false, false);
+    paint.LoadTexture(data.Get<int>(5), car.CarScriptableObject().AssetName, false, false);
     OnMultiplayerCarSpawn.Raise(car);
     return car;
 }

@@ -1,5 +1,6 @@
 #include "game/battle/roster/enemy_car_spawn.h"
 
+#include "engine/core/log.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/roster/car_pool.h"
 #include "game/battle/roster/car_prefabs.h"
@@ -9,9 +10,9 @@
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/vehicle/ai/pursuit_ai_control.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/health/car_health.h"
 #include "platform/device/device.h"
 
 namespace game {
@@ -114,17 +115,17 @@ void EnemyCarSpawn::CarSpawner_OnCarRespawn(CarController& car) {
 void EnemyCarSpawn::PursuitAIControl_OnSetTargetRB() {
     const Ref<RigidBody> player = CarManager::Player()->RB();
     const auto huntsPlayer = [&](Ref<PursuitAIControl> driver) {
-        return driver->Target() && driver->Target()->Rigidbody() == player;
+        return driver->Target() && driver->Target()->Rigidbody == player;
     };
     if (_carModelsEnemyPursuitAIControl.empty() || std::ranges::any_of(_carModelsEnemyPursuitAIControl, huntsPlayer))
         return;
-    Random::Pick(_carModelsEnemyPursuitAIControl)->SetTargetRB(EnemyCarTarget{player, true});
+    Random::Pick(_carModelsEnemyPursuitAIControl)->SetTargetRB(EnemyCarTarget{*player, true});
 }
 
 void EnemyCarSpawn::GameController_OnEnemyRespawn(CarController& car) {
     PursuitAIControl& driver = Enlist(car, true);
     driver.UnfreezeMove();
-    driver.SetTargetRB(EnemyCarTarget{CarManager::Player()->RB(), true});
+    driver.SetTargetRB(EnemyCarTarget{*CarManager::Player()->RB(), true});
 }
 
 }  // namespace game

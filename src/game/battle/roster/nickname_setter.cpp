@@ -4,7 +4,7 @@
 #include "game/game_shell/extensions/enumerable_extensions.h"
 #include "game/multiplayer/player_name_saver.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/hud/nickname.h"
+#include "game/vehicle/hud/car_labels.h"
 
 namespace game {
 namespace {

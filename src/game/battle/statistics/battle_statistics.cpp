@@ -2,18 +2,18 @@
 
 #include "game/battle/competitions/competition_controller.h"
 #include "game/battle/competitions/first_reach_target_competition.h"
+#include "game/battle/competitions/start_battle_countdown.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/pickups/gift.h"
 #include "game/battle/roster/car_spawner.h"
 #include "game/battle/roster/enemy_car_spawn.h"
 #include "game/battle/roster/nickname_setter.h"
-#include "game/battle/start_battle_countdown.h"
 #include "game/battle/statistics/ranking.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/event_type.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/health/car_health.h"
 #include "platform/realtime/realtime.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/vehicle/data/car_so.h"
 #include "game/vehicle/drive/car_controller.h"
-#include "game/vehicle/hud/nickname.h"
+#include "game/vehicle/hud/car_labels.h"
 #include "platform/realtime/network_view.h"
 
 namespace game {
@@ -39,7 +39,7 @@ ButtleCarContainer::ButtleCarContainer(CarController& car, int index)
     : _carController(car),
       _index(index),
       _name(car.Nickname()->Name()),
-      _assetName(car.CarScriptableObject()._assetName) {
+      _assetName(car.CarScriptableObject().AssetName) {
     _playerLine = _name == PlayerNameSaver::GetPlayerName() && IsUpdateStat();
 }
 

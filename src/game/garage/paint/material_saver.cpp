@@ -98,7 +98,7 @@ void MaterialSaver::FollowQuality() {
 }
 
 const std::string& MaterialSaver::AssetName() const {
-    return Object().Get<CarController>()->CarScriptableObject()._assetName;
+    return Object().Get<CarController>()->CarScriptableObject().AssetName;
 }
 
 }  // namespace game

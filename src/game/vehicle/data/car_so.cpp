@@ -1,6 +1,7 @@
 #include "game/vehicle/data/car_so.h"
 
 #include "engine/scene/world.h"
+#include "game/battle/roster/car_prefabs.h"
 #include "game/vehicle/damage/detachable_object.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void CarSOHolder::OnCreate() {
     engine::World::Keep(Object());
 }
 
-void CarSOHolder::OnStart() {}
+void CarSOHolder::OnStart() { CarPrefabs::TryToAddCARToList(); }
 
 void CarDetailHolder::OnStart() {
     if (!Hood) return;

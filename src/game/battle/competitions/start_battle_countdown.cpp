@@ -1,4 +1,4 @@
-#include "game/battle/start_battle_countdown.h"
+#include "game/battle/competitions/start_battle_countdown.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
