@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace content {
+
+void BuildArena(engine::Scene& scene);
+
+}  // namespace content

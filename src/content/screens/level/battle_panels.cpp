@@ -1,0 +1,126 @@
+#include "content/screens/level/battle_panels.h"
+
+#include "content/effects/battle_effects.h"
+#include "content/screens/level/boards.h"
+#include "content/sounds/game_sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/tween/tween.h"
+#include "game/battle/boards/connecting_players_panel.h"
+#include "game/battle/competitions/start_battle_countdown.h"
+#include "game/battle/game_controller.h"
+#include "game/battle/statistics/battle_statistics.h"
+#include "game/game_shell/save_manager.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+using namespace theme;
+
+namespace {
+
+/// How a mode is introduced.
+struct ModeCard {
+    CompetitionType mode;
+    const char* title;
+    const char* rule;
+    const char* goal;  ///< Null where the timer says it all.
+};
+
+constexpr ModeCard kModeCards[]{
+    {CompetitionType::Time, "TIME_BATTLE", "rule_time", nullptr},
+    {CompetitionType::DeathMatch, "DEATH_MATCH", "rule_death_match", "goal_death_match"},
+    {CompetitionType::TillNumberScore, "NUMBER_SCORE", "rule_score", "goal_score"},
+    {CompetitionType::TillNumberKills, "NUMBER_KILLS", "rule_kills", "goal_kills"},
+    {CompetitionType::FirstReachTarget, "mode_bridge", "rule_bridge", "goal_bridge"},
+    {CompetitionType::CollectItems, "mode_gifts", "rule_gifts", nullptr},
+    {CompetitionType::Sandbox, "SANDBOX", "rule_sandbox", nullptr},
+};
+
+/// Free play stands for every mode that has no card.
+const ModeCard& ChosenMode() {
+    return *std::ranges::find(kModeCards, std::end(kModeCards) - 1, SaveManager::CompetitionType, &ModeCard::mode);
+}
+
+/// Makes each new digit of the countdown beep and jump.
+class CountdownBeat : public Component {
+    void OnLateFrame() override {
+        const std::string& digit = Object().Get<ui::Label>()->Text();
+        if (std::exchange(_shown, digit) == digit) return;
+        AudioSource& source = *Object().Get<AudioSource>();
+        source.clip = digit == "0" ? GameSounds::Get().countdownGo : GameSounds::Get().countdownTick;
+        source.Play();
+        Object().SetLocalScale(Vec3{1.6f});
+        Tween::Scale(Object(), Vec3{1}, 0.3f).SetEase(Ease::OutBack);
+    }
+
+    std::string _shown;
+};
+
+void AddStartTable(Node screen) {
+    constexpr Vec2 kLine{560, ConnectingPlayersPanel::kLinePitch - 4};
+    auto& table = screen.Add<ConnectingPlayersPanel>();
+    const Node root = AddNode(screen, "StartTable");
+    table._root = root;
+    MakeButton(AddDimmer(root)).OnClick(&table, &ConnectingPlayersPanel::OnClickFade)->pressedScale = 1;
+
+    const Node sheet = AddPanel(root, "Sheet", kSheet).Size(620, 690);
+    sheet.Object().SetLocalScale(Vec3{1.4f});
+    AddHeading(sheet, "Mode", Localized(ChosenMode().title), 52).Size(kLine.x, 70).At(kTop, {0, -24}).Accent();
+    AddText(sheet, "Rule", Localized(ChosenMode().rule), 23)
+        .Size(kLine.x, 70)
+        .At(kTop, {0, -96})
+        .Wrapped()
+        .Tint(kMuted);
+    table._imageRoot = sheet;
+    table._verticalPanel =
+        AddColumn(sheet, "Lines", 4).Size(kLine.x, 400).At(kTop, {0, ConnectingPlayersPanel::kFirstLineY});
+    table._horizontalPanel = StartLineTemplate(kLine);
+    table._playerLineColor = kOwnLineColor;
+    table._okButton = AddButton(sheet, "Start", AliasNames::START)
+                          .Size(280, 72)
+                          .At(kBottom, {0, 22})
+                          .OnClick(&table, &ConnectingPlayersPanel::ClosePanel);
+}
+
+}  // namespace
+
+void AddGoalChip(Node column) {
+    if (!ChosenMode().goal) return;
+    const Node plate = AddShape(column, "Goal", kPanel, 16).Height(60).Slanted();
+    AddHeading(plate, "Text", Localized(ChosenMode().goal), 30).Fill({20, 0});
+}
+
+void AddStartPanels(Node screen, Node play) {
+    auto& countdown = screen.Add<StartBattleCountdown>();
+    const auto digit =
+        AddHeading(screen, "Countdown", "", 300).Size(500, 380).At(kCenter, {0, 170}).Accent().Outlined().Hidden();
+    digit.Add<AudioSource>();
+    digit.Add<CountdownBeat>();
+    countdown.m_CountdownText = digit;
+    countdown._textRoot = digit;
+    countdown._gameplayUI = {play};
+    AddStartTable(screen);
+}
+
+Node AddEndPanel(Node screen, GameController& controller) {
+    const Node root = AddNode(screen, "BattleOver").Hidden();
+    AddSoundOnEnable(root.Object(), GameSounds::Get().fanfare);
+    AddDimmer(root);
+    const Node sheet = AddPanel(root, "Sheet", kSheet).Size(820, 600);
+    AddHeading(sheet, "Title", Localized("battle_over"), 76).Size(740, 100).Inside(kTop).Accent();
+    AddText(sheet, "Caption", Localized("your_place")).Size(740, 50).At(kTop, {0, -160}).Tint(kMuted);
+    const auto place = AddHeading(sheet, "Place", "", 170).Size(740, 200).At(kTop, {0, -210});
+    AddButton(sheet, "Next", AliasNames::NEXT)
+        .Size(460, 110)
+        .Inside(kBottom)
+        .OnClick(&controller, &GameController::SwitchToNextScene);
+
+    BattleStatistics::OnUpdateButtleStatistics.Add(&*place, [place](const Standings& standings) {
+        const auto own = std::ranges::find(standings, true, &ButtleCarContainer::_playerLine);
+        if (own != standings.end()) place->SetText(fmt::format("{} / {}", (*own)->_index, standings.size()));
+    });
+    return root;
+}
+
+}  // namespace content

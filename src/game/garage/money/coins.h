@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/label.h"
+#include "game/game_shell/bank.h"
+
+namespace game {
+
+/// Shows one balance.
+class Coins : public engine::Component {
+public:
+    // Set by the template.
+    Currency _currency = Currency::Dollars;
+    engine::Ref<engine::ui::Label> textCoin;
+
+    void GetTextCoin() { textCoin->SetText(std::to_string(Bank::GetCountCurrency(_currency))); }
+
+private:
+    void OnEnable() override {
+        Listen(Bank::OnAdd, &Coins::GetTextCoin);
+        Listen(Bank::OnRemove, &Coins::GetTextCoin);
+        GetTextCoin();
+    }
+};
+
+}  // namespace game
