@@ -1,7 +1,9 @@
 #include "content/catalogue.h"
 
 #include "content/cars/cars.h"
+#include "content/levels/arena.h"
 #include "content/project_settings.h"
+#include "content/screens/awards_scene.h"
 #include "content/screens/menu_scene.h"
 #include "content/screens/service_templates.h"
 #include "content/screens/title_screen.h"
@@ -21,9 +23,8 @@ struct SceneEntry {
 
 /// In the order of their build indices.
 constexpr SceneEntry kScenes[]{
-    {"InitScene", BuildInitScene},
-    {"MainMenu", BuildTitleScene},
-    {"Menu", BuildMenuScene},
+    {"InitScene", BuildInitScene}, {"MainMenu", BuildTitleScene}, {"Menu", BuildMenuScene},
+    {"Awards", BuildAwardsScene},  {"Arena", BuildArena},
 };
 
 }  // namespace

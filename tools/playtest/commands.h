@@ -10,6 +10,8 @@ void AddTimeCommands(Session& session);
 
 void AddShellCommands(Session& session);
 
+void AddBattleCommands(Session& session);
+
 void AddPlatformCommands(Session& session);
 
 void AddPictureCommands(Session& session);

@@ -14,6 +14,7 @@ constexpr const char* kDescription =
 void AddCommands(Session& session) {
     AddTimeCommands(session);
     AddShellCommands(session);
+    AddBattleCommands(session);
     AddPlatformCommands(session);
     AddPictureCommands(session);
     AddInputCommands(session);

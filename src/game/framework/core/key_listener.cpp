@@ -30,7 +30,9 @@ void KeyListener::OnFrame() {
     if (SceneLoaderBase::IsLoadingLevel()) return;
     // By index: a handler may watch another key.
     for (size_t i = 0; i < keys_to_check.size(); ++i) {
-        if (Input::WasPressed(keys_to_check[i])) on_key_pressed.Invoke(keys_to_check[i]);
+        const Key key = keys_to_check[i];
+        const bool byGamepad = key == Key::Escape && Input::WasPressed(Key::PadStart);
+        if (Input::WasPressed(key) || byGamepad) on_key_pressed.Invoke(key);
     }
 }
 
