@@ -9,6 +9,8 @@
 #include "content/screens/kit/kit.h"
 #include "engine/render/light.h"
 #include "engine/scene/resources.h"
+#include "game/garage/paint/material_saver.h"
+#include "game/garage/paint/skin_holder.h"
 #include "game/multiplayer/car_network.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
@@ -65,6 +67,16 @@ void AddTag(CarController& car, float roofHeight) {
     car.carHealth = health;
 }
 
+void AddPaint(SceneObject& root) {
+    auto& paint = root.Add<MaterialSaver>();
+    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        const auto painted = std::ranges::find(renderer->materials, Shading::Paint, &Material::shading);
+        if (painted == renderer->materials.end()) continue;
+        paint.carMaterial = *painted;
+        paint.colorRenderer.push_back(renderer);
+    }
+}
+
 void BuildCar(SceneObject& root, const CarSheet& sheet) {
     const CarModel& model = sheet.model();
     const Bounds bounds = BoundsOf(model);
@@ -93,6 +105,7 @@ void BuildCar(SceneObject& root, const CarSheet& sheet) {
     SceneObject& shadow = root.AddChild("Shadow", WithY(bounds.Center(), 0));
     shadow.Add<BlobShadow>().size = {bounds.Size().x, bounds.Size().z};
     shadow.Add<GroundShadow>();
+    AddPaint(root);
     root.Add<platform::NetworkView>();
     root.Add<CarNetwork>();
 }
@@ -123,6 +136,20 @@ void AddCarHolder(SceneObject& object) {
         holder._allCarsList.push_back(sheet.data);
         holder._localCarPrefabs.push_back(CarTemplate(sheet.data->AssetName));
     }
+}
+
+std::shared_ptr<const SkinHolderSO> MakeSkinHolder() {
+    // A skin is known in the player's purchases by its number, so each car keeps a block of them to itself.
+    constexpr int kSkinsPerCar = 100;
+    auto holder = std::make_shared<SkinHolderSO>();
+    for (const CarSheet& sheet : CarSheets()) {
+        SkinHolder& car = holder->_skinHolders.emplace_back(sheet.data->AssetName);
+        for (int number = static_cast<int>(sheet.data->TypeCar) * kSkinsPerCar; const CarSkin& skin : sheet.skins) {
+            car._skinsHolder.push_back(
+                {number++, false, skin.texture, ui::MakeSprite(skin.swatch), skin.paint, skin.price});
+        }
+    }
+    return holder;
 }
 
 Template DamageTextTemplate() {

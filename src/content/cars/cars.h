@@ -4,6 +4,10 @@
 
 #include "engine/scene/template.h"
 
+namespace game {
+struct SkinHolderSO;
+}
+
 namespace content {
 
 /// Registers the asset "Settings", the cars' layers and the driving keys.
@@ -14,6 +18,9 @@ const engine::Template& CarTemplate(std::string_view assetName);
 
 /// Gives `object` the `CarSOHolder` with every car.
 void AddCarHolder(engine::SceneObject& object);
+
+/// The skins of every car.
+std::shared_ptr<const game::SkinHolderSO> MakeSkinHolder();
 
 /// For a level's pool "DamageText".
 engine::Template DamageTextTemplate();

@@ -1,5 +1,6 @@
 #include "content/screens/title_screen.h"
 
+#include "content/cars/cars.h"
 #include "content/screens/kit/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -100,7 +101,8 @@ void AddLogo(Node screen) {
 }  // namespace
 
 void BuildInitScene(Scene& scene) {
-    scene.Add("SaveManager").Add<SaveManager>();
+    scene.Add("SaveManager").Add<SaveManager>().skinHolderSO = MakeSkinHolder();
+    AddCarHolder(scene.Add("Cars"));
     SceneObject& adverts = scene.Add("AdvertBoards");
     adverts.Add<InGameAdsStarter>();
     adverts.Add<InGameAdImpressionForwarder>();

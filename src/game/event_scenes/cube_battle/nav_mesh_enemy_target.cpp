@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "game/battle/game_controller.h"
+#include "game/battle/pickups/gift.h"
+#include "game/battle/roster/car_spawner.h"
 #include "game/event_scenes/cube_battle/cube_disconnecter.h"
 #include "game/event_scenes/cube_battle/nav_mesh_field.h"
 #include "game/game_shell/save_manager.h"
@@ -49,6 +51,8 @@ void NavMeshEnemyTarget::OnCreate() {
 }
 
 void NavMeshEnemyTarget::OnEnable() {
+    Listen(CarSpawner::OnCarRespawn, &NavMeshEnemyTarget::OnCarRespawn);
+    Listen(GiftSpawner::OnAppear, [this](RigidBody&, SceneObject& point) { OnGiftAppear(point.Position()); });
     Listen(Vantor::CubeDisconnecter::OnPrepareToDissconectCubes, &NavMeshEnemyTarget::HeadForCenter);
     Listen(Bridge::OnBridgeAppear, [this](RigidBody& finish) { SetTarget({finish, false}, false); });
 }
