@@ -47,7 +47,10 @@ void CarHealth::OnEvent(const RoomEvent& event) {
     if (event.code != EventType::UPDATE_HEALTH || !IsAbout(event)) return;
     _car->SetEnabled(true);
     SetHealth(event.data.Get<float>(1));
-    if (event.data.Get<bool>(2)) {
+    // Whoever joins late hears of old deaths from the room's cache, but not of the respawns after them.
+    const bool isBack = _isDie && IsAlive();
+    if (isBack) Respawn();
+    if (isBack || event.data.Get<bool>(2)) {
         _damageController->FixCar(-1);
         OnTakeHeal.Raise(*_car, WholePercent());
     }
