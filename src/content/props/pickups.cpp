@@ -59,7 +59,7 @@ MeshPtr PresentMesh() {
 
 void AddGiftMarker(SceneObject& root) {
     SceneObject& stand = root.AddChild("Marker");
-    stand.Add<game::CarTag>().trueSizeAt = 1000;
+    stand.Add<game::CarTag>().growth = 0;
     const Node canvas = AddWorldCanvas(stand, "Canvas", {2, 2}, 1);
     canvas.Object().SetLocalPosition({0, 4.5f, 0});
     canvas.Object().Get<ui::Canvas>()->seenThroughWalls = true;

@@ -8,6 +8,8 @@
 #include "game/game_shell/settings/settings_manager.h"
 #include "game/game_shell/settings/volume.h"
 #include "game/services/app_store/const_settings.h"
+#include "game/services/audio/audio_controller.h"
+#include "game/services/audio/audio_controls.h"
 #include "platform/storage/settings.h"
 
 namespace content {
@@ -41,9 +43,25 @@ void AddQualityRow(Node column, SettingsManager& manager) {
     }
 }
 
+Widget<ui::Toggle> AddAudioToggle(Node row, std::string name, Icon icon, AudioToggle::Toggles type) {
+    const Widget toggle = AddMuteToggle(row, std::move(name), icon);
+    toggle.Add<AudioToggle>().ToggleType = type;
+    return toggle;
+}
+
 void AddVolumeRows(Node column, SettingsManager& manager) {
-    manager.audioVolume = AddSlider(AddSettingRow(column, "Volume", Icon::Sound, AliasNames::AUDIO), "Slider").Flex();
-    manager.audioVolume->OnValueChanged.Add(&manager, &SettingsManager::SetVolume);
+    using enum AudioToggle::Toggles;
+    const Node row = AddSettingRow(column, "Volume", Icon::Sound, AliasNames::AUDIO);
+    const Widget slider = AddSlider(row, "Slider").Flex();
+    const Widget mute = AddAudioToggle(row, "Mute", Icon::Sound, Sounds);
+    manager.audioVolume = slider;
+    slider->OnValueChanged.Add(&manager, &SettingsManager::SetVolume);
+    slider->OnValueChanged.Add([mute](float volume) { mute->SetOnSilently(volume == 0); });
+    mute->OnValueChanged.Add([slider](bool muted) { slider->SetValueSilently(muted ? 0 : 1); });
+    AddAudioToggle(row, "MuteMusic", Icon::Music, Music)->OnValueChanged.Add([](bool muted) {
+        AudioController::EnableMusic(!muted);
+    });
+    AddAudioToggle(row, "MuteVibration", Icon::Bolt, Vibro);
 
     const Node cars = AddSettingRow(column, "CarVolume", Icon::Engine, Localized("settings_car_volume"));
     cars.Add<BusVolume>()._slider = AddSlider(cars, "Slider").Flex();

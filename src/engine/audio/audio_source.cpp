@@ -62,7 +62,8 @@ void AudioSource::Mix() {
     if (std::exchange(_voiceLoops, loop) != loop) _voice.Stop();
     _place.fullVolumeRange = range;
     _place.Follow(Object().Position());
-    _voice.Tune(mute ? 0 : volume * Audio::volume, pitch, range > 0 ? &_place : nullptr);
+    const float gain = volume * (output ? output->volume : 1) * Audio::volume;
+    _voice.Tune(mute ? 0 : gain, pitch, range > 0 ? &_place : nullptr);
     if (!_voice.IsStarted()) _voice.Start(_sounding, loop, Time());
 }
 

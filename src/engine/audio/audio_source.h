@@ -5,6 +5,12 @@
 
 namespace engine {
 
+/// An output that several sources can share, to be turned down together.
+struct MixerGroup {
+    float volume = 1;
+};
+using MixerGroupPtr = std::shared_ptr<MixerGroup>;
+
 /// Plays one clip at a time. It keeps its own position, so a sound ends on time with or without a device.
 class AudioSource : public Component {
 public:
@@ -18,6 +24,7 @@ public:
     bool playOnEnable = false;
     /// Metres within which it is heard at full volume. At 0 it has no place in the world: music, buttons.
     float range = 0;
+    MixerGroupPtr output;
 
     /// From the start, or from where `SetTime` put it while stopped. Does nothing without a clip or while disabled.
     void Play();

@@ -1,4 +1,5 @@
 #include "content/screens/kit/kit.h"
+#include "game/services/audio/audio_controls.h"
 
 namespace content {
 
@@ -6,6 +7,13 @@ using namespace engine;
 using namespace theme;
 
 namespace {
+
+/// The sound comes first, since the control's own answer may hide it.
+template <typename Control>
+Widget<Control> MakeClicking(Node node) {
+    node.Add<game::ButtonClickSound>();
+    return Widget{node.Add<Control>()};
+}
 
 struct Colors {
     Color plate;
@@ -37,7 +45,7 @@ void AddCaption(Node plate, Words words, Icon icon, Color color, float size) {
 
 /// The two looks of a toggle lie one over the other, and only one is ever shown.
 Widget<ui::Toggle> AddToggle(Node parent, std::string name, Vec2 size) {
-    const Widget toggle{AddNode(parent, std::move(name)).Size(size.x, size.y).Add<ui::Toggle>()};
+    const Widget toggle = MakeClicking<ui::Toggle>(AddNode(parent, std::move(name)).Size(size.x, size.y));
     toggle->shownWhenOff = AddNode(toggle, "Off");
     toggle->shownWhenOn = AddNode(toggle, "On");
     return toggle;
@@ -60,7 +68,7 @@ Widget<ui::Image> AddPlate(Node parent, std::string name, Tone tone) {
     return plate;
 }
 
-Widget<ui::Button> MakeButton(Node node) { return Widget{node.Add<ui::Button>()}; }
+Widget<ui::Button> MakeButton(Node node) { return MakeClicking<ui::Button>(node); }
 
 Widget<ui::Button> AddButton(Node parent, std::string name, Words words, Tone tone, Icon icon) {
     const Widget plate = AddPlate(parent, std::move(name), tone).Slanted();
@@ -93,6 +101,16 @@ Widget<ui::Toggle> AddChoice(Node parent, std::string name, Words words, Icon ic
         SceneObject& look = tone == Tone::Accent ? *toggle->shownWhenOn : *toggle->shownWhenOff;
         AddCaption(AddPlate(look, "Plate", tone).Fill().Slanted(), words, icon, ColorsOf(tone).content, kBodySize - 2);
     }
+    return toggle;
+}
+
+Widget<ui::Toggle> AddMuteToggle(Node parent, std::string name, Icon icon) {
+    constexpr float kSize = 84;
+    const Widget toggle = AddToggle(parent, std::move(name), {kSize, kSize});
+    AddIcon(AddPlate(*toggle->shownWhenOff, "Plate", Tone::Plain).Fill(), icon, kSize * 0.6f);
+    const Widget crossed = AddShape(*toggle->shownWhenOn, "Plate", kWell, kControlRadius);
+    AddIcon(crossed, icon, kSize * 0.6f).Tint(kMuted);
+    AddShape(crossed, "Stroke", kDanger, 4).Size(kSize * 0.85f, 8).Turn(45);
     return toggle;
 }
 

@@ -111,6 +111,8 @@ Widget<ui::Button> MakeButton(Node node);
 Widget<ui::Toggle> AddSwitch(Node parent, std::string name, bool on = false);
 /// One of several under the same parent, of which one is lit.
 Widget<ui::Toggle> AddChoice(Node parent, std::string name, Words words, Icon icon = Icon::None);
+/// An icon that is crossed out while the toggle is on.
+Widget<ui::Toggle> AddMuteToggle(Node parent, std::string name, Icon icon);
 Widget<ui::Slider> AddSlider(Node parent, std::string name, float min = 0, float max = 1);
 Widget<ui::InputField> AddField(Node parent, std::string name, Words placeholder = {});
 

@@ -87,7 +87,7 @@ Node AddRespawnButton(Node parent) {
 }
 
 Node AddDeathButtons(Node parent, GameController& controller) {
-    const Node buttons = AddNode(parent, "Wrecked").Size(700, 130).At(kCenter, {0, -130});
+    const Node buttons = AddNode(parent, "Wrecked").Size(700, 130).At(kCenter, {0, 150});
     controller.rebornButton = AddRespawnButton(buttons);
     controller.restartButton = AddRestartButton(buttons, Tone::Accent).Size(520, 130).Hidden();
 

@@ -37,7 +37,7 @@ void CarManager::OnCreate() {
         Log::Error("HERE IS CAR MODEL COMPONENT IN SCENE! IT WILL CONFLICT WITH CURRENT COMPONENT!");
     }
     instance = this;
-    SpawnPlayer();
+    if (_spawner) SpawnPlayer();
 }
 
 void CarManager::OnEnable() {

@@ -33,8 +33,8 @@ public:
     static inline engine::Event<const CarList&> OnDisconnectPlayer;
 
     // Set by the template.
-    bool _spawnInSamePoint = false;  ///< Offline, the player starts where this object stands.
-    engine::Ref<CarSpawner> _spawner;
+    bool _spawnInSamePoint = false;    ///< Offline, the player starts where this object stands.
+    engine::Ref<CarSpawner> _spawner;  ///< Without one, it only lists the cars that it is given.
     engine::Ref<NetworkLevelManager> _networkLevelManager;
 
     static engine::Ref<CarController> Player() { return instance ? instance->player : nullptr; }

@@ -24,7 +24,7 @@ void CarTag::OnLateFrame() {
     if (!camera) return;
     const float distance = Distance(camera->Object().Position(), Object().Position());
     Object().SetRotation(camera->Object().Rotation());
-    Object().SetLocalScale(Vec3{std::pow(distance / trueSizeAt, 0.7f)});
+    Object().SetLocalScale(Vec3{std::pow(distance / trueSizeAt, growth)});
 }
 
 void DamageText::SetText(std::string text) { label->SetText(std::move(text)); }

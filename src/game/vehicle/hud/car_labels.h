@@ -32,6 +32,7 @@ class CarTag : public engine::Component {
 public:
     // Set by the template.
     float trueSizeAt = 14;  ///< Metres.
+    float growth = 0.7f;    ///< At 1 it looks the same size from anywhere; at 0 it only turns.
 
 private:
     void OnLateFrame() override;
