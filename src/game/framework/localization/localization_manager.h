@@ -26,6 +26,8 @@ public:
     /// Starts loading a language's table; the main language's stands in for one that fails.
     static void InitLanguageText(Language lang);
 
+    /// False while the first language is still being fetched.
+    static bool HasSounds() { return storage && storage->IsLanguageReady(); }
     static void AddSound(const engine::Clip& clip, bool multilanguage);
     static engine::Clip GetSound(std::string_view name);
 

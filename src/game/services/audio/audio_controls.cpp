@@ -1,5 +1,6 @@
 #include "game/services/audio/audio_controls.h"
 
+#include "game/framework/localization/localization_manager.h"
 #include "game/services/audio/audio_controller.h"
 #include "game/services/audio/vibration.h"
 
@@ -41,7 +42,9 @@ void AudioToggle::OnValueChanged(bool val) {
 }
 
 void ButtonClickSound::Click(const engine::ui::Pointer&) {
-    AudioController::Play({QelSettings::settings().click_btn_sound}).IgnorePause(true).Start();
+    if (LocalizationManager::HasSounds()) {
+        AudioController::Play({QelSettings::settings().click_btn_sound}).IgnorePause(true).Start();
+    }
     Vibration::Vibrate(20);
 }
 
