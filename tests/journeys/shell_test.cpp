@@ -82,6 +82,27 @@ TEST(Shell, SettingsSurviveARestartAndAKill) {
     }
 }
 
+TEST(Shell, MutesSurviveARestart) {
+    Player player;
+    const auto openSettings = [&] {
+        player.Do("until-scene Menu");
+        player.Tap("OpenSettings");
+        player.Wait(1);
+    };
+    openSettings();
+    player.Tap("MuteMusic");
+    player.Tap("Mute");
+    player.Restart();
+    EXPECT_EQ(player.Look()["volume"], 0);
+    EXPECT_EQ(player.Look()["music_muted"], true);
+    openSettings();
+    player.Tap("Mute");
+    player.Tap("MuteMusic");
+    EXPECT_EQ(player.Look()["volume"], 1);
+    EXPECT_EQ(player.Look()["music_muted"], false);
+    player.ExpectNoErrors();
+}
+
 TEST(Shell, ARuinedDataFolderDoesNotKeepThePlayerFromTheMenu) {
     std::mt19937 random{7};
     const std::function<void(const std::filesystem::path&)> ruins[]{

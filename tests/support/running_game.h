@@ -15,12 +15,19 @@
 
 namespace test {
 
-/// The parameters of every analytics event of this name that a game has left in its data folder, oldest first.
+/// The analytics events that a game has left in its data folder, oldest first.
+inline std::vector<nlohmann::json> AnalyticsRecords(const std::filesystem::path& dataFolder) {
+    std::vector<nlohmann::json> records;
+    for (const std::string& line : engine::Split(engine::ReadFile(dataFolder / "analytics.jsonl").value_or(""), '\n')) {
+        if (!line.empty()) records.push_back(nlohmann::json::parse(line));
+    }
+    return records;
+}
+
+/// The parameters of those of this name.
 inline std::vector<nlohmann::json> EventsLogged(const std::filesystem::path& dataFolder, std::string_view name) {
     std::vector<nlohmann::json> found;
-    for (const std::string& line : engine::Split(engine::ReadFile(dataFolder / "analytics.jsonl").value_or(""), '\n')) {
-        if (line.empty()) continue;
-        const auto record = nlohmann::json::parse(line);
+    for (const nlohmann::json& record : AnalyticsRecords(dataFolder)) {
         if (record["event"] == name) found.push_back(record["parameters"]);
     }
     return found;

@@ -67,7 +67,7 @@ RewardPanel& AddReward(Node sheet) {
 
 Node AddResults(Node screen) {
     const Node root = AddNode(screen, "Results").Hidden();
-    const Node sheet = AddPanel(AddSafeArea(root), "Sheet").Size(1580, 930);
+    const Node sheet = AddPanel(AddSafeArea(root), "Sheet", kSheet).Size(1580, 930);
     AddHeading(sheet, "Title", Localized("results_title"), kTitleSize)
         .Size(900, 80)
         .At(kTopLeft, {44, -24})

@@ -91,7 +91,7 @@ void BuildSmallLine(SceneObject& object) {
     auto& line = root.Add<SmallRatingPanelLine>();
     line._backPanels = {AddShape(root, "Back", kPanel.WithAlpha(0.66f), 12)};
     line._carIcons = {AddPicture(root, "Car").Size(96, 32).At(kTopLeft, {12, -3})};
-    line._healthBar = FillOf(AddBar(root, "Health", kGood).Size(96, 7).At(kBottomLeft, {12, 4}));
+    line._healthBar = FillOf(AddBar(root, "Health", kGood).Size(96, 7).At(kBottomLeft, {12, 4})).Fill();
     line._buttleIcon = AddPicture(root, "Kind").Size(28, 28).At(kMidLeft, {124, 0});
     line._score = AddHeading(root, "Number", "", 30).Size(104, 44).At(kMidRight, {-10, 0}).Align(kMidRight);
     line._disconnected = AddIcon(root, Icon::NoNetwork, 36, "Gone").At(kMidLeft, {42, 0}).Tint(kDanger).Hidden();
