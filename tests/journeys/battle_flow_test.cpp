@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kStartingDollars = 1000;
 
-Json OwnCar(const Json& look) {
-    return *std::ranges::find(look["cars"], true, [](const Json& car) { return car["player"]; });
-}
-
 class BattleFlow : public testing::Test {
 protected:
     explicit BattleFlow(std::vector<std::string> arguments = {}) : player(std::move(arguments)) {}

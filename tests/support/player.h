@@ -14,6 +14,14 @@ namespace test {
 
 using Json = nlohmann::json;
 
+/// The player's car, in the answer to `look`.
+inline Json OwnCar(const Json& look) {
+    for (const Json& car : look["cars"]) {
+        if (car["player"]) return car;
+    }
+    throw std::runtime_error{"the player has no car"};
+}
+
 /// Somebody playing the real game, in a crumple-playtest process with a data folder of its own.
 class Player {
 public:
