@@ -1,7 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/cars/cars.h"
-#include "content/levels/arena.h"
+#include "content/levels/levels.h"
 #include "content/project_settings.h"
 #include "content/screens/awards_scene.h"
 #include "content/screens/menu_scene.h"
@@ -21,10 +21,12 @@ struct SceneEntry {
     void (*build)(Scene&);
 };
 
-/// In the order of their build indices.
+/// In the order of their build indices. The levels follow.
 constexpr SceneEntry kScenes[]{
-    {"InitScene", BuildInitScene}, {"MainMenu", BuildTitleScene}, {"Menu", BuildMenuScene},
-    {"Awards", BuildAwardsScene},  {"Arena", BuildArena},
+    {"InitScene", BuildInitScene},
+    {"MainMenu", BuildTitleScene},
+    {"Menu", BuildMenuScene},
+    {"Awards", BuildAwardsScene},
 };
 
 }  // namespace
@@ -36,6 +38,7 @@ void RegisterContent() {
     RegisterCars();
     RegisterServiceTemplates();
     for (const SceneEntry& scene : kScenes) World::RegisterScene(scene.name, scene.build);
+    for (const LevelInfo& level : Levels()) World::RegisterScene(level.Name(), level.build);
 }
 
 }  // namespace content

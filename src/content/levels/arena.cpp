@@ -1,4 +1,4 @@
-#include "content/levels/arena.h"
+#include "content/levels/builders.h"
 
 #include "content/kit/mesh_builder.h"
 #include "content/kit/surfaces.h"
