@@ -6,10 +6,13 @@
 #include "game/game_shell/var_static.h"
 #include "game/garage/paint/material_saver.h"
 #include "game/multiplayer/network_manager.h"
+#include "game/multiplayer/panels/nickname_warning.h"
 #include "game/multiplayer/player_name_saver.h"
 #include "game/multiplayer/raise_event_sender.h"
+#include "game/multiplayer/room_nickname.h"
 #include "game/vehicle/data/car_so.h"
 #include "game/vehicle/drive/car_controller.h"
+#include "game/vehicle/hud/car_labels.h"
 #include "platform/realtime/network_view.h"
 #include "platform/realtime/realtime.h"
 
@@ -20,14 +23,14 @@ using platform::Realtime;
 
 namespace {
 
-void AdoptName(const std::string& name) {
-    PlayerNameSaver::SetName(name);
-    Realtime::Client().SetNickname(name);
-}
-
 bool IsInRoom() { return Realtime::Client().InRoom(); }
 
 }  // namespace
+
+void NetworkLevelManager::OnCreate() {
+    // The level may have come while a new nickname was typed but not confirmed, and the room knows the old one.
+    if (VarStatic::Multyplayer) PlayerNameSaver::SetName(Realtime::Client().Nickname());
+}
 
 void NetworkLevelManager::OnEnable() {
     Listen(Realtime::Client().OnEvent, [this](const platform::RoomEvent& event) {
@@ -85,21 +88,18 @@ Routine NetworkLevelManager::SandSpawnEvent(Ref<CarController> carController) {
 }
 
 void NetworkLevelManager::ChangeName(const std::string& newName) {
-    AdoptName(newName);
+    RoomNickname::Adopt(newName);
     RenameToRandom();
+    const CarController& car = *CarManager::Player();
+    car.Nickname()->SetName(PlayerNameSaver::GetPlayerName());
     RaiseEventSender::SendRequest(EventType::UPDATE_NICKNAME_IN_LEVEL,
-                                  {CarManager::Player()->NetworkView()->ViewId(), PlayerNameSaver::GetPlayerName()});
+                                  {car.NetworkView()->ViewId(), PlayerNameSaver::GetPlayerName()});
 }
 
 void NetworkLevelManager::RenameToRandom() {
-    const std::string name = PlayerNameSaver::GetPlayerName();
-    if (IsNameExistInRoom(name)) AdoptName(name + NetworkManager::GenerateCode());
-}
-
-bool NetworkLevelManager::IsNameExistInRoom(const std::string& name) {
-    return std::ranges::any_of(Realtime::Client().CurrentRoom().players, [&](const platform::RoomPlayer& player) {
-        return player.number != Realtime::Client().PlayerNumber() && player.nickname == name;
-    });
+    if (const auto oldName = RoomNickname::ResolveClash()) {
+        _nicknameWarningLevel->ShowPanel(PlayerNameSaver::GetPlayerName(), *oldName);
+    }
 }
 
 }  // namespace game

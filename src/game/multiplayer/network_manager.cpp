@@ -79,8 +79,8 @@ bool NetworkManager::CreateOrJoinRoom(const std::string& roomName, Scenes scene,
     return Client().JoinOrCreateRoom(roomName, OptionsFor("", scene, competitionType, maxPlayers));
 }
 
-void NetworkManager::JoinRandomRoom(Scenes mapCode, CompetitionType competitionType) {
-    Client().JoinRandomRoom(
+bool NetworkManager::JoinRandomRoom(Scenes mapCode, CompetitionType competitionType) {
+    return Client().JoinRandomRoom(
         {.lobby = customLobby,
          .maxPlayers = _maxPlayers,
          .filter = fmt::format("C0 = '{}' AND C1 = '{}'", ToString(competitionType), ToString(mapCode)),

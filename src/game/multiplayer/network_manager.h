@@ -53,7 +53,7 @@ public:
     static bool CreateOrJoinRoom(const std::string& roomName, Scenes scene, CompetitionType competitionType,
                                  int maxPlayers);
     /// The answer is `OnConnectedRoom` or `OnConnectedRandomRoomFailed`.
-    static void JoinRandomRoom(Scenes mapCode, CompetitionType competitionType);
+    static bool JoinRandomRoom(Scenes mapCode, CompetitionType competitionType);
 
     static std::string GenerateName();
     /// For the end of a nickname that another player has too.

@@ -33,6 +33,10 @@ bool RoomExtension::IsLevel(std::string_view map) {
     return std::ranges::count(scenes, map) > 0 && std::ranges::count(kScreens, map) == 0;
 }
 
+Scenes RoomExtension::GetLevel(const RoomInfo& room) {
+    return IsLevel(GetMap(room)) ? Utils::ToEnum<Scenes>(GetMap(room)) : Scenes::None;
+}
+
 std::vector<int> RoomExtension::GetFreeSpawnPoints(const RoomInfo& room) {
     std::vector<int> points;
     for (const std::string& piece : Split(GetPoint(room), '/')) {

@@ -36,6 +36,8 @@ public:
 
     /// Whether a room may be played in the scene of this name.
     static bool IsLevel(std::string_view map);
+    /// Its map, which another player chose; None unless that is a level.
+    static Scenes GetLevel(const platform::RoomInfo& room);
 
     static std::vector<int> GetFreeSpawnPoints(const platform::RoomInfo& room);
     /// The first free point, or else the local player's place in the room's list (-1 when absent). It comes from

@@ -23,9 +23,8 @@ Widget<ui::Label> AddLabel(Node parent, std::string name, Words words, const ui:
     label.SetText(std::move(words.text));
     if (!words.key.empty()) node.Add<game::LanguageTextKey>().text_key = std::move(words.key);
     if (words.alias != AliasNames::NONE) {
-        auto& localized = node.Add<game::LanguageTextLabel>();
-        localized.alias = words.alias;
-        localized._changeFont = font == kHeadingFont;
+        (font == kHeadingFont ? node.Add<game::LanguageTextLabel>().alias : node.Add<game::LocalizedText>().alias) =
+            words.alias;
     }
     return Widget{label};
 }

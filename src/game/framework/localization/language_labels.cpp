@@ -36,4 +36,11 @@ void LanguageTextLabel::ChangeFont(Language any_lang) {
     if (_changeFont) Text().font = FontsController::GetLabelFont(any_lang).value_or(Text().font);
 }
 
+void LocalizedText::Refresh(Language any_lang) {
+    ui::Label& text = OwnLabel();
+    if (alias != AliasNames::NONE) text.SetText(LocalizationManager::GetString(ToString(alias)));
+    const Language language = any_lang == Language::None ? Languages::GetLanguage() : any_lang;
+    text.font = FontsController::GetFont(language).value_or(text.font);
+}
+
 }  // namespace game

@@ -63,4 +63,17 @@ private:
     engine::ui::Label& Text() const { return _text ? *_text : OwnLabel(); }
 };
 
+/// The same for plain text, which has a font of its own.
+class LocalizedText final : public LocalizedLabel {
+public:
+    // Set by the template.
+    AliasNames alias = AliasNames::PLAY;  ///< NONE keeps the label's text.
+
+    /// Language::None stands for the current one.
+    void Refresh(Language any_lang) override;
+
+private:
+    void OnStart() override { Refresh(Language::None); }
+};
+
 }  // namespace game

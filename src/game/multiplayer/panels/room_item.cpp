@@ -1,0 +1,42 @@
+#include "game/multiplayer/panels/room_item.h"
+
+#include <fmt/format.h>
+
+#include "game/framework/localization/localization_manager.h"
+#include "game/multiplayer/room_extension.h"
+
+namespace game {
+
+std::string RoomItem::MapTitle(Scenes scene) {
+    constexpr std::pair<Scenes, const char*> _scenesAlias[]{
+        {Scenes::Arena, "ARENA"}, {Scenes::WAR, "CAR WAR"}, {Scenes::BlockPress, "CRUSHER"}};
+    for (const auto& [map, title] : _scenesAlias) {
+        if (map == scene) return LocalizationManager::GetString(title, title);
+    }
+    return "";
+}
+
+void RoomItem::OnEnable() {
+    Listen(LocalizationManager::OnLanguageLoaded, [this] { SetScene(_scene); });
+    SetScene(_scene);
+}
+
+void RoomItem::SetRoomInfo(const platform::RoomInfo& roomInfo) {
+    _roomInfo = roomInfo;
+    SetName(roomInfo.name);
+    SetScene(RoomExtension::GetLevel(roomInfo));
+    if (_playerCountText) _playerCountText->SetText(fmt::format("{}/{}", roomInfo.playerCount, roomInfo.maxPlayers));
+    if (_lock) _lock->SetActive(!RoomExtension::GetPassword(roomInfo).empty());
+}
+
+void RoomItem::SetName(const std::string& newName) {
+    _roomName = newName;
+    if (_roomNameText) _roomNameText->SetText(newName);
+}
+
+void RoomItem::SetScene(Scenes scene) {
+    _scene = scene;
+    if (_roomSceneText) _roomSceneText->SetText(MapTitle(scene));
+}
+
+}  // namespace game
