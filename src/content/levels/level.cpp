@@ -3,6 +3,7 @@
 #include "content/cars/cars.h"
 #include "content/effects/battle_effects.h"
 #include "content/props/pickups.h"
+#include "content/screens/online/online_dialogs.h"
 #include "engine/navigation/nav_mesh.h"
 #include "game/battle/competitions/fight_competitions.h"
 #include "game/battle/competitions/time_competitions.h"
@@ -17,8 +18,11 @@
 #include "game/event_scenes/cube_battle/nav_mesh_enemy_target.h"
 #include "game/event_scenes/cube_battle/nav_mesh_field.h"
 #include "game/game_shell/settings/quality_followers.h"
+#include "game/game_shell/var_static.h"
+#include "game/multiplayer/connection_guards.h"
 #include "game/multiplayer/network_level_manager.h"
 #include "game/multiplayer/network_manager.h"
+#include "game/multiplayer/panels/nickname_warning.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/vehicle/ai/pursuit_ai_control.h"
 #include "platform/realtime/network_view.h"
@@ -101,7 +105,16 @@ NetworkLevelManager& AddNetwork(Scene& scene) {
     object.Add<NetworkManager>();
     object.Add<RaiseEventSender>();
     object.Add<NetworkLevelSpawnController>();
+    object.Add<DisconnectsRecovery>();
+    object.Add<MultiplayerMasterController>();
     return object.Add<NetworkLevelManager>();
+}
+
+void AddNicknameWarning(const Level& level) {
+    auto& warning = level.hud.screen.Add<NicknameWarningLevel>();
+    warning._handler = level.network;
+    level.network._nicknameWarningLevel = warning;
+    AddNicknameDialog(level.hud.screen, warning);
 }
 
 void AddMode(const Level& level, CompetitionType mode) {
@@ -166,6 +179,7 @@ Level AddLevel(Scene& scene, const LevelSettings& settings) {
     if (!settings.gifts.empty()) AddGifts(scene, pool, settings.gifts);
     if (settings.botField) AddBotField(scene, pool, *settings.botField);
     if (settings.spawns.size() > 1) AddBots(scene);
+    if (VarStatic::Multyplayer) AddNicknameWarning(level);
     AddRoster(scene, level);
     return level;
 }

@@ -2,6 +2,7 @@
 
 #include "content/effects/battle_effects.h"
 #include "content/screens/level/boards.h"
+#include "content/screens/mode_cards.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
@@ -19,28 +20,7 @@ using namespace theme;
 
 namespace {
 
-/// How a mode is introduced.
-struct ModeCard {
-    CompetitionType mode;
-    const char* title;
-    const char* rule;
-    const char* goal;  ///< Null where the timer says it all.
-};
-
-constexpr ModeCard kModeCards[]{
-    {CompetitionType::Time, "TIME_BATTLE", "rule_time", nullptr},
-    {CompetitionType::DeathMatch, "DEATH_MATCH", "rule_death_match", "goal_death_match"},
-    {CompetitionType::TillNumberScore, "NUMBER_SCORE", "rule_score", "goal_score"},
-    {CompetitionType::TillNumberKills, "NUMBER_KILLS", "rule_kills", "goal_kills"},
-    {CompetitionType::FirstReachTarget, "mode_bridge", "rule_bridge", "goal_bridge"},
-    {CompetitionType::CollectItems, "mode_gifts", "rule_gifts", nullptr},
-    {CompetitionType::Sandbox, "SANDBOX", "rule_sandbox", nullptr},
-};
-
-/// Free play stands for every mode that has no card.
-const ModeCard& ChosenMode() {
-    return *std::ranges::find(kModeCards, std::end(kModeCards) - 1, SaveManager::CompetitionType, &ModeCard::mode);
-}
+const ModeCard& ChosenMode() { return CardOf(SaveManager::CompetitionType); }
 
 /// Makes each new digit of the countdown beep and jump.
 class CountdownBeat : public Component {

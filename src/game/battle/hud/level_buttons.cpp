@@ -15,7 +15,7 @@ using namespace engine;
 using platform::Realtime;
 
 void GarageButton::OnEnable() {
-    Listen(NetworkManager::OnDisconnectedRoom, [this] { Realtime::LoadScene(ToString(_targetScene)); });
+    Listen(NetworkManager::OnDisconnectedRoom, [this] { SceneLoader::SwitchToScene(_targetScene); });
 }
 
 void GarageButton::OnPointerClick(const ui::Pointer&) {

@@ -11,7 +11,7 @@ std::string RoomItem::MapTitle(Scenes scene) {
     constexpr std::pair<Scenes, const char*> _scenesAlias[]{
         {Scenes::Arena, "ARENA"}, {Scenes::WAR, "CAR WAR"}, {Scenes::BlockPress, "CRUSHER"}};
     for (const auto& [map, title] : _scenesAlias) {
-        if (map == scene) return LocalizationManager::GetString(title, title);
+        if (map == scene) return LocalizationManager::GetString("level_" + ToString(map), title);
     }
     return "";
 }
