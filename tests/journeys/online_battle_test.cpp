@@ -7,7 +7,7 @@ using test::Json;
 using test::Party;
 using test::Player;
 
-TEST(OnlineBattle, Scratch) {
+TEST(OnlineBattle, TwoPlayersFindEachOther) {
     Party party;
     Player& ann = party.Add("Ann");
     Player& bob = party.Add("Bob");

@@ -75,7 +75,7 @@ void AddErrorDialog(Node parent) {
     auto& panel = parent.Add<ErrorPanel>();
     const Dialog dialog = AddSmallDialog(parent, "Error", AliasNames::ERROR, 540);
     const Node row = AddRow(dialog.body, "Row", 36).Height(190);
-    AddIcon(row, Icon::NoNetwork, 130).Tint(kDanger);
+    AddIcon(row, Icon::Hazard, 130).Tint(kDanger);
     panel._errorPanel = dialog.root;
     panel._errorMassageTxt = AddText(row, "Message", "", 38).Size(0, 190).Flex().Wrapped().Align(kMidLeft);
     AddConfirmButton(dialog, "OK").OnClick(ErrorPanel::Hide);
