@@ -39,4 +39,17 @@ void Stroke::Advance() {
     UseRBMovePosition ? RB->MovePosition(next) : RB->SetPosition(next);
 }
 
+float Stroke::CycleSeconds() const { return 2 * Distance(GlobalStartPosition, GlobalEndPosition) / Speed; }
+
+float Stroke::TimeInCycle() const {
+    const float outward = Distance(GlobalStartPosition, RB->Position()) / Speed;
+    return TargetPosition == GlobalEndPosition ? outward : CycleSeconds() - outward;
+}
+
+void Stroke::JumpTo(float timeInCycle) {
+    const float legs = Repeat(2 * timeInCycle / CycleSeconds(), 2);
+    RB->SetPosition(Lerp(GlobalStartPosition, GlobalEndPosition, PingPong(legs, 1)));
+    TargetPosition = legs < 1 ? GlobalEndPosition : GlobalStartPosition;
+}
+
 }  // namespace game

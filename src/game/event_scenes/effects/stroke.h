@@ -29,11 +29,16 @@ public:
 
     bool isActive = false;
 
-protected:
     /// Puts the body at the start, heading for the end.
     void Restart();
+
+protected:
     /// One physics step's worth.
     void Advance();
+    /// Seconds since it last left the start, and those of a whole round trip.
+    float TimeInCycle() const;
+    float CycleSeconds() const;
+    void JumpTo(float timeInCycle);
 
 private:
     engine::Vec3 GlobalStartPosition;
