@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "game/battle/pickups/gift.h"
+#include "game/game_shell/helpers/clock_text.h"
 #include "game/game_shell/pool/object_pool.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/hud/car_labels.h"
@@ -27,8 +28,7 @@ void TimeCompetition::OnFrame() {
     }
     _timeLeft = std::max(_timeLeft - Clock::Delta(), 0.f);
     WarnOfTheEnd();
-    const int seconds = FloorToInt(_timeLeft);
-    _timerText->SetText(fmt::format("{:02} : {:02}", seconds / 60, seconds % 60));
+    _timerText->SetText(ClockText(_timeLeft));
 }
 
 void TimeCompetition::WarnOfTheEnd() {

@@ -35,10 +35,9 @@ void EffectSettings::OnFrame() {
 }
 
 void MaskObject::Init(const std::vector<Ref<MeshRenderer>>& renderers) {
-    constexpr int kAfterTheMasks = 3002;
     for (const Ref<MeshRenderer>& renderer : renderers) {
         renderer->receiveShadows = false;
-        for (const MaterialPtr& material : renderer->OwnMaterials()) material->renderOrder = kAfterTheMasks;
+        for (const MaterialPtr& material : renderer->OwnMaterials()) material->renderOrder = kRenderOrder;
     }
 }
 

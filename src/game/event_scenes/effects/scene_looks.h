@@ -45,6 +45,8 @@ private:
 /// Has renderers drawn after the depth masks, which can then hide them.
 class MaskObject : public engine::Component {
 public:
+    static constexpr int kRenderOrder = 3002;
+
     // Set by the template.
     std::vector<engine::Ref<engine::MeshRenderer>> _mObjects;
 

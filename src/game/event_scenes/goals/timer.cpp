@@ -1,8 +1,7 @@
 #include "game/event_scenes/goals/timer.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/clock.h"
+#include "game/game_shell/helpers/clock_text.h"
 
 namespace game {
 
@@ -10,10 +9,7 @@ using namespace engine;
 
 void Timer::OnPhysicsStep() {
     TimeLeft -= Clock::Delta();
-    if (TimeLeft >= 0) {
-        const int seconds = FloorToInt(TimeLeft);
-        return timerText->SetText(fmt::format("{:02} : {:02}", seconds / 60, seconds % 60));
-    }
+    if (TimeLeft >= 0) return timerText->SetText(ClockText(TimeLeft));
     TimeLeft = 0;
     timerText->SetText("00:00");
     GameOverPanel->SetActive(true);

@@ -61,9 +61,7 @@ void PlayerPortalController::OnStart() {
 }
 
 void PlayerPortalController::TakeCar() {
-    SceneObject& car = CarManager::Player()->Object();
-    meshRenderers = car.GetAllInChildren<MeshRenderer>();
-    for (const Ref<MeshRenderer>& renderer : meshRenderers) renderer->OwnMaterials();
+    meshRenderers = CarManager::Player()->Object().GetAllInChildren<MeshRenderer>();
 }
 
 bool PlayerPortalController::IsInPortal() const {
@@ -82,6 +80,7 @@ void PlayerPortalController::SetRenderQueue(int queue) {
     _isStartRenderQueue = false;
     std::erase(meshRenderers, Ref<MeshRenderer>{});
     for (const Ref<MeshRenderer>& renderer : meshRenderers) {
+        renderer->receiveShadows = false;
         for (const MaterialPtr& material : renderer->materials) {
             _meshRenderersQueue.emplace_back(material, std::exchange(material->renderOrder, queue));
         }

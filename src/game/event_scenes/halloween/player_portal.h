@@ -53,6 +53,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override { SetStartRenderQueue(); }
     void OnStart() override;
     void OnFrame() override;
     void TakeCar();

@@ -33,13 +33,6 @@ private:
     void BlowHorn();
 };
 
-/// Marks one of a train's effects.
-class PortalTrainParticle : public engine::Component {
-public:
-    // Set by the template.
-    engine::Ref<engine::ParticleSystem> _particleSystem;
-};
-
 /// Faces the camera while it is open, and lets its train out after a warning.
 class Portal : public engine::Component {
 public:

@@ -8,6 +8,7 @@
 #include "game/game_shell/pool/object_pool.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/raise_event_sender.h"
+#include "game/services/audio/audio_controller.h"
 #include "game/vehicle/vehicle_layers.h"
 
 namespace game::Vantor::Halloween {
@@ -62,7 +63,7 @@ void Pumpkin::RaiseEventSender_OnGetEvent(EventType code, const platform::RoomEv
 void Pumpkin::ShowHit(Vec3 point) {
     const bool isBroken = _countLifes <= 0;
     ObjectPool::instance->SpawnFromPool(Random::Pick(isBroken ? _psGrenade : _psGhosts), point, kNoRotation);
-    // SOUND
+    AudioController::PlaySound(isBroken ? "Soul" : "Grenade");
     if (!isBroken) return ShowLives();
     Object().Parent()->SetActive(false);
     OnCollectPumpkin.Raise(*this);

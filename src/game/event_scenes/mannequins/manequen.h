@@ -36,13 +36,4 @@ private:
     void OnContactBegin(const engine::Contact& contact) override;
 };
 
-/// Names the parts of a mannequin for whatever hits it.
-class ManequenCollisionDetector : public engine::Component {
-public:
-    // Set by the template.
-    engine::Ref<engine::SceneObject> _armature;
-    engine::Ref<engine::RigidBody> _spine;
-    engine::Ref<engine::Collider> _innerCollider;
-};
-
 }  // namespace game
