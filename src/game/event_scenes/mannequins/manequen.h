@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/vehicle/damage/detachable_object.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 
 namespace game {
