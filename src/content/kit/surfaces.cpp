@@ -98,6 +98,20 @@ Color Hazard(const Vec2& uv) {
 
 Color Chequer(const Vec2& uv) { return Grey(IsDarkSquare(uv) ? 0.1f : 0.97f); }
 
+Color Crowd(const Vec2& uv) {
+    constexpr uint32_t kShirts[]{0xF0503C, 0xFFC233, 0xF4F4F0, 0x2FB5C8, 0x3C6FE0, 0xFF8A2A, 0x58C060, 0xF0503C};
+    const Vec2 grid = uv * Vec2(16, 8);
+    const auto chance = [seat = IVec2(grid)](int what) { return Hash(seat.x, seat.y, what); };
+    // Metres from the middle of the spectator's head.
+    const Vec2 at = (glm::fract(grid) - Vec2(0.5f, 0.66f + 0.16f * chance(1))) * Vec2(0.8f, 1.6f);
+    if (chance(2) > 0.1f) {
+        if (Length(at) < 0.21f) return Color::Hex(0xF5C69C).Shaded(at.y > 0.1f ? 0.4f : 0.65f + 0.35f * chance(3));
+        if (Length({at.x, std::max(at.y + 0.5f, 0.f)}) < 0.33f)
+            return Color::Hex(kShirts[FloorToInt(chance(4) * 7.99f)]);
+    }
+    return Color::Hex(0x3A4668);
+}
+
 Color Water(const Vec2& uv) {
     const float swell = Blotches(uv, 5, 3, 26);
     return Grey(0.82f + 0.15f * swell + 0.18f * Line(swell * 4, 0.12f));
@@ -143,6 +157,7 @@ Material Describe(Surface surface) {
         case Surface::Tiles: return Patterned(Tiles, 2);
         case Surface::Hazard: return Patterned(Hazard, 2);
         case Surface::Chequer: return Patterned(Chequer, 2);
+        case Surface::Crowd: return Patterned(Crowd, 12.8f);
         case Surface::Water: return WaterMaterial();
     }
     return {};

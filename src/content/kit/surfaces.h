@@ -28,6 +28,7 @@ enum class Surface {
     Tiles,    ///< Squares of 1 m in two shades.
     Hazard,   ///< Yellow and black stripes: leave the tint white.
     Chequer,  ///< Black and white squares of 1 m.
+    Crowd,    ///< Spectators in rows 1.6 m high, for upright faces: leave the tint white.
     Water,    ///< Glossy, drifting, and see-through by the tint's alpha.
 };
 
