@@ -6,7 +6,7 @@
 #include "content/props/skies.h"
 #include "content/props/stadium.h"
 #include "content/props/structures.h"
-#include "game/game_shell/effects/endless_rotation.h"
+#include "game/framework/core/endless_rotation.h"
 #include "game/services/ads/in_game_ads.h"
 
 namespace content {

@@ -25,7 +25,22 @@ const LevelInfo kLevels[]{
      .build = BuildArena,
      .kind = LevelKind::Wheel,
      .online = true,
-     .card = {.eye = {-30, 8, -60}, .target = {0, 4, 0}}},
+     .card = {.eye = {-9, 3.2f, -16}, .target = {6, 11, 60}, .car = Place{{-4.4f, 0, -6}, 215}, .fieldOfView = 56}},
+    {.scene = Scenes::WAR,
+     .build = BuildWar,
+     .kind = LevelKind::Wheel,
+     .online = true,
+     .card = {.eye = {5, 5, -58}, .target = {-4, 11, 0}, .car = Place{{0, 2.2f, -48}, 145}, .fieldOfView = 58}},
+    {.scene = Scenes::Gift,
+     .build = BuildGift,
+     .kind = LevelKind::Event,
+     .mode = CompetitionType::CollectItems,
+     .card = {.eye = {14, 3.2f, -36}, .target = {-4, 13, 60}, .car = Place{{14, 0, -26}, 215}, .fieldOfView = 56}},
+    {.scene = Scenes::BlockBattle,
+     .build = BuildBlockBattle,
+     .kind = LevelKind::Event,
+     .mode = CompetitionType::FirstReachTarget,
+     .card = {.eye = {128, 24, -60}, .target = {40, 0, 90}, .car = Place{{108, 0, -34}, 235}}},
 
     // Battles with hazards
 };

@@ -42,7 +42,7 @@ void AddBrokenWall(PropBuilder& ruin, const Place& frame, const Vec2& size, cons
 
 void AddClockFaces(PropBuilder& tower, float height, float reach) {
     for (const Place& face : Ring(4, reach, 0, height)) {
-        tower.At(face.position, {0, face.yaw, 0}).Of(Surface::Plain, kSoot).Cylinder({}, {0, 0, 0.15f}, 2.5f, 16);
+        tower.Of(Surface::Plain, kSoot).At(face.position, {0, face.yaw, 0}).Cylinder({}, {0, 0, 0.15f}, 2.5f, 16);
         tower.Tint(Color::Hex(0xFFF6DC)).Cylinder({}, {0, 0, 0.3f}, 2.15f, 16);
         tower.Tint(kSoot).Beam({0, 0, 0.35f}, {0.5f, 1.7f, 0.35f}, {0.2f, 0.2f});
         tower.Beam({0, 0, 0.35f}, {-1.1f, -0.4f, 0.35f}, {0.26f, 0.26f});
@@ -59,7 +59,7 @@ Prop Ruin(const Vec3& size, const Color& plaster, int seed) {
     AddBrokenWall(ruin, {{0, 0, size.z / 2}}, {size.x, size.y}, plaster, dice);
     AddBrokenWall(ruin, {{-size.x / 2, 0, 0}, 90}, {size.z, size.y}, plaster, dice);
     AddBrokenWall(ruin, {{size.x / 2, 0, size.z / 4}, 90}, {size.z / 2, size.y * 0.4f}, plaster, dice);
-    ruin.At({}).Of(Surface::Plain, kSoot);
+    ruin.Of(Surface::Plain, kSoot).At({});
     ruin.Beam({-size.x / 2, size.y * 0.75f, size.z / 4}, {0, 0, size.z * 0.4f}, {0.3f, 0.35f});
     for (int heap = 0; heap < 3; ++heap) {
         ruin.Tint(heap % 2 ? tint::kBrick : plaster.Shaded(0.8f));
@@ -132,14 +132,15 @@ Prop Sandbags() {
 }
 
 void AddSmokeColumn(SceneObject& parent, const Vec3& position) {
-    parent.AddChild("Smoke", position, LookRotation({0.2f, 1, 0}, kForward)).Add<ParticleSystem>().settings = {
-        .maxParticles = 20,
-        .rate = 2,
-        .lifetime = 8,
-        .speed = 3,
-        .size = 2,
-        .growth = 3.5f,
-        .color = kSoot.WithAlpha(0.5f)};
+    parent.AddChild("Smoke", position).Add<ParticleSystem>().settings = {.rate = 2,
+                                                                         .maxParticles = 20,
+                                                                         .lifetime = 8,
+                                                                         .size = 2,
+                                                                         .growth = 3.5f,
+                                                                         .speed = 3,
+                                                                         .direction = {0.2f, 1, 0},
+                                                                         .spread = 8,
+                                                                         .color = kSoot.WithAlpha(0.5f)};
 }
 
 }  // namespace content
