@@ -59,7 +59,7 @@ void SetAutopilot(const Arguments& args, Json&) {
 
     const Construction untilItIsSetUp;
     auto& driver = car.Object().Add<PursuitAIControl>();
-    driver._useNavMesh = false;
+    driver._useNavMesh = VarStatic::SpawnBot && !VarStatic::Multyplayer;
     driver.timeToCheckNextEnemy = 3;
     driver.SetHandBreak(false);
     if (const auto prey = CarManager::GetNearestCar(car, car.Object().Position())) driver.SetTargetRB(*prey->RB());

@@ -92,11 +92,13 @@ void AddBots(Scene& scene) {
     bots.PursuitAIConfig = driver;
 }
 
-void AddBotField(Scene& scene, ObjectPool& pool, const Bounds& field) {
+void AddBotField(Scene& scene, ObjectPool& pool, const Bounds& field, float runUp) {
     SceneObject& object = scene.Add("BotField", field.Center());
     auto& builder = object.Add<NavMeshBuilder>();
     builder.size = field.Size();
-    object.Add<NavMeshFieldSizeController>()._localNavMeshBuilder = builder;
+    auto& size = object.Add<NavMeshFieldSizeController>();
+    size._localNavMeshBuilder = builder;
+    size._walkRadius = runUp;
     object.Add<NavMeshController>()._objectPool = pool;
 }
 
@@ -177,7 +179,7 @@ Level AddLevel(Scene& scene, const LevelSettings& settings) {
                       AddHud(scene, controller)};
     for (const CompetitionType mode : settings.modes) AddMode(level, mode);
     if (!settings.gifts.empty()) AddGifts(scene, pool, settings.gifts);
-    if (settings.botField) AddBotField(scene, pool, *settings.botField);
+    if (settings.botField) AddBotField(scene, pool, *settings.botField, settings.botRunUp);
     if (settings.spawns.size() > 1) AddBots(scene);
     if (VarStatic::Multyplayer) AddNicknameWarning(level);
     AddRoster(scene, level);

@@ -107,7 +107,7 @@ Prop Watchtower() {
         tower.Beam(Polar(leg.yaw, 2.8f, 1), Polar(leg.yaw + 90, 2.2f, kDeck - 1), {0.16f, 0.16f});
     }
     tower.Of(Surface::Planks, tint::kWood).Box({0, kDeck + 0.6f, 0}, {3.8f, 1.3f, 3.8f});
-    tower.Of(Surface::Plain, kRust).At({0, kDeck + 3, 0}, {0, 45, 0}).Lathe({{0, 0}, {3.4f, 0}, {0, 1.4f}}, 4, 0);
+    tower.Of(Surface::Plain, kRust).At({0, kDeck + 3, 0}).Lathe({{0, 0}, {3.4f, 0}, {0, 1.4f}}, 4, 0);
     return tower.Block({0, 3, 0}, {3.8f, 9, 3.8f}).Finish("Watchtower");
 }
 

@@ -17,12 +17,12 @@ constexpr Color kWarning = Color::Hex(0xFF4530);
 MeshPtr CubeMesh(float size) {
     const float half = size / 2 * std::numbers::sqrt2_v<float>;
     MeshBuilder cube;
-    cube.At({}, {0, 45, 0}).Tint(kWhite.Shaded(0.8f));
+    cube.Tint(kWhite.Shaded(0.8f));
     cube.Lathe({{0, -size}, {half, -size}, {half, -0.12f}, {half - 0.17f, 0}, {half - 0.6f, 0}}, 4, 0);
     cube.Shade([=](const Vec3& position, const Vec3&, const Color& color) {
         return color.Shaded(Lerp(1, 0.6f, -position.y / size));
     });
-    cube.At({}).Tint(kWhite).Plane({}, Vec2((half - 0.6f) * std::numbers::sqrt2_v<float>));
+    cube.Tint(kWhite).Plane({}, Vec2((half - 0.6f) * std::numbers::sqrt2_v<float>));
     return cube.Build("Cube");
 }
 

@@ -8,6 +8,7 @@
 #include "game/event_scenes/cube_battle/nav_mesh_field.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 
 namespace game {
@@ -28,6 +29,12 @@ bool HuntsPlayer() { return SaveManager::CompetitionType == CompetitionType::Hal
 
 Ref<CarController> PlayerCar() {
     return GameController::Instance ? GameController::Instance->PlayerCarController : nullptr;
+}
+
+bool IsOutOfPlay(const RigidBody& body) {
+    const Ref<CarController> car = body.Object().Get<CarController>();
+    return body.Position().y < kFallenHeight || !body.Object().IsActiveInHierarchy() ||
+           (car && car->CarHealth()->IsDie());
 }
 
 }  // namespace
@@ -73,6 +80,7 @@ void NavMeshEnemyTarget::SetTarget(const EnemyCarTarget& enemyCarTarget, bool _c
 
 void NavMeshEnemyTarget::OnFrame() {
     if (!_car) return;
+    if (!_pursuitAIControl) return Object().SetActive(false);
     MoveMeshAgent();
     ChangeTarget();
     HandBreakActivete();
@@ -127,7 +135,7 @@ void NavMeshEnemyTarget::ChangeTarget() {
             _skipable = false;
         }
     } else if (_target) {
-        if (_target->Position().y < kFallenHeight || !_target->Object().IsActiveInHierarchy()) SetTargetProcess();
+        if (IsOutOfPlay(*_target)) SetTargetProcess();
     } else {
         const float distance = Distance(_car->Object().Position(), _targetPos);
         if (_show) Log::Info("{}", distance);

@@ -105,7 +105,20 @@ void PursuitAIControl::OnPhysicsStep() {
     } else if (!_car->CarHealth()->IsDie()) {
         DriveAt(prey, prey.Velocity() / 2.f * lookAhead);
         CheckStuck();
+        CountOutIfStranded();
     }
+}
+
+/// As in any derby, a car that can no longer move is out. Otherwise one without wheels would hold up the battle's end.
+void PursuitAIControl::CountOutIfStranded() {
+    constexpr float kSpotRadius = 7;
+    constexpr float kCountSeconds = 18;
+    _secondsOnSpot += Clock::Delta();
+    const bool hasMoved = Distance(Object().Position(), _spot) > kSpotRadius;
+    if (!hasMoved && _secondsOnSpot < kCountSeconds) return;
+    _spot = Object().Position();
+    _secondsOnSpot = 0;
+    if (!hasMoved) _car->CarHealth()->SetDie();
 }
 
 /// It steers at the body, and takes its speed from the bend toward where the body is heading.

@@ -62,12 +62,15 @@ private:
     void SetFrozen(bool frozen);
     void DriveAt(const engine::RigidBody& body, engine::Vec3 lead);
     void LookForPrey();
+    void CountOutIfStranded();
 
     std::optional<EnemyCarTarget> _target;
     engine::Ref<NavMeshEnemyTarget> _pilot;
     float _startHitPointDistance = 0;
     Cooldown _look;
     float _lastRetargetTime = 0;
+    engine::Vec3 _spot;  ///< Where it has been for `_secondsOnSpot`.
+    float _secondsOnSpot = 0;
     bool _inPursuit = false;
     bool _frezeMove = true;
 };
