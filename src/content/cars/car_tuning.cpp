@@ -18,6 +18,7 @@ EngineConfig EngineOf(const CarSheet& sheet) {
         .MotorTorqueFromRpmCurve = {{top * 0.1f, 1.1f}, {top * 0.55f, 1.3f}, {top, 1.1f}},
         .MaxRPM = sheet.maxRpm,
         .MinRPM = 850,
+        .RPMEngineToRPMWheelsFast = 8.3f,
         .RPMEngineToRPMWheelsSlow = 7,
         .CutOffRPM = sheet.maxRpm - 200,
         .TargetCutOffRPM = sheet.maxRpm - 600,

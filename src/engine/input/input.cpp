@@ -28,6 +28,7 @@ Vec2 pointer;
 Vec2 scroll;
 std::string enteredText;
 bool textEntry = false;
+bool multiTouch = true;
 std::deque<Report> reports;
 std::map<std::string, AxisBinding, std::less<>> axes;
 std::map<std::string, std::vector<Key>, std::less<>> buttons;
@@ -79,6 +80,8 @@ void BeginFrame() {
 }  // namespace
 
 void Input::Install() { FrameLoop::Add(Stage::Input, BeginFrame); }
+
+void Input::SetMultiTouch(bool enabled) { multiTouch = enabled; }
 
 bool Input::IsHeld(Key key) { return held[Index(key)]; }
 

@@ -55,6 +55,8 @@ public:
 
     /// In the order they began. Each is listed for one last frame once it is over.
     static std::span<const Touch> Touches();
+    /// While this is off, a finger that comes down beside another is ignored.
+    static void SetMultiTouch(bool enabled);
     /// Where the mouse is, or the last finger was.
     static Vec2 PointerPosition();
     /// Notches of the mouse wheel in this frame; away from the player is positive.

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 DrawCounts lastCounts;
+bool drawsEveryFrame = false;
 
 /// Keeps `target` of that size and kind.
 const gl::RenderTarget& Fit(std::optional<gl::RenderTarget>& target, IVec2 size, int samples = 0) {
@@ -140,7 +141,16 @@ void Renderer::Install() {
     FrameLoop::Add(Stage::Presentation, Trail::UpdateAll);
 }
 
-void Renderer::DrawEveryFrame() { FrameLoop::Add(Stage::Draw, Draw); }
+void Renderer::DrawEveryFrame() {
+    drawsEveryFrame = true;
+    FrameLoop::Add(Stage::Draw, Draw);
+}
+
+bool Renderer::DrawsInSoftware() {
+    if (!drawsEveryFrame) return false;
+    Window::RequireGraphics();
+    return IsSoftwareRasteriser();
+}
 
 void Renderer::Draw() {
     if (!Window::IsOpen()) {

@@ -21,6 +21,8 @@ public:
     /// From now on every frame is drawn as well.
     static void DrawEveryFrame();
 
+    /// Whether every frame is drawn, and that without a graphics card.
+    static bool DrawsInSoftware();
     /// Draws now, and shows the result or waits until it is finished.
     static void Draw();
     /// Draws now and returns the pixels.

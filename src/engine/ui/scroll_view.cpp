@@ -45,6 +45,23 @@ void ScrollView::SetNormalizedPosition(float position) {
     if (HiddenLength() > 0) Shift(Offset() - Clamp01(position) * HiddenLength());
 }
 
+void ScrollView::SlideTo(float position, float seconds) {
+    _slide.Kill();
+    velocity = {};
+    Layout::UpdateAll();
+    const Vec2 from = content->AnchoredPosition();
+    Shift(position - from[axis]);
+    Shift(Overshoot());
+    if (seconds <= 0) return;
+    const Vec2 to = content->AnchoredPosition();
+    _slide = content->SetAnchoredPosition(from).SlideTo(to, seconds);
+}
+
+void ScrollView::OnBeginDrag(const Pointer&) {
+    _slide.Kill();
+    _dragged = true;
+}
+
 void ScrollView::OnDrag(const Pointer& pointer) {
     float distance = Object().VectorToLocal({pointer.delta, 0})[axis];
     if (Overshoot() * distance < 0) distance *= kDragBeyondEnds;

@@ -40,10 +40,12 @@ public:
     /// 0 when the content's left or bottom end is in view, 1 when the other is.
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
+    /// Moves the content to that anchored position along the axis, or as near to it as its ends allow.
+    void SlideTo(float position, float seconds);
     bool IsDragged() const { return _dragged; }
 
     void OnDragPossible(const Pointer&) override { velocity = {}; }
-    void OnBeginDrag(const Pointer&) override { _dragged = true; }
+    void OnBeginDrag(const Pointer&) override;
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer&) override { _dragged = false; }
     void OnWheel(float notches) override;
@@ -62,6 +64,7 @@ private:
     /// The shift that would bring it back within its ends.
     float Overshoot() const;
 
+    Tween _slide;
     bool _dragged = false;
     float _draggedThisFrame = 0;
 };

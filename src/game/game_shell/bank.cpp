@@ -24,9 +24,8 @@ void Bank::Add(Currency currency, int count) {
 }
 
 bool Bank::Remove(Currency currency, int count) {
-    const int balance = GetCountCurrency(currency);
-    if (count < 0 || count > balance) return false;
-    Preferences::SetInt(ToString(currency), balance - count);
+    if (!CanAfford(currency, count)) return false;
+    Preferences::SetInt(ToString(currency), GetCountCurrency(currency) - count);
     OnRemove.Raise(currency);
     return true;
 }

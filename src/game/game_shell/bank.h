@@ -24,6 +24,13 @@ public:
     static void Add(Currency currency, int count);
     /// Spends. False, and nothing changes, for a negative count or more than the balance.
     static bool Remove(Currency currency, int count);
+    static bool CanAfford(Currency currency, int count) { return count >= 0 && count <= GetCountCurrency(currency); }
+    /// Spends only once `deliver` has stored the goods and answered true, so that neither a full disk nor a kill can
+    /// take the money without them.
+    template <typename Deliver>
+    static bool Buy(Currency currency, int price, Deliver deliver) {
+        return CanAfford(currency, price) && deliver() && Remove(currency, price);
+    }
     static void SetAmound(Currency currency, int count);
 };
 

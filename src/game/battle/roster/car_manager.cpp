@@ -7,6 +7,7 @@
 #include "game/framework/core/random_utils.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
+#include "game/garage/upgrades/car_upgrades.h"
 #include "game/multiplayer/event_type.h"
 #include "game/multiplayer/network_level_manager.h"
 #include "game/vehicle/damage/car_health.h"
@@ -56,6 +57,7 @@ void CarManager::SpawnPlayer() {
 }
 
 void CarManager::AddPlayer(CarController& car) {
+    CarUpgrades::Apply(car);
     AddCar(car);
     instance->player = car;
     if (VarStatic::Multyplayer) instance->StartRoutine(instance->_networkLevelManager->SandSpawnEvent(car));

@@ -192,7 +192,7 @@ void VehicleDamageController::SetDamage(const DamageData& data) {
     }
     const float meanShare = shares / static_cast<float>(_meshes.size());
     for (const DamageMeshData& entry : _meshes) {
-        if (entry.damageableObject) entry.damageableObject->SetDamage(2 * meanShare, nullptr);
+        if (entry.damageableObject) entry.damageableObject->SetDamage(2 * meanShare * (1 - durability), nullptr);
     }
     LowerHealth(meanShare);
     _recalculateMesh = true;
@@ -240,7 +240,8 @@ void VehicleDamageController::TearOffWheelsNear(Vec3 point) {
 /// The share is spread over the meshes a second time, and any dent at all costs a point.
 void VehicleDamageController::LowerHealth(float meanShare) {
     const float loss = meanShare / static_cast<float>(_meshes.size());
-    if (loss > 0 && CarHealth::IsDecidedHere(_carController)) SetHealth(_currentMeshHealth - std::max(loss, 0.01f));
+    if (loss > 0 && CarHealth::IsDecidedHere(_carController))
+        SetHealth(_currentMeshHealth - std::max(loss, 0.01f) * (1 - durability));
 }
 
 void VehicleDamageController::FinalizeDamage() {

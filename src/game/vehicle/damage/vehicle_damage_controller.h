@@ -46,6 +46,8 @@ public:
     std::vector<engine::Ref<engine::MeshCollider>> IgnoreDeformColliders;
     std::vector<engine::Ref<engine::SceneObject>> IgnoreFindInChildsMeshesAndColliders;
 
+    float durability = 0;  ///< The share of every hit that the garage's upgrades keep from the car's health.
+
     // Both come with the car that was touched last, if any.
     engine::Event<const DamageData&, engine::Ref<VehicleDamageController>> OnDamageAction;
     engine::Event<engine::Ref<VehicleDamageController>> OnFinalizedDamage;  ///< Once, after a frame's hits.

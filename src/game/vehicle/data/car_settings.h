@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/vehicle/data/wheel_settings.h"
 #include "game/vehicle/drive/drive_configs.h"
 
@@ -16,6 +18,32 @@ struct CarSettings {
     WheelColliderConfig frontWheelsSidewaysFriction;
     WheelColliderConfig backWheelsForwardFriction;
     WheelColliderConfig backWheelsSidewaysFriction;
+};
+
+void to_json(nlohmann::json& record, const CarSettings& settings);
+void from_json(const nlohmann::json& record, CarSettings& settings);
+
+// Forms for tuning data.
+
+struct CarWheelColliderSettings {
+    WheelColliderConfig _frontWheelsForwardFriction;
+    WheelColliderConfig _frontWheelsSidewaysFriction;
+    WheelColliderConfig _backWheelsForwardFriction;
+    WheelColliderConfig _backWheelsSidewaysFriction;
+};
+
+struct WheelSettings {
+    CarWheelColliderSettings _baseWheelSettings;
+    CarWheelColliderSettings _maxWheelSettings;
+};
+
+struct CarEngineUpgradeSettings {
+    EngineConfig _engineConfig;
+};
+
+struct CarSettingsHolder {
+    EngineConfig _baseEngineSettings;
+    std::vector<CarEngineUpgradeSettings> _carEngineUpgradeSettings;
 };
 
 }  // namespace game

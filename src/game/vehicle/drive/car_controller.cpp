@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
+#include "game/vehicle/data/car_settings.h"
 #include "game/vehicle/drive/trailer_controller.h"
 #include "game/vehicle/wheels/wheel.h"
 #include "platform/realtime/network_view.h"
@@ -25,6 +26,14 @@ void CarController::Init(bool devUpdate) {
     std::erase_if(_steeringWheels, [](const Ref<Wheel>& wheel) { return !wheel->IsSteeringWheel(); });
     _damageController = Object().Get<VehicleDamageController>();
     if (SteerWheel) _steerWheelStartXAngle = SteerWheel->LocalEulerAngles().x;
+}
+
+void CarController::InitSettings(const CarSettings& settings, bool /*devSettings*/) {
+    Engine = settings.Engine;
+    Gearbox = settings.Gearbox;
+    for (const Ref<Wheel>& wheel : Wheels) wheel->slip = settings._wheelPumpUp;
+    InitCar();
+    _damageController->durability = settings.durability;
 }
 
 Ref<platform::NetworkView> CarController::NetworkView() const {

@@ -58,8 +58,8 @@ public:
     /// Builds the drive tables from the configs and the wheels' flags: once, unless `devUpdate` is set.
     void Init(bool devUpdate);
     void InitCar() { Init(true); }
-    /// The garage hands a saved record here. A car in a level drives with its template's settings all the same.
-    void InitSettings(const CarSettings& /*settings*/, bool /*devSettings*/) {}
+    /// Takes the engine, gearbox, grip and durability of a record. Which wheels drive is up to their own flags.
+    void InitSettings(const CarSettings& settings, bool devSettings);
 
     const CarSO& CarScriptableObject() const { return *_carScriptableObject; }
     engine::Ref<game::CarHealth> CarHealth() const { return carHealth; }

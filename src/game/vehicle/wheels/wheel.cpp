@@ -80,10 +80,11 @@ void Wheel::FitTyreToGround() {
     };
 
     FrictionCurve& forward = _collider->forwardFriction;
-    if (isStale(forward, _groundStiffness)) forward = wheelSettings->GetForward({.stiffness = _groundStiffness});
+    const float grip = _groundStiffness * GripOfUpgrade(slip);
+    if (isStale(forward, grip)) forward = wheelSettings->GetForward({.stiffness = grip});
 
     FrictionCurve& sideways = _collider->sidewaysFriction;
-    const float stiffness = _groundStiffness * Lerp(0.6f, 1, 1 - std::abs(forward.extremumSlip));
+    const float stiffness = grip * Lerp(0.6f, 1, 1 - std::abs(forward.extremumSlip));
     if (isStale(sideways, stiffness)) sideways = wheelSettings->GetSideways({.stiffness = stiffness});
 }
 

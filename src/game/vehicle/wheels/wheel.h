@@ -25,7 +25,7 @@ public:
     float MaxBrakeTorque = 0;  ///< N m.
     float BrakeSpeed = 2;      ///< 1/s: how fast the brake bites. It lets go at once.
     WheelSettingPtr wheelSettings;
-    float slip = 0;  ///< The garage's upgrade value; it does not act on the tyre.
+    float slip = 0;  ///< The garage's upgrade value, 0 to 1: see `GripOfUpgrade`.
     engine::Ref<engine::SceneObject> WheelView;
     engine::Ref<engine::SceneObject> WheelHub;  ///< Follows the view, but does not spin.
     float MaxVisualDamageAngle = 5;             ///< Degrees that the wheel is bent when all its health is gone.
@@ -34,6 +34,9 @@ public:
     engine::Ref<Wheel> AntiRollWheel;
     float AntiRollBar = 0;
     bool StopEmitFX = false;  ///< It leaves no skid marks.
+
+    /// The factor on a tyre's grip.
+    static float GripOfUpgrade(float upgrade) { return 1 + 0.25f * upgrade; }
 
     engine::WheelCollider& WheelCollider() const { return *_collider; }
     bool IsGrounded() const { return !IsDead() && IsEnabled() && _collider->IsGrounded(); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/vehicle/data/car_so.h"
+
+namespace game {
+
+/// What the player has done to get one car.
+struct CarsBuyHolder {
+    std::string _carName;  ///< An asset name.
+    bool _isBuy = false;
+    bool _wachedReward = false;
+};
+
+void to_json(nlohmann::json& json, const CarsBuyHolder& record);
+void from_json(const nlohmann::json& json, CarsBuyHolder& record);
+
+/// Which cars are the player's. An advert lends a car for one drive, so it is recorded but opens nothing.
+class BuyCarsDataHolder final : public engine::Component {
+public:
+    static constexpr const char* _fileNameSaveData = "CarsBuyHolder";
+
+    // These answer false, and change nothing, when the record cannot be written.
+    static bool SetBuy(const std::string& carName) { return Mark(carName, &CarsBuyHolder::_isBuy); }
+    static bool SetWachedReward(const std::string& carName) { return Mark(carName, &CarsBuyHolder::_wachedReward); }
+
+    /// A blank one for a car without a record.
+    static CarsBuyHolder GetCarsBuyHolder(const std::string& carName);
+    static bool IsCarBought(const std::string& carName) { return GetCarsBuyHolder(carName)._isBuy; }
+    static bool IsCarWachedReward(const std::string& carName) { return GetCarsBuyHolder(carName)._wachedReward; }
+    /// A bought car is free.
+    static AccessType GetAccesType(const CarSO& car);
+    /// Whether the daily pass has given it.
+    static bool IsGift(const CarSO& car);
+
+private:
+    void OnCreate() override;
+    static bool Mark(const std::string& carName, bool CarsBuyHolder::* flag);
+
+    static inline engine::Ref<BuyCarsDataHolder> _instance;
+    std::vector<CarsBuyHolder> _carsBuyHolders;
+};
+
+}  // namespace game

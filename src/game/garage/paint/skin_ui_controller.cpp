@@ -1,0 +1,121 @@
+#include "game/garage/paint/skin_ui_controller.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/scene_object.h"
+#include "game/game_shell/data/data_saver.h"
+#include "game/garage/paint/coloring.h"
+#include "game/garage/paint/material_saver.h"
+
+namespace game {
+
+using namespace engine;
+
+void to_json(nlohmann::json& record, const TexturePriceHolder& skin) {
+    const Color& color = skin._defaultColor;
+    record = {{"_textureGlobalIndex", skin._textureGlobalIndex},
+              {"_hide", skin._hide},
+              {"_skinTxtr", nullptr},
+              {"_skinIcon", nullptr},
+              {"_defaultColor", {{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}}},
+              {"_price", skin._price}};
+}
+
+void from_json(const nlohmann::json& record, TexturePriceHolder& skin) {
+    const nlohmann::json color = record.value("_defaultColor", nlohmann::json::object());
+    skin = {
+        ._textureGlobalIndex = record.at("_textureGlobalIndex"),
+        ._hide = record.value("_hide", false),
+        ._defaultColor = {color.value("r", 1.f), color.value("g", 1.f), color.value("b", 1.f), color.value("a", 1.f)},
+        ._price = record.value("_price", 0)};
+}
+
+bool SkinUiController::IsSkinBought(const TexturePriceHolder& skin) {
+    const auto bought = DataSaver<TexturePriceHolder>::ReadFileList(_boughtSkins);
+    if (skin._hide || !bought) return skin._hide;
+    return skin._price == 0 ||
+           std::ranges::count(*bought, skin._textureGlobalIndex, &TexturePriceHolder::_textureGlobalIndex) > 0;
+}
+
+bool SkinUiController::BuySkin(const TexturePriceHolder& skin) {
+    return IsSkinBought(skin) || DataSaver<TexturePriceHolder>::WriteFileAddToList(skin, _boughtSkins);
+}
+
+const SkinHolder* SkinUiController::Skins() const {
+    const bool hasCar = _carSelection && _carSelection->ShownCar();
+    return hasCar ? _skinHolderSO->Find(_carSelection->SelectedCar()->AssetName) : nullptr;
+}
+
+int SkinUiController::GetSavedID() const { return MaterialSaver::TextureID(); }
+
+void SkinUiController::SetSkin(int index, bool onclick) {
+    if (!Skins()) return;
+    const TexturePriceHolder* const skin = Skin(index);
+    const bool owned = !skin || IsSkinBought(*skin);
+    MaterialSaver& paint = _carSelection->Paint();
+    paint.LoadTexture(index, Skins()->_carName, false, true);
+    if (owned) MaterialSaver::SetTextureID(skin ? index : kNoSkin);
+    if (onclick) _currenIndex = index;
+    if (skin) {
+        if (onclick) paint.SetColor(skin->_defaultColor);
+        _skinButtons.at(index)->SetActivePriceHolder(!owned);
+        _buySkinButton->price->Show(skin->_price);
+    }
+    _buySkinButton->EnableButton(!owned);
+    OnShowSkinPreview.Raise(!owned);
+}
+
+void SkinUiController::OnEnable() {
+    Listen(CarSelection::OnCarSelected, &SkinUiController::CarSelection_OnCarSelected);
+    Listen(BuySkinButton::OnClick, &SkinUiController::BuySkinButton_OnClick);
+    Listen(SkinButton::OnClick, &SkinUiController::SetSkin);
+    Listen(SkinPanel::OnDisablePanel, &SkinUiController::SkinPanel_OnDisablePanel);
+    SkinButton::OnEnableSkinButton = [this] { return GetSavedID(); };
+    ColoringUiController::IsSelectedSkinBought = [this] {
+        const TexturePriceHolder* const skin = Skin(GetSavedID());
+        return !skin || IsSkinBought(*skin);
+    };
+}
+
+void SkinUiController::OnDisable() {
+    SkinButton::OnEnableSkinButton = nullptr;
+    ColoringUiController::IsSelectedSkinBought = nullptr;
+}
+
+void SkinUiController::CarSelection_OnCarSelected() {
+    _currenIndex = kNoSkin;
+    const bool hasSkins = Skins() != nullptr;
+    _skinButton->SetActive(hasSkins);
+    _noSkin->Object().SetActive(hasSkins);
+    for (const Ref<SkinButton>& button : _skinButtons) {
+        const TexturePriceHolder* const skin = Skin(button->_index);
+        button->Object().SetActive(skin && !skin->_hide);
+        if (!skin || skin->_hide) continue;
+        if (skin->_price == 0) BuySkin(*skin);
+        button->SetActivePriceHolder(skin->_price != 0 && !IsSkinBought(*skin));
+        button->SetPrice(skin->_price);
+        button->SetIcon(skin->_skinIcon);
+    }
+    OnSelectCarWithNoSkin.Raise(!hasSkins);
+}
+
+void SkinUiController::BuySkinButton_OnClick() {
+    const TexturePriceHolder* const skin = Skin(_currenIndex);
+    if (!skin || IsSkinBought(*skin)) return;
+    if (Bank::Buy(Currency::Dollars, skin->_price, [&] { return BuySkin(*skin); })) SetSkin(_currenIndex, true);
+}
+
+/// An owned skin keeps its colour, and one that was only tried on comes off again.
+void SkinUiController::SkinPanel_OnDisablePanel() {
+    const TexturePriceHolder* const skin = Skin(std::exchange(_currenIndex, kNoSkin));
+    if (!skin) return;
+    MaterialSaver& paint = _carSelection->Paint();
+    if (IsSkinBought(*skin)) return paint.SaveColor(skin->_defaultColor);
+    ResetSkin();
+    paint.SetColor(paint.TryGetColor().value_or(paint.GetColor()));
+    _buySkinButton->EnableButton(false);
+}
+
+}  // namespace game
