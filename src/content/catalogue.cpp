@@ -4,7 +4,7 @@
 #include "content/levels/levels.h"
 #include "content/project_settings.h"
 #include "content/screens/awards_scene.h"
-#include "content/screens/menu_scene.h"
+#include "content/screens/menu/menu_scene.h"
 #include "content/screens/service_templates.h"
 #include "content/screens/title_screen.h"
 #include "content/sounds/game_sounds.h"

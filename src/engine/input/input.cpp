@@ -149,6 +149,7 @@ void InputFeed::SetPad(PadAxis axis, float value) {
 void InputFeed::BeginTouch(int id, Vec2 position) {
     reports.emplace_back([id, position] {
         if (const Touch* same = FindTouch(id)) return !same->IsOver();
+        if (!multiTouch && !std::ranges::all_of(touches, &Touch::IsOver)) return true;
         touches.push_back({.id = id, .position = position});
         pointer = position;
         return true;

@@ -37,7 +37,7 @@ void MoneyPickable::OnFrame() { Object().Rotate(kUp * static_cast<float>(rotatio
 
 void MoneyPickable::OnContactBegin(const Contact& contact) {
     // A car has several hulls, and more than one may touch in the same step.
-    if (!contact.other->Object().HasTag(kCarTag) || std::exchange(_taken, true)) return;
+    if (!contact.otherCollider->Object().HasTag(kCarTag) || std::exchange(_taken, true)) return;
     Pay(kPickupPay);
     ShowInterstitial();
     Destroy(Object());

@@ -1,12 +1,10 @@
 #pragma once
 
-namespace engine {
-class Scene;
-}
+#include "engine/scene/scene.h"
 
 namespace content {
 
-/// "Menu": where the player is between levels.
+/// The garage, and all that is reached from it.
 void BuildMenuScene(engine::Scene& scene);
 
 }  // namespace content
