@@ -46,7 +46,7 @@ Prop Floor() {
     floor.Shade([](const Vec3& place, const Vec3&, const Color&) {
         return Lerp(Color::Hex(0x9AA3BC), Color::Hex(0x363E59), SmoothStep(0, 1, (Length(place) - 2.5f) / 7));
     });
-    floor.Cells(0).Of(Surface::Marking, theme::kAccent.Shaded(0.8f));
+    floor.Of(Surface::Marking, theme::kAccent.Shaded(0.8f)).Cells(0);
     for (const Place& side : Ring(4, 6.4f)) floor.At(side.position, {0, side.yaw, 0}).Plane({}, {12.95f, 0.15f});
     return floor.Finish("Floor", kShadowless);
 }
@@ -89,7 +89,7 @@ Prop Wall() {
             Length(Vec2{(std::abs(place.x) < 4 ? place.x : std::abs(place.x) - 6.5f) / 4, (place.y - 3) / 3.4f});
         return kWall.Shaded(Lerp(1.2f, 0.45f, fromLamp));
     });
-    wall.Cells(0).At({}).Of(Surface::Plain, kSkirting).Box({0, 0.55f, 0}, {2 * kHalfWidth, 1.1f, 0.1f});
+    wall.Of(Surface::Plain, kSkirting).Cells(0).At({}).Box({0, 0.55f, 0}, {2 * kHalfWidth, 1.1f, 0.1f});
     wall.Tint(theme::kAccent).Box({0, 1.18f, 0}, {2 * kHalfWidth, 0.16f, 0.12f});
     wall.Tint(tint::kSteel.Shaded(0.6f)).Cylinder({-kHalfWidth, 5.2f, -0.5f}, {kHalfWidth, 5.2f, -0.5f}, 0.16f, 8);
     for (const float x : {-kHalfWidth, -4.2f, 4.2f}) {

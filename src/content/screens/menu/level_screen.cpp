@@ -32,7 +32,7 @@ struct CardFace {
 };
 
 LevelButton& AddLevelCard(LevelList& list, const CardFace& face) {
-    const Node card = MakeButton(AddCard(*list._content->content, face.name, kCard));
+    const Node card = MakeButton(AddCard(ItemsOf(Widget{*list._content}), face.name, kCard));
     card.Object().Get<ui::Button>()->pressedScale = 0.98f;
     const auto picture = AddShape(card, "Picture", kWhite, kControlRadius - 4).Dock(kTop, kPictureHeight, 8);
     picture->sprite = face.picture;
