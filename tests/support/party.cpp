@@ -75,6 +75,11 @@ void Party::Type(Player& player, const std::string& field, const std::string& te
 }
 
 void Party::OpenLobby(Player& player) {
+    Until("the level strip", [&] {
+        for (const char* target : {"DailyPass/Dialog/Frame/Close", "Car/Play"})
+            player.Try(fmt::format("tap {}", target));
+        return player.CanTap("Online");
+    });
     Tap(player, "Online");
     Until("the lobby", [&] { return player.CanTap("Modes/Sandbox"); });
 }

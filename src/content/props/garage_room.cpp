@@ -124,7 +124,7 @@ Prop RollerDoor() {
 }
 
 Prop NameBoard() {
-    constexpr Vec2 kSize{6.6f, 1.5f};
+    constexpr Vec2 kSize{5.8f, 1.35f};
     PropBuilder board;
     board.Of(Surface::Bright, theme::kAccent).Box({0, 0, -0.08f}, {kSize + 0.1f, 0.1f});
     board.Tint(theme::kInk).Box({0, 0, -0.1f}, {kSize, 0.12f});
@@ -205,8 +205,8 @@ void AddGarageRoom(Scene& scene, float viewYaw) {
     scenery.AddAll(Window(), {at(back, -6.6f), at(back, 6.6f), at(left, -6.6f), at(left, 6.6f), at(right, -2),
                               at(right, 2), at(right, -6.6f), at(right, 6.6f), at(front, -6.6f), at(front, 6.6f)});
     scenery.AddAll(RollerDoor(), {left, front});
-    SceneObject& board = scenery.Add(NameBoard(), {back.Point({0, 3.55f, 0}), back.yaw});
-    AddLettering(board, "CRUMPLE", {{0, 0, -0.18f}}, {6, 1.5f}, theme::kAccent);
+    SceneObject& board = scenery.Add(NameBoard(), {back.Point({0, 3.3f, 0}), back.yaw});
+    AddLettering(board, "CRUMPLE", {{0, 0, -0.18f}}, {5.4f, 1.35f}, theme::kAccent);
 
     scenery.AddAll(Workbench(), {at(back, 0), at(right, 0)});
     scenery.AddAll(ToolChest(kToolRed), {at(back, -2.8f), at(back, 2.8f), at(right, 2.8f), at(front, 5.4f)});

@@ -95,7 +95,7 @@ int AddCards(LevelList& list) {
 Template ModeItem(CompetitionType mode) {
     return {ToString(mode), [mode](SceneObject& root) {
                 const ModeCard& card = CardOf(mode);
-                const Node item = MakeButton(Node{root}.Height(96));
+                const Node item = MakeButton(Node{root}.Height(88));
                 AddPlate(item, "Plate", Tone::Plain).Fill();
                 auto& look = item.Add<BattleModeScrollItem>();
                 look._image = AddPlate(item, "Lit", Tone::Accent).Fill();
@@ -112,12 +112,12 @@ Node AddModeWheel(Node parent) {
     const Node panel = AddPanel(parent, "Wheel", kSheet).Size(390, kCard.y).At(kMidRight, {400, 0}).Hidden();
     panel.Add<PointerClickHandler>();  // Or a tap between two modes would count as one on the card.
     AddHeading(panel, "Title", AliasNames::BATTLE_MODE, 34).Dock(kTop, 70, {16, 6}).Tint(kMuted);
-    const auto rule = AddText(panel, "Rule", "", 22).Dock(kBottom, 92, {18, 10}).Wrapped().Tint(kMuted);
+    const auto rule = AddText(panel, "Rule", "", 22).Dock(kBottom, 80, {18, 8}).Wrapped().Tint(kMuted);
     InfinityScroll::OnSelect.Add(&panel.Object(), [rule](SceneObject& item) {
         rule->SetText(LocalizationManager::GetString(CardOf(item.Get<BattleTypeButton>()->_competitionType).rule));
     });
 
-    const Widget view{AddNode(panel, "Modes").Fill({14, 80, 14, 110}).Add<ui::ScrollView>()};
+    const Widget view{AddNode(panel, "Modes").Fill({14, 70, 14, 90}).Add<ui::ScrollView>()};
     view.Add<ui::Mask>();
     view->endless = true;
     const auto items = AddColumn(view, "Items", 0).Dock(kTop, 0).FitHeight();
@@ -125,7 +125,7 @@ Node AddModeWheel(Node parent) {
     auto& wheel = view.Add<InfinityScroll>();
     wheel._scrollRect = view;
     wheel.VLG = items;
-    wheel.fadeDistance = 420;
+    wheel.fadeDistance = 340;
     for (const CompetitionType mode : kWheelModes)
         wheel._itemArray.emplace_back(ModeItem(mode).Instantiate(items.Object()));
     return panel;

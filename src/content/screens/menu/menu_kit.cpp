@@ -20,7 +20,7 @@ Node AddPriceTag(Node parent, float width, float height) {
 game::PriceTag& PriceOf(Node node) { return *node.Object().GetInChildren<game::PriceTag>(Inactive::Include); }
 
 Widget<ui::Image> AddFrame(Node parent, float cornerRadius, Color color) {
-    const auto frame = AddShape(parent, "Frame", color.WithAlpha(0), cornerRadius).Floating();
+    const auto frame = AddShape(parent, "Frame", color.WithAlpha(0.1f), cornerRadius).Floating();
     frame->borderWidth = 6;
     frame->borderColor = color;
     return frame;

@@ -51,7 +51,7 @@ CameraPose PoseAt(CarCharacteristicType type, float bearing, float distance, flo
 std::vector<CameraPose> CameraPoses() {
     using enum CarCharacteristicType;
     return {PoseAt(None, kHomeBearing, 5.3f, 1.55f, 0),
-            {Engine, {}, {4, 191 + kTuningYaw, 0}},
+            {Engine, {}, {10, 191 + kTuningYaw, 0}},
             PoseAt(MaxSpeed, 28, 5.4f, 0.7f, -13),
             PoseAt(Transmission, 80, 6, 1.1f, -9),
             PoseAt(Nitro, 152, 5.4f, 1, -9),

@@ -31,7 +31,7 @@ constexpr float kOfferWidth = 220;
 
 /// With `showsNext`, the next level's gain shows beyond the fill.
 Node AddRatingBar(Node parent, CarSetiingsUIHolder& holder, CarCharacteristicType type, bool showsNext) {
-    const Node bar = AddBar(parent, "Bar");
+    const Node bar = AddBar(parent, "Bar").Tint(kHairline);
     auto& rating = bar.Add<CarSettingsUI>();
     rating._carCharacteristic = type;
     rating._sliderImage = FillOf(bar);
@@ -99,7 +99,7 @@ void AddCarTitle(Node panel, SceneObject& rules) {
 }  // namespace
 
 Node AddCarRatings(Node parent, SceneObject& rules, CarSettingsUIController& tuning) {
-    const Node panel = AddPanel(parent, "Ratings").Size(420, 372).At(kTopLeft);
+    const Node panel = AddPanel(parent, "Ratings", kPanel.WithAlpha(0.94f)).Size(470, 372).At(kTopLeft);
     MakeColumn(panel, 6).Pad({24, 14});
     AddCarTitle(panel, rules);
     auto& bars = rules.Add<CarSetiingsUIHolder>();
@@ -115,7 +115,8 @@ Node AddCarRatings(Node parent, SceneObject& rules, CarSettingsUIController& tun
 
 Node AddTuningPage(Node parent, SceneObject& rules, CarSettingsUIController& tuning) {
     const Node page = AddNode(parent, "Tuning").Hidden();
-    const Node panel = AddPanel(page, "Upgrades").Size(780, 740).At(kTopLeft, {kMargin, -kGarageHeader});
+    const Node panel =
+        AddPanel(page, "Upgrades", kPanel.WithAlpha(0.94f)).Size(780, 740).At(kTopLeft, {kMargin, -kGarageHeader});
     MakeColumn(panel, 10).Pad({20, 16});
     AddCarTitle(panel, rules);
     auto& bars = rules.Add<CarSetiingsUIHolder>();
