@@ -23,6 +23,13 @@ void AddSoundOnEnable(SceneObject& object, Clip clip, float range) {
     source.playOnEnable = true;
 }
 
+void AddAmbience(SceneObject& object, Clip clip, float volume, float range) {
+    SceneObject& speaker = object.AddChild("Ambience");
+    AddSoundOnEnable(speaker, std::move(clip), range);
+    speaker.Get<AudioSource>()->loop = true;
+    speaker.Get<AudioSource>()->volume = volume;
+}
+
 Template ExplosionTemplate() {
     return {"Explosion", [](SceneObject& root) {
                 root.Add<game::Explosion>();

@@ -12,6 +12,9 @@ engine::ParticleSystem& AddParticles(engine::SceneObject& parent, const engine::
 /// A sound that plays whenever its object is enabled; with a range in metres, from there.
 void AddSoundOnEnable(engine::SceneObject& object, engine::Clip clip, float range = 0);
 
+/// The same for a loop.
+void AddAmbience(engine::SceneObject& object, engine::Clip clip, float volume, float range = 0);
+
 /// The end of a car: a flash, a fireball, sparks and smoke.
 engine::Template ExplosionTemplate();
 /// Where a gift was taken.

@@ -83,12 +83,13 @@ void AddGifts(Scene& scene, ObjectPool& pool, const std::vector<Vec3>& spots) {
     gifts._giftSpawnPoints = AddMarks(gifts.Object(), "GiftSpot", spots);
 }
 
-void AddBots(Scene& scene) {
+void AddBots(Scene& scene, std::optional<float> speed) {
     auto& bots = scene.Add("Bots").Add<EnemyCarSpawn>();
     bots._pool = scene.Add("SpareCars").Add<CarPool>();
     auto driver = std::make_shared<PursuitAIConfigAsset>();
     // A battle has no hiding: every bot sets off at the start, wherever its prey is.
     driver->PursuitAIConfig.VisibilityAreaIgnoreObstacle = 1000;
+    if (speed) driver->AIConfig.MaxSpeed = *speed;
     bots.PursuitAIConfig = driver;
 }
 
@@ -180,7 +181,7 @@ Level AddLevel(Scene& scene, const LevelSettings& settings) {
     for (const CompetitionType mode : settings.modes) AddMode(level, mode);
     if (!settings.gifts.empty()) AddGifts(scene, pool, settings.gifts);
     if (settings.botField) AddBotField(scene, pool, *settings.botField, settings.botRunUp);
-    if (settings.spawns.size() > 1) AddBots(scene);
+    if (settings.spawns.size() > 1) AddBots(scene, settings.botSpeed);
     if (VarStatic::Multyplayer) AddNicknameWarning(level);
     AddRoster(scene, level);
     return level;

@@ -19,6 +19,9 @@ const LevelInfo kLevels[]{
     // Stunts
 
     // Trials
+    {.scene = Scenes::Tranp,
+     .build = BuildTranp,
+     .card = {.eye = {7, 118, 18}, .target = {-2, 92, 80}, .car = Place{{0, 114, 25}}}},
 
     // Battles
     {.scene = Scenes::Arena,
@@ -43,6 +46,16 @@ const LevelInfo kLevels[]{
      .card = {.eye = {128, 24, -60}, .target = {40, 0, 90}, .car = Place{{108, 0, -34}, 235}}},
 
     // Battles with hazards
+    {.scene = Scenes::BlockPress,
+     .build = BuildBlockPress,
+     .kind = LevelKind::Wheel,
+     .online = true,
+     .card = {.eye = {14, 4, 30}, .target = {-4, 17, 104}, .car = Place{{14, 0, 41}, 215}, .fieldOfView = 58}},
+    {.scene = Scenes::Halloween,
+     .build = BuildHalloween,
+     .kind = LevelKind::Event,
+     .mode = CompetitionType::Halloween,
+     .card = {.eye = {-5, 2.6f, -48}, .target = {6, 9, 0}, .car = Place{{-5, 0, -38}, 140}, .fieldOfView = 56}},
 };
 
 Bitmap ReadCard(const std::string& file) {

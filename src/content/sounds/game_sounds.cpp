@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "content/sounds/event_sounds.h"
 #include "content/sounds/wave.h"
 #include "engine/scene/resources.h"
 #include "game/framework/localization/localization_storage.h"
@@ -152,7 +153,9 @@ std::vector<Clip> GameSounds::All() const {
 }
 
 void RegisterSounds() {
-    for (const engine::Clip& clip : GameSounds::Get().All()) {
+    std::vector<Clip> clips = GameSounds::Get().All();
+    std::ranges::copy(EventSounds::Get().All(), std::back_inserter(clips));
+    for (const Clip& clip : clips) {
         engine::Resources::Register<const engine::AudioClip>(
             fmt::format("{}{}", game::LocalizationResources::nonlanguage_path, clip->Name()), [clip] { return clip; });
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/sounds/car_sounds.h"
+#include "content/sounds/event_sounds.h"
 #include "content/sounds/game_sounds.h"
 
 namespace {
@@ -39,6 +40,9 @@ TEST(Sounds, NoneClipsClicksOrIsSilent) {
     }
     const GameSounds& game = GameSounds::Get();
     for (const Clip& clip : game.All()) ExpectClean(clip, std::ranges::count(game.menuTracks, clip) > 0);
+    const EventSounds& event = EventSounds::Get();
+    const std::array loops{event.foundry, event.crowd, event.steam, event.night};
+    for (const Clip& clip : event.All()) ExpectClean(clip, std::ranges::count(loops, clip) > 0);
 }
 
 }  // namespace

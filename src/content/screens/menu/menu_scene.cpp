@@ -4,6 +4,7 @@
 #include "content/props/places.h"
 #include "content/screens/balance_chip.h"
 #include "content/screens/menu/daily_pass_screen.h"
+#include "content/screens/menu/event_banner.h"
 #include "content/screens/menu/garage_screen.h"
 #include "content/screens/menu/level_screen.h"
 #include "content/screens/online/online_dialogs.h"
@@ -144,6 +145,7 @@ void BuildMenuScene(Scene& scene) {
     area.Add<MenuBannerController>()._banner = banners;
     AddLevelScreen(screen, menu).Add<LevelMenu>()._banner = banners;
     AddDailyPassButton(banners, AddDailyPass(screen));
+    AddEventBanner(banners, menu);
     AddOnlineScreens(screen, menu);
     menu._settingsMenu = AddTopBar(area, AddSettingsDialog(screen));
 }
