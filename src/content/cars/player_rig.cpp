@@ -55,7 +55,7 @@ CameraPreset DriversView() {
 
 CameraController& AddCameraRig(SceneObject& root) {
     auto& rig = root.AddChild("CameraRig").Add<CameraController>();
-    rig.CameraPresets = {Chase("Near", 6.2f, 2.1f, 13), Chase("Far", 9.5f, 4.6f, 19), DriversView()};
+    rig.CameraPresets = {Chase("Near", 6.6f, 2.9f, 15), Chase("Far", 10, 5.2f, 19), DriversView()};
     rig.rotationSpeedCurve = Curve::EaseInOut(0, 1, 180, 0.45f);
     rig.ObstacleMask = LayerMask::AllBut({kVehicleLayer, kDebrisLayer});
     rig.DistanceToObstacle = 0.5f;

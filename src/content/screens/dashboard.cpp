@@ -126,7 +126,7 @@ void AddDrawer(MobileUI& controls, Node root) {
 
 CarStateUI& AddDashboard(SceneObject& rig) {
     const Node screen = MakeScreen(rig.AddChild("Dashboard"), -1);
-    const Node cluster = AddNode(screen, "Dials").Size(kDialSize, kDialSize).At(kBottom, {0, 20});
+    const Node cluster = AddNode(AddSafeArea(screen), "Dials").Size(kDialSize, kDialSize).At(kBottom, {0, 20});
     cluster.Object().SetLocalScale(Vec3{0.8f});
     auto& state = screen.Add<CarStateUI>();
     state.UpdateSpeedTime = 0.05f;
