@@ -1,18 +1,23 @@
 #include "app/startup_entries.h"
 
+#include "game/battle/roster/enemy_config.h"
 #include "game/framework/core/pause_manager.h"
+#include "game/framework/hidden_menu/hidden_window.h"
 #include "game/framework/localization/fonts_controller.h"
 #include "game/framework/localization/localization_storage.h"
 #include "game/game_shell/loading/loading_screen.h"
 #include "game/game_shell/scenes/scene_loader.h"
 #include "game/game_shell/settings/volume.h"
 #include "game/services/ads/banner_lifecycle.h"
+#include "game/services/ads/hidden_menu_ads_extension.h"
 #include "game/services/ads/interstitial_offer.h"
 #include "game/services/analytics/analytics_service_logger.h"
 #include "game/services/analytics/attribution_provider.h"
 #include "game/services/asset_bundles/bundles_manager.h"
 #include "game/services/asset_bundles/localization_bundles.h"
 #include "game/services/audio/audio_controller_base.h"
+#include "game/vehicle/tuning/car_settings_menu.h"
+#include "game/vehicle/tuning/car_tuning_controllers.h"
 
 namespace app {
 
@@ -32,8 +37,27 @@ constexpr SceneLoaderBase::OfferMaker kSceneOffers[]{
     Make<InterstitialAdsOffer>,
 };
 
+using Menu = HiddenInformation::HiddenWindow;
+using enum HiddenMenuExtension;
+
+constexpr Menu::Extension kHiddenMenuExtensions[]{
+    {BuildInfo, 100, "HiddenMenuAdsExtension.AddAdsInfo", HiddenMenuAdsExtension::AddAdsInfo},
+    {Utility, 100, "HiddenWindow.AddDebugToggleToHiddenMenu", Menu::AddDebugToggleToHiddenMenu},
+    {Utility, 0, "HiddenWindow.AddUnlockProgressToHiddenMenu", Menu::AddUnlockProgressToHiddenMenu},
+    {Utility, 0, "AudioControllerBase.AddMuteMusicToHiddenMenu", AudioControllerBase::AddMuteMusicToHiddenMenu},
+    {Utility, 0, "BundlesManager.AddReloadBundlesToHiddenMenu", BundlesManager::AddReloadBundlesToHiddenMenu},
+    {Utility, 0, "HiddenMenuAdsExtension.AddDebugModeToggle", HiddenMenuAdsExtension::AddDebugModeToggle},
+    {Utility, 0, "OpenCarConfig.HideSettingsButton", OpenCarConfig::HideSettingsButton},
+    {Utility, 0, "EnemyConfig.HideSettingsButton", EnemyConfig::HideSettingsButton},
+    {GUILine, 0, "TuningPanelOpenButtonActivator.AddGUILineToHiddenMenu",
+     TuningPanelOpenButtonActivator::AddGUILineToHiddenMenu},
+    {GUIBlock, -100, "HiddenMenuAdsExtension.OnCreateMenu", HiddenMenuAdsExtension::OnCreateMenu},
+    {OnClosed, 0, "HiddenMenuAdsExtension.OnClosedMenu", HiddenMenuAdsExtension::OnClosedMenu},
+};
+
 constexpr engine::StartupEntry kEntries[]{
     {BeforeSplash, "SceneOffers", [] { SceneLoaderBase::SetOfferTable(kSceneOffers); }},
+    {BeforeSplash, "HiddenMenu", [] { Menu::SetExtensionTable(kHiddenMenuExtensions); }},
 
     {BeforeFirstScene, "AudioControllerBase", AudioControllerBase::Init},
     {BeforeFirstScene, "SplashMovie", SplashMovie::Play},

@@ -4,6 +4,7 @@
 #include "content/effects/battle_effects.h"
 #include "content/props/pickups.h"
 #include "content/screens/online/online_dialogs.h"
+#include "content/screens/tuning/tuning_panels.h"
 #include "engine/navigation/nav_mesh.h"
 #include "game/battle/competitions/fight_competitions.h"
 #include "game/battle/competitions/time_competitions.h"
@@ -183,6 +184,7 @@ Level AddLevel(Scene& scene, const LevelSettings& settings) {
     if (settings.botField) AddBotField(scene, pool, *settings.botField, settings.botRunUp);
     if (settings.spawns.size() > 1) AddBots(scene, settings.botSpeed);
     if (VarStatic::Multyplayer) AddNicknameWarning(level);
+    AddTuningPanels(scene);
     AddRoster(scene, level);
     return level;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/quality.h"
 #include "game/framework/core/qel_settings.h"
+#include "game/framework/hidden_menu/hidden_information.h"
 #include "game/framework/localization/language_buttons.h"
 #include "game/framework/views/links.h"
 #include "game/game_shell/settings/language_choice.h"
@@ -10,6 +11,7 @@
 #include "game/services/app_store/const_settings.h"
 #include "game/services/audio/audio_controller.h"
 #include "game/services/audio/audio_controls.h"
+#include "platform/device/device.h"
 #include "platform/storage/settings.h"
 
 namespace content {
@@ -115,11 +117,18 @@ void AddSettingsRows(Node column) {
     AddLanguageRow(column);
 }
 
-SettingsPanel& AddSettingsDialog(Node screen) {
+SettingsPanel& AddSettingsDialog(Node screen, bool hasHiddenSpot) {
     const Dialog dialog = AddDialog(screen, "Settings", Localized("settings_title"), {1480, 640});
     dialog.body->spacing = 28;
     AddSettingsRows(dialog.body);
     if (AddLinks(dialog.body, *dialog.body.Object().Get<SettingsManager>())) dialog.frame.Height(750);
+    const Node version = AddText(dialog.frame, "Version", "v" + platform::Device::ApplicationVersion(), kSmallSize)
+                             .Floating()
+                             .Size(200, 80)
+                             .At(kTopRight, {-140, -26})
+                             .Align(kMidRight)
+                             .Tint(kMuted);
+    if (hasHiddenSpot) version.Add<HiddenInformation>();
     auto& panel = MakePanel<SettingsPanel>(dialog);
     dialog.close.OnClick(&panel, [&panel] { panel.ShowPannel(false); });
     return panel;

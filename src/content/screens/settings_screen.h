@@ -18,6 +18,7 @@ Panel& MakePanel(const Dialog& dialog) {
 void AddSettingsRows(Node column);
 
 /// The settings dialogue, closed. A button opens it with `OnClick(&panel, &SettingsPanel::OpenSettingsPannel)`.
-game::SettingsPanel& AddSettingsDialog(Node screen);
+/// The hidden spot, which opens the developers' menu, is the version label.
+game::SettingsPanel& AddSettingsDialog(Node screen, bool hasHiddenSpot = true);
 
 }  // namespace content

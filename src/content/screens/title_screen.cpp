@@ -2,10 +2,12 @@
 
 #include "content/cars/cars.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/tuning/car_settings_screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animator.h"
 #include "game/game_shell/loading/loading_screen.h"
+#include "game/game_shell/notification_builder.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/settings/language_choice.h"
 #include "game/game_shell/settings/settings_manager.h"
@@ -98,6 +100,16 @@ void AddLogo(Node screen) {
     animator.Trigger("Crash");
 }
 
+void AddReminder(SceneObject& object) {
+    auto& reminder = object.Add<NotificationBuilder>();
+    reminder.hours = 24;
+    reminder.repeating = true;
+    reminder.localizationTexts = {
+        {Language::English, "Your car is waiting", "Today's reward is in the garage. Come and crumple something!"},
+        {Language::Russian, "Машина ждёт", "В гараже лежит награда дня. Пора что-нибудь помять!"}};
+    World::Keep(object);
+}
+
 }  // namespace
 
 void BuildInitScene(Scene& scene) {
@@ -107,6 +119,8 @@ void BuildInitScene(Scene& scene) {
     adverts.Add<InGameAdsStarter>();
     adverts.Add<InGameAdImpressionForwarder>();
     World::Keep(adverts);
+    AddReminder(scene.Add("Reminder"));
+    AddCarSettingsButton(scene);
     scene.Add("Sleep").Add<TurnOffSleep>();
     AddShape(AddScreen(scene, "Blank"), "Backdrop", kInk);
 }

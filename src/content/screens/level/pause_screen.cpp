@@ -56,7 +56,7 @@ void AddPauseScreen(Node screen, Node button) {
         .Height(116)
         .OnClick(&pause, &battle::PauseButton::Toggle);
     pause._objToDisable = {AddRestartButton(actions).Height(116)};
-    SettingsPanel& settings = AddSettingsDialog(screen);
+    SettingsPanel& settings = AddSettingsDialog(screen, false);
     AddButton(actions, "OpenSettings", Localized("settings_title"), Tone::Plain, Icon::Settings)
         .Height(116)
         .OnClick(&settings, &SettingsPanel::OpenSettingsPannel);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/services/asset_bundles/bundles_manager.h"
+#include "game/services/asset_bundles/managed_bundle.h"
 
 namespace game {
 

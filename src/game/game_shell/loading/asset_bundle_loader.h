@@ -1,8 +1,17 @@
 #pragma once
 
-#include "game/services/asset_bundles/managed_bundle.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+struct BundleManifest;
+}
 
 namespace game {
+
+class ManagedBundle;
 
 /// Reaches assets by the name of their bundle, also in bundles that only the server's manifest lists.
 class AssetBundleLoader {

@@ -39,17 +39,11 @@ WheelColliderConfig ConfigOf(const FrictionCurve& curve) {
     return {curve.extremumSlip, curve.extremumValue, curve.asymptoteSlip, curve.asymptoteValue, curve.stiffness};
 }
 
-const WheelCollider& FirstWheel(const CarController& car, bool rear) {
-    const auto found = std::ranges::find_if(car.Wheels, [&](Ref<Wheel> wheel) { return wheel->rareWheel == rear; });
-    if (found == car.Wheels.end()) throw std::logic_error{"a car needs front and rear wheels"};
-    return (*found)->WheelCollider();
-}
-
 }  // namespace
 
 CarSettings CarControllerExtention::GetCarSettingsFrom(const CarController& car) {
-    const WheelCollider& front = FirstWheel(car, false);
-    const WheelCollider& rear = FirstWheel(car, true);
+    const WheelCollider& front = car.FirstWheel(false)->WheelCollider();
+    const WheelCollider& rear = car.FirstWheel(true)->WheelCollider();
     return {.durability = car.DamageController()->durability,
             .FourWheelDrive = std::ranges::all_of(car.Wheels, [](Ref<Wheel> wheel) { return wheel->DriveWheel; }),
             .Engine = car.Engine,

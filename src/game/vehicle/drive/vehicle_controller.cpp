@@ -50,6 +50,11 @@ void VehicleController::OnPhysicsStep() {
     _isGrounded = std::ranges::any_of(Wheels, [](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); });
 }
 
+Ref<Wheel> VehicleController::FirstWheel(bool rear) const {
+    const auto found = std::ranges::find(Wheels, rear, &Wheel::rareWheel);
+    return found == Wheels.end() ? nullptr : *found;
+}
+
 float VehicleController::Size() const {
     const Vec3 edges = _bounds.Size();
     return std::max({edges.x, edges.y, edges.z});

@@ -36,6 +36,8 @@ public:
     bool IsPlayerVehicle = false;
 
     engine::Ref<engine::RigidBody> RB() const { return _body; }
+    /// Its first rear wheel, or its first front one; empty when it has none.
+    engine::Ref<Wheel> FirstWheel(bool rear) const;
     /// Of its meshes, in its own space.
     const engine::Bounds& Bounds() const { return _bounds; }
     /// The longest edge of `Bounds`.

@@ -1,0 +1,179 @@
+#include "game/vehicle/tuning/car_settings_menu.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/battle/roster/car_manager.h"
+#include "game/framework/views/canvas_constructor.h"
+#include "game/game_shell/data/data_saver.h"
+#include "game/game_shell/ui/drag_n_drop_ui.h"
+#include "game/garage/upgrades/car_upgrades.h"
+#include "game/vehicle/data/car_so.h"
+#include "game/vehicle/drive/car_controller.h"
+#include "platform/storage/preferences.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+using Records = DataSaver<CarSettings>;
+
+template <typename Config>
+struct Number {
+    const char* name;
+    float Config::* value;
+};
+
+/// The place of `value` in the record's `config`.
+template <typename Config, typename T>
+auto In(Config CarSettings::* config, T Config::* value) {
+    return [=](CarSettings& record) -> T& { return record.*config.*value; };
+}
+
+CarSettings StartRecordOf(CarController& car, const std::string& carName) {
+    Records::CreateFolder("StartSettings");
+    const std::string name = "StartSettings/" + carName + CarSettingsMenu::SAVE_KEY_STARTCONFIG;
+    if (const std::optional<CarSettings> stored = Records::ReadFile(name)) return *stored;
+    const CarSettings start = CarControllerExtention::GetCarSettingsFrom(car);
+    Records::WriteFile(start, name);
+    return start;
+}
+
+/// Without what the garage sells.
+CarSettings GetCarSettingsFrom(CarController& car) {
+    CarSettings record = CarControllerExtention::GetCarSettingsFrom(car);
+    record.durability = record._wheelPumpUp = 0;
+    record.FourWheelDrive = false;
+    return record;
+}
+
+}  // namespace
+
+template <typename Field>
+Field& CarSettingsMenu::CreateField(SceneObject& block, const Template& prefab, const std::string& name,
+                                    Place<typename Field::ValueType> place) {
+    Field& field = *prefab.Instantiate(block).Get<Field>();
+    field.Object().SetName(name);
+    field.fieldName->SetText(name);
+    field.UpdateSettings(place(carSettings));
+    field.OnValueChanged.Add(this, [this, place](const Field::ValueType& value) {
+        place(carSettings) = value;
+        if (_editsCar)
+            std::tie(carController->Engine, carController->Gearbox) = {carSettings.Engine, carSettings.Gearbox};
+    });
+    field.reset->OnClick.Add(this, [this, place, &field] {
+        field.UpdateSettings(place(carSettingsStart));
+        place(carSettings) = place(carSettingsStart);
+        WriteRecord();
+        SaveSettings();
+    });
+    return field;
+}
+
+void CarSettingsMenu::InitMenu(CarController& car, std::string name) {
+    carController = car;
+    carName = std::move(name);
+    carSettingsStart = StartRecordOf(car, carName);
+    const std::optional<CarSettings> stored = Records::ReadFile(carName + SAVE_KEY_CONFIG);
+    carSettings = stored ? *stored : GetCarSettingsFrom(car);
+    _editsCar = !stored;
+    panelName->SetText(carName + SAVE_KEY_CONFIG);
+
+    CreateField<SliderField>(blockPrefab.Instantiate(contentParent), sliderField, "Durability",
+                             &CarSettings::durability);
+    AddEngineBlock();
+    AddGearboxBlock();
+    AddFrictionBlock("Front Wheel Forward Friction", &CarSettings::frontWheelsForwardFriction);
+    AddFrictionBlock("Front Wheel Sideways Friction", &CarSettings::frontWheelsSidewaysFriction);
+    AddFrictionBlock("Back Wheel Forward Friction", &CarSettings::backWheelsForwardFriction);
+    AddFrictionBlock("Back Wheel Sideways Friction", &CarSettings::backWheelsSidewaysFriction);
+}
+
+void CarSettingsMenu::AddEngineBlock() {
+    SceneObject& block = blockPrefab.Instantiate(contentParent);
+    const auto add = [&](std::initializer_list<Number<EngineConfig>> numbers) {
+        for (const auto& [name, value] : numbers)
+            CreateField<FloatField>(block, floatField, name, In(&CarSettings::Engine, value));
+    };
+    add({{"Max motor torque", &EngineConfig::MaxMotorTorque},
+         {"Max RPM", &EngineConfig::MaxRPM},
+         {"Min RPM", &EngineConfig::MinRPM},
+         {"RPM Engine To RPM Wheels Fast", &EngineConfig::RPMEngineToRPMWheelsFast},
+         {"RPM Engine To RPM Wheels Slow", &EngineConfig::RPMEngineToRPMWheelsSlow},
+         {"Cut Off RPM", &EngineConfig::CutOffRPM},
+         {"Target Cut Off RPM", &EngineConfig::TargetCutOffRPM},
+         {"Cut Off Time", &EngineConfig::CutOffTime}});
+    CreateField<BoolField>(block, boolField, "Enable Boost", In(&CarSettings::Engine, &EngineConfig::EnableBoost));
+    add({{"Boost Amount", &EngineConfig::BoostAmount},
+         {"Boost Additional Power", &EngineConfig::BoostAdditionalPower},
+         {"RPM To Next Gear", &EngineConfig::RPMToNextGear},
+         {"RPM To Prev Gear Diff", &EngineConfig::RPMToPrevGearDiff}});
+}
+
+void CarSettingsMenu::AddGearboxBlock() {
+    SceneObject& block = blockPrefab.Instantiate(contentParent);
+    const auto add = [&](const char* name, float GearboxConfig::* value) {
+        CreateField<FloatField>(block, floatField, name, In(&CarSettings::Gearbox, value));
+    };
+    add("Change Up Gear Time", &GearboxConfig::ChangeUpGearTime);
+    add("Change Down Gear Time", &GearboxConfig::ChangeDownGearTime);
+    CreateField<ListField>(block, listField, "Gears ratio", In(&CarSettings::Gearbox, &GearboxConfig::GearsRatio))
+        .OnElementValueReset = [this](size_t index) {
+        const std::vector<float>& ratios = carSettingsStart.Gearbox.GearsRatio;
+        return index < ratios.size() ? ratios[index] : 0;
+    };
+    add("Main ratio", &GearboxConfig::MainRatio);
+    add("Revers Gear Ratio", &GearboxConfig::ReversGearRatio);
+}
+
+void CarSettingsMenu::AddFrictionBlock(const std::string& name, WheelColliderConfig CarSettings::* curve) {
+    constexpr Number<WheelColliderConfig> kNumbers[]{{" Extremum Value", &WheelColliderConfig::extremumValue},
+                                                     {" Extremum Slip", &WheelColliderConfig::extremumSlip},
+                                                     {" Asymptote Value", &WheelColliderConfig::asymptoteValue},
+                                                     {" Asymptote Slip", &WheelColliderConfig::asymptoteSlip},
+                                                     {" Stiffnes", &WheelColliderConfig::stiffness}};
+    SceneObject& block = blockPrefab.Instantiate(contentParent);
+    for (const auto& [ending, value] : kNumbers)
+        CreateField<FloatField>(block, floatField, name + ending, In(curve, value));
+}
+
+void CarSettingsMenu::WriteRecord() const { Records::WriteFile(carSettings, carName + SAVE_KEY_CONFIG); }
+
+void CarSettingsMenu::SaveSettings() {
+    platform::Preferences::SetString(carName + SAVE_KEY, nlohmann::json(carSettings).dump());
+    if (carController) carController->InitCar();
+}
+
+void CarSettingsMenu::ExportSettings() {
+    WriteRecord();
+    Close();
+}
+
+void CarSettingsMenu::Close() {
+    SaveSettings();
+    Destroy(Object());
+}
+
+void OpenCarConfig::OnCreate() {
+    instance = this;
+    Object().SetActive(false);
+}
+
+void OpenCarConfig::OnEnable() {
+    DragNDropUI& dragNDropUI = *Object().Get<DragNDropUI>();
+    Listen(dragNDropUI.OnDragStart, [this] { Object().Get<ui::Button>()->interactable = false; });
+    Listen(dragNDropUI.OnDragEnd, [this] { Object().Get<ui::Button>()->interactable = true; });
+}
+
+void OpenCarConfig::OpenCarSettings() {
+    const Ref<CarController> car = CarManager::Player();
+    if (car) carSettingsPrefab.Instantiate().Get<CarSettingsMenu>()->InitMenu(*car, car->CarScriptableObject().name);
+}
+
+void OpenCarConfig::HideSettingsButton(ui::Box& parent) {
+    CanvasConstructor::AddToggle(parent, "CAR SETTINGS", instance->Object().IsActive(),
+                                 [](auto&, bool isActive) { instance->Object().SetActive(isActive); });
+}
+
+}  // namespace game
