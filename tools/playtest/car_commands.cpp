@@ -46,6 +46,17 @@ void Observe(Json& answer) {
     for (const Ref<CarController>& car : World::FindAll<CarController>()) cars.push_back(Describe(*car));
 }
 
+/// Where the active objects of that name are: the trains, say.
+void Find(const Arguments& args, Json& answer) {
+    Json& places = answer["positions"] = Json::array();
+    for (const Ref<SceneObject>& root : World::ActiveScene().Roots()) {
+        root->ForEachInTree(Inactive::Skip, [&](const SceneObject& object) {
+            const Vec3 at = object.Position();
+            if (object.Name() == args.Text(0)) places.push_back({at.x, at.y, at.z});
+        });
+    }
+}
+
 void Place(const Arguments& args, Json&) {
     PlayersCar().Place({args.Number(0), args.Number(1), args.Number(2)}, args.Number(3), args.Number(4));
 }
@@ -70,6 +81,7 @@ void SetAutopilot(const Arguments& args, Json&) {
 
 void AddCarCommands(Session& session) {
     session.AddObserver(Observe);
+    session.AddCommand("find", Find);
     session.AddCommand("place", Place);
     session.AddCommand("autopilot", SetAutopilot);
 }

@@ -17,6 +17,23 @@ constexpr Color kBlankCard = Color::Hex(0x4C6FA5);
 
 const LevelInfo kLevels[]{
     // Stunts
+    {.scene = Scenes::Crash, .build = BuildCrash, .card = {{-20, 3, -9}, {-31, 5, 20}, Place{{-30, 0, 3}, 5}}},
+    {.scene = Scenes::Big_Tramplin,
+     .build = BuildBigTramplin,
+     .card = {{12, 46, 42}, {-6, 40, -20}, Place{{3, 44, 28}}}},
+    {.scene = Scenes::ShortSandBox,
+     .build = BuildShortSandBox,
+     .card = {{-30, 5, -70}, {-12, 6, -30}, Place{{-20, 0.4f, -55}}}},
+    {.scene = Scenes::LongSandBoxTop,
+     .build = BuildLongSandBoxTop,
+     .card = {{-7, 1.2f, -72}, {0, 14, 0}, Place{{0, 0, -61}}, 60}},
+    {.scene = Scenes::LongSandboxDown,
+     .build = BuildLongSandboxDown,
+     .card = {{14, 102, 378}, {24, 96, 420}, Place{{23, 95, 394}}}},
+    {.scene = Scenes::Plane, .build = BuildPlane, .card = {{24, 190, 34}, {0, 190, -8}, Place{{0, 184, 22}}}},
+    {.scene = Scenes::DriftTrack,
+     .build = BuildDriftTrack,
+     .card = {{-4, 1.6f, 46}, {12, 9, 110}, Place{{1, 0, 55}, 55}}},
 
     // Trials
     {.scene = Scenes::Tranp,

@@ -48,6 +48,18 @@ void Honk(Wave& wave) {
     wave.Strike(0.04f, 6);
 }
 
+void Pump(Wave& wave) {
+    wave.AddHarmonics(190, 8, 1.4f).AddNoise(41, 0.6f).BandPass(700, 0.8f).Shape([](float t) {
+        return std::clamp(std::min(t, 4 - t) * 4, 0.f, 1.f);
+    });
+    wave.AddRing(70, 0.05f, 1, 3.9f);
+}
+
+/// Engines that are not quite in step beat against each other.
+void Drone(Wave& wave) {
+    wave.AddHarmonics(68, 10, 1.2f).AddHarmonics(69.5f, 10, 1.2f).AddNoise(42, 0.8f).LowPass(700);
+}
+
 /// Eight bars in four-four. A pattern has one character for each sixteenth of a bar: '.' rests, and a digit picks a
 /// note of the bar's chord, counted upwards through the octaves.
 struct Song {
@@ -134,6 +146,8 @@ GameSounds MakeGameSounds() {
         .horn = ShotClip("Horn", 1.5f, Honk),
         .splash = ShotClip("Splash", 1.3f, [](Wave& w) { w.AddNoise(25).BandPass(1500, 0.4f).Strike(0.04f, 0.3f); }),
         .whoosh = ShotClip("Whoosh", 0.8f, [](Wave& w) { w.AddNoise(26).BandPass(800, 1.5f).Strike(0.25f, 0.14f); }),
+        .hydraulics = ShotClip("Hydraulics", 4.2f, Pump),
+        .propellers = LoopClip("Propellers", 2, Drone),
         .menuTracks = MenuTracks(),
     };
 }
@@ -148,6 +162,7 @@ const GameSounds& GameSounds::Get() {
 std::vector<Clip> GameSounds::All() const {
     std::vector<Clip> all = {click,   coin,      pickup, repair, countdownTick, countdownGo,
                              fanfare, explosion, horn,   splash, whoosh};
+    all.insert(all.end(), {hydraulics, propellers});
     all.insert(all.end(), menuTracks.begin(), menuTracks.end());
     return all;
 }

@@ -10,6 +10,7 @@ namespace content {
 struct GameSounds {
     engine::Clip click, coin, pickup, repair, countdownTick, countdownGo, fanfare;
     engine::Clip explosion, horn, splash, whoosh;
+    engine::Clip hydraulics, propellers;
     std::vector<engine::Clip> menuTracks;  ///< Each loops without a seam.
 
     static const GameSounds& Get();

@@ -17,6 +17,8 @@ inline constexpr int kDebrisLayer = engine::kIgnoreRaycastLayer;
 
 /// Every car carries it, not only the player's.
 inline constexpr std::string_view kCarTag = "Player";
+/// What the goals of the stunt levels count against the player.
+inline constexpr std::string_view kEnemyTag = "Enemy";
 
 /// Names these layers and tells the simulation which of them collide.
 void SetUpVehicleLayers();

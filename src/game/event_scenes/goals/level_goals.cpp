@@ -20,7 +20,7 @@ void DeadZone::OnTriggerBegin(Collider& other) {
     if (!IsEnabled()) return;
     if (other.Object().HasTag(kCarTag)) {
         End(*LosePanel);
-    } else if (other.Object().HasTag("Enemy") && --CounterEnemyDeath <= 0) {
+    } else if (other.Object().HasTag(kEnemyTag) && --CounterEnemyDeath <= 0) {
         End(*WinPanel);
         UnLockLevel();
     }
