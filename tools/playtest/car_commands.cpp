@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/roster/car_manager.h"
 #include "game/game_shell/var_static.h"
+#include "game/garage/paint/material_saver.h"
 #include "game/vehicle/ai/pursuit_ai_control.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
@@ -38,6 +39,11 @@ Json Describe(const CarController& car) {
             {"slide", car.VelocityAngle()},
             {"gear", car.CurrentGear()},
             {"rpm", car.EngineRPM()},
+            {"paint", car.Object().Get<MaterialSaver>()->GetColorEncode()},
+            {"has_skin", car.Object().Get<MaterialSaver>()->carMaterial->texture != nullptr},
+            {"torque", car.Engine.MaxMotorTorque},
+            {"durability", car.DamageController()->durability},
+            {"drive_wheels", car.DriveWheels().size()},
             {"mass", car.RB()->Mass()}};
 }
 

@@ -33,11 +33,16 @@ EngineConfig EngineOf(const CarSheet& sheet) {
 }
 
 GearboxConfig GearboxOf(const CarSheet& sheet) {
+    // Top-speed upgrades take a fixed amount from the main ratio. With most of the gearing moved into it, they cost
+    // little acceleration.
+    constexpr float kIntoMainRatio = 5;
+    std::vector<float> gears = sheet.gears;
+    for (float& gear : gears) gear /= kIntoMainRatio;
     return {.ChangeUpGearTime = 0.2f,
             .ChangeDownGearTime = 0.1f,
-            .GearsRatio = sheet.gears,
-            .MainRatio = sheet.mainRatio,
-            .ReversGearRatio = sheet.gears.front() * 1.15f};
+            .GearsRatio = gears,
+            .MainRatio = sheet.mainRatio * kIntoMainRatio,
+            .ReversGearRatio = gears.front() * 1.15f};
 }
 
 /// At speed, full lock asks for a little more than the tyres can give. A long car needs more lock for that.

@@ -63,7 +63,7 @@ float CarSettingsUIController::Rating(CarCharacteristicType type, const CarSetti
         case Durability: return settings.durability * 2;
         case Nitro: return ShareOf(settings.Engine.BoostAmount, 0, 30);
         case Transmission: return ShareOf(settings.Engine.RPMEngineToRPMWheelsFast, 7.5f, 9.5f);
-        case MaxSpeed: return ShareOf(TopWheelRpm(settings), 0, 7500);
+        case MaxSpeed: return ShareOf(TopWheelRpm(settings), 0, 4400);
         default: return 0;
     }
 }

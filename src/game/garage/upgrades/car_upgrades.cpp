@@ -71,6 +71,7 @@ CarSettings CarUpgrades::Apply(CarController& car, bool fourWheelDrive) {
     for (const auto& [type, level] : progress._pumpUpContainers) {
         for (int step = 0; step < level; ++step) AddStep(settings, type);
     }
+    car.boostKeepsGrip = progress.Level(CarCharacteristicType::Nitro) > 0;
     car.InitSettings(settings, false);
     return settings;
 }

@@ -37,6 +37,8 @@ public:
     EngineConfig Engine;
     GearboxConfig Gearbox;
     SteerConfig Steer;
+    /// Boost adds only the torque that the tyres can carry. For a boost so strong that it would just spin the car.
+    bool boostKeepsGrip = false;
     bool StartEngineInAwake = false;
     float StartEngineDellay = 0.5f;  ///< Seconds of cranking.
     engine::Ref<engine::SceneObject> SteerWheel;
@@ -151,6 +153,7 @@ private:
     bool IsInMissingGear() const { return _gear < 0 && !Gearbox.HasRGear; }
     void UpdateTransmission();
     void DriveTheWheels();
+    float WithinGrip(const Wheel& wheel, float boostedTorque) const;
     void ShiftByRevs();
     void ShiftByPedals();
     void UpdateBrakes();

@@ -59,8 +59,18 @@ void CarController::DriveTheWheels() {
     const float fastestRpm = std::abs(400 / ratio) + std::abs(limiterRpm);
     for (const Ref<Wheel>& wheel : _driveWheels) {
         const float overrun = limiterRpm * wheel->RPM() > 0 ? std::abs(wheel->RPM()) / fastestRpm : 0;
-        wheel->SetMotorTorque(overrun >= 1 ? torque * (1 - overrun) : torque);
+        const float wanted = overrun >= 1 ? torque * (1 - overrun) : torque;
+        wheel->SetMotorTorque(_inBoost && boostKeepsGrip ? WithinGrip(*wheel, wanted) : wanted);
     }
+}
+
+float CarController::WithinGrip(const Wheel& wheel, float boostedTorque) const {
+    constexpr float kShareForDrive = 0.8f;  // The rest keeps the car on its line.
+    const FrictionCurve& tyre = wheel.WheelCollider().forwardFriction;
+    const float load = wheel.IsGrounded() ? wheel.Hit().force : 0;
+    const float carried = kShareForDrive * tyre.Grip(tyre.extremumSlip) * load * wheel.Radius();
+    const float most = std::max(carried, std::abs(boostedTorque) / (1 + Engine.BoostAdditionalPower));
+    return Clamp(boostedTorque, -most, most);
 }
 
 void CarController::ShiftByRevs() {

@@ -1,0 +1,256 @@
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/player.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kCharacteristics[]{"Engine", "MaxSpeed", "Transmission", "Nitro", "Control", "Durability"};
+constexpr const char* kClosePass = "DailyPass/Dialog/Frame/Close";
+
+/// A player in the menu.
+class Customer : public Player {
+public:
+    explicit Customer(const char* language = "en", const char* size = "1280x720")
+        : Player({"--set", fmt::format("device.language={}", language), "--size", size}) {
+        Do("until-scene Menu");
+    }
+
+    void ComeBack(int daysLater = 0) {
+        Restart({"--set", fmt::format("device.clock_offset_hours={}", 24 * daysLater)});
+        Do("until-scene Menu");
+    }
+
+    void TapAll(std::initializer_list<std::string> targets) {
+        for (const std::string& target : targets) Tap(target);
+    }
+
+    void WatchAdvert(const std::string& offer) {
+        WaitUntil([](const Json& look) { return look["time"] > 8; }, 10);  // Until the advert service is up.
+        Tap(offer);
+        WaitUntil([&](const Json&) { return CanTap("OpenSettings") || CanTap(kClosePass); }, 40);
+        Wait(0.5);
+    }
+
+    void ClaimDay(int day) {
+        const std::string card = fmt::format("Day{}/Claim", day);
+        TapAll({"OpenDailyPass", card});
+        if (CanTap(card)) WatchAdvert(card);
+        EXPECT_FALSE(CanTap(card));
+        if (CanTap(kClosePass)) Tap(kClosePass);
+    }
+
+    /// Drags the level strip on until the card is in reach.
+    void TapLevel(const std::string& card) {
+        for (int drags = 0; drags < 12 && !CanTap("Items/" + card); ++drags) Do("drag 700 360 400 360 1");
+        Tap("Items/" + card);
+    }
+
+    void LeaveLevel() {
+        WaitUntil([&](const Json&) { return Try("tap Pause")["ok"] == true; }, 20);
+        Wait(0.5);
+        Tap("Garage");
+        EXPECT_TRUE(WaitUntil([](const Json& look) { return look["scene"] == "Menu"; }, 60));
+        Do("until-scene Menu");
+    }
+
+    int Dollars() { return Look()["dollars"]; }
+    Json ShownCar() { return Look()["cars"][0]; }
+};
+
+/// What the garage has done to a car.
+Json Fittings(const Json& car) {
+    Json fittings;
+    for (const char* key : {"asset", "paint", "has_skin", "torque", "durability", "drive_wheels"})
+        fittings[key] = car[key];
+    return fittings;
+}
+
+TEST(Garage, APlayerEarnsBuysTunesPaintsAndDrivesACarAndFindsItAllKept) {
+    Customer player;
+    player.Tap("Items/Sparrow");
+    EXPECT_FALSE(player.CanTap("Car/Play"));
+    player.WatchAdvert("WatchForCar");
+    EXPECT_TRUE(player.CanTap("Car/Play"));
+
+    player.TapAll({"Items/Commissar", "BuyCar"});
+    EXPECT_FALSE(player.CanTap("Car/Play"));
+    player.ClaimDay(1);
+    EXPECT_EQ(player.Dollars(), 1400);
+    player.ComeBack();
+    player.Tap("OpenDailyPass");
+    EXPECT_FALSE(player.CanTap("Claim"));
+    for (int day = 2; day <= 6; ++day) {
+        player.ComeBack(day - 1);
+        player.ClaimDay(day);
+    }
+    ASSERT_EQ(player.Dollars(), 3300);
+    player.Tap("Items/Comet");
+    EXPECT_TRUE(player.CanTap("Car/Play")) << "the gift of the third day";
+
+    player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning"});
+    const Json stock = player.ShownCar();
+    for (const std::string part : kCharacteristics) player.Tap(part + "/Buy");
+    player.TapAll({"FourWheelDrive/Switch", "Tabs/Paint", "Modes/Skin", "Skins/2"});
+    const int beforeSkin = player.Dollars();
+    EXPECT_EQ(beforeSkin, 3300 - 1200 - 6 * 120 - 500);
+    player.TapAll({"BuySkin", "Modes/Colour", "Colours/4", "Modes/Skin"});
+    const int left = player.Dollars();
+    EXPECT_LT(left, beforeSkin);
+    const Json mine = Fittings(player.ShownCar());
+    EXPECT_EQ(mine["torque"], stock["torque"].get<float>() + 30);
+    EXPECT_GT(mine["durability"], 0);
+    EXPECT_EQ(mine["drive_wheels"], 4);
+    EXPECT_EQ(mine["has_skin"], true);
+
+    player.Tap("Car/Play");
+    player.TapLevel("Arena");
+    player.Tap("DEATH MATCH");
+    player.Do("until-scene Arena");
+    const Json look = player.Look();
+    Json driven = Fittings(OwnCar(look));
+    EXPECT_GT(look["cars"].size(), 1);
+    for (const Json& car : look["cars"]) EXPECT_EQ(car["durability"] > 0, car["player"]) << "bots are not upgraded";
+    // Reading a stored colour back costs each channel one step.
+    EXPECT_NEAR(driven["paint"].get<double>(), mine["paint"].get<double>(), 0x01010101);
+    const Json kept = driven;
+    driven["paint"] = mine["paint"];
+    EXPECT_EQ(driven, mine);
+
+    player.LeaveLevel();
+    EXPECT_EQ(Fittings(player.ShownCar()), kept);
+    player.ExpectNoErrors();
+    player.ComeBack(5);
+    player.TapAll({"Items/Commissar", "Tabs/Tuning"});
+    EXPECT_EQ(Fittings(player.ShownCar()), kept);
+    EXPECT_TRUE(player.CanTap("Car/Play"));
+    EXPECT_FALSE(player.Sees("0 / 10"));
+    EXPECT_EQ(player.Dollars(), left);
+    player.ExpectNoErrors();
+}
+
+TEST(Garage, WhatCannotBeAffordedStaysAsItWasUntilMoneyComes) {
+    Customer player;
+    const Json stock = Fittings(player.ShownCar());
+    player.Tap("Tabs/Tuning");
+    while (player.CanTap("Engine/Buy")) player.Tap("Engine/Buy");
+    EXPECT_TRUE(player.Sees("6 / 10"));
+    player.Tap("FourWheelDrive/Switch");
+    EXPECT_EQ(player.ShownCar()["drive_wheels"], 2);
+
+    player.TapAll({"Tabs/Paint", "Modes/Skin", "Skins/1", "BuySkin"});
+    EXPECT_EQ(player.ShownCar()["has_skin"], true);
+    player.Tap("Tabs/Paint");
+    EXPECT_EQ(player.ShownCar()["has_skin"], false);
+    EXPECT_NEAR(player.ShownCar()["paint"].get<double>(), stock["paint"].get<double>(), 0x01010101);
+    EXPECT_EQ(player.Dollars(), 100);
+
+    player.TapAll({"OpenDailyPass", "Day1/Claim"});
+    player.Wait(5);
+    player.TapAll({"Tabs/Tuning", "Engine/Buy"});
+    EXPECT_TRUE(player.Sees("7 / 10"));
+    player.ExpectNoErrors();
+}
+
+TEST(Garage, WithoutANetworkAdvertCarsAndOnlinePlaySaySo) {
+    Customer player;
+    player.Do("device reachable off");
+    player.TapAll({"Items/Pebble", "Car/Play", "Online"});
+    EXPECT_FALSE(player.CanTap("Modes/Sandbox"));
+    player.TapAll({"OK", "Back", "Items/Sparrow"});
+    EXPECT_TRUE(player.Sees("NO CONNECTION"));
+    player.Wait(6);
+    player.Do("device reachable on");
+    player.Wait(6);
+    EXPECT_TRUE(player.CanTap("WatchForCar"));
+}
+
+TEST(Garage, ARecordThatCannotBeWrittenCostsNothing) {
+    Customer player;
+    player.ClaimDay(1);
+    for (const std::string record : {"CarsBuyHolder", "Upgrade", "BoughtSkins"}) {
+        const std::filesystem::path file = player.DataFolder() / (record + ".json");
+        remove(file);
+        create_directories(file / "in the way");
+    }
+    player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin", "Skins/2",
+                   "BuySkin", "Tabs/Tuning"});
+    EXPECT_EQ(player.Dollars(), 1400);
+    EXPECT_FALSE(player.Sees("1 / 10"));
+    EXPECT_TRUE(player.CanTap("BuyCar"));
+}
+
+TEST(Garage, AKillDuringPurchasesNeverTakesMoneyWithoutGivingTheGoods) {
+    const std::string purchases[]{"Engine/Buy", "FourWheelDrive/Switch", "Engine/Buy"};
+    for (int delay = 0; delay < 24; ++delay) {
+        Customer player;
+        player.Tap("Tabs/Tuning");
+        const float stockTorque = player.ShownCar()["torque"];
+        for (const std::string& purchase : purchases) player.Process().WriteLine("tap " + purchase);
+        // Wherever this falls, the rule must hold.
+        std::this_thread::sleep_for(std::chrono::microseconds{delay * delay * 60});
+        player.Kill();
+
+        player.ComeBack();
+        const Json car = player.ShownCar();
+        const long levels = std::lround((car["torque"].get<float>() - stockTorque) / 30);
+        const int worth = (levels >= 1 ? 120 : 0) + (levels >= 2 ? 132 : 0) + (car["drive_wheels"] == 4 ? 500 : 0);
+        EXPECT_LE(1000 - player.Dollars(), worth) << delay;
+    }
+}
+
+/// Closes whatever is open. False when that does not lead back to the garage.
+bool FindTheGarage(Customer& player) {
+    const auto isHome = [&](const Json& look) {
+        if (look["scene"] != "Menu") player.LeaveLevel();
+        for (const char* exit : {"Cancel", "OK", "Close", "Back"}) player.Try(fmt::format("tap {}", exit));
+        return player.CanTap("Tabs/Cars");
+    };
+    return player.WaitUntil(isHome, 40, 1.5);
+}
+
+TEST(Garage, RandomTapsLogNoErrorOverdrawNothingAndAlwaysLeaveAWayOut) {
+    Customer player;
+    std::mt19937 random{9};
+    for (int tap = 1; tap <= 2000; ++tap) {
+        const Json look = player.Look();
+        ASSERT_EQ(look["errors"], 0) << look["last_error"];
+        ASSERT_GE(look["dollars"], 0);
+        ASSERT_GE(look["pumpkins"], 0);
+        const Json& controls = look["controls"];
+        if (look["scene"] != "Menu" || tap % 100 == 0 || controls.dump().find("/Accept") != std::string::npos) {
+            ASSERT_TRUE(FindTheGarage(player)) << tap << player.Look()["controls"];
+        }
+        if (controls.empty() || random() % 3 == 0) {
+            player.Do("tap {} {}", random() % 1280, random() % 720);
+        } else {
+            player.Try(fmt::format("tap {}", controls[random() % controls.size()]["path"].dump()));
+        }
+        player.Wait(static_cast<double>(random() % 5) * 0.05);
+    }
+}
+
+TEST(Garage, EveryLabelFitsInBothLanguagesAtEveryShape) {
+    for (const char* language : {"en", "ru"}) {
+        for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+            Customer player{language, size};
+            for (const char* step : {"Items/Sparrow", "Items/Dart", "Tabs/Tuning", "Tabs/Paint", "Modes/Skin",
+                                     "Skins/1", "Tabs/Cars", "OpenDailyPass", "Day1/Claim", kClosePass, "Items/Pebble",
+                                     "Car/Play", "Items/Arena", "Groups/Single"}) {
+                player.Tap(step);
+                const Json look = player.Look();
+                for (const Json& label : look["labels"]) {
+                    EXPECT_TRUE(label["text"] != "####" && label["text"] != "" && !label.contains("overflows"))
+                        << size << label;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
