@@ -29,8 +29,13 @@ public:
         for (const std::string& target : targets) Tap(target);
     }
 
+    /// The advert service comes up a few seconds after the launch.
+    void AwaitAdverts() {
+        WaitUntil([](const Json& look) { return look["time"] > 8; }, 10);
+    }
+
     void WatchAdvert(const std::string& offer) {
-        WaitUntil([](const Json& look) { return look["time"] > 8; }, 10);  // Until the advert service is up.
+        AwaitAdverts();
         Tap(offer);
         WaitUntil([&](const Json&) { return CanTap("OpenSettings") || CanTap(kClosePass); }, 40);
         Wait(0.5);
@@ -38,6 +43,7 @@ public:
 
     void ClaimDay(int day) {
         const std::string card = fmt::format("Day{}/Claim", day);
+        AwaitAdverts();
         TapAll({"OpenDailyPass", card});
         if (CanTap(card)) WatchAdvert(card);
         EXPECT_FALSE(CanTap(card));
