@@ -101,7 +101,7 @@ TEST(Garage, APlayerEarnsBuysTunesPaintsAndDrivesACarAndFindsItAllKept) {
     player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning"});
     const Json stock = player.ShownCar();
     for (const std::string part : kCharacteristics) player.Tap(part + "/Buy");
-    player.TapAll({"FourWheelDrive/Switch", "Tabs/Paint", "Modes/Skin", "Skins/2"});
+    player.TapAll({"FourWheelDrive/Switch", "Tabs/Paint", "Modes/Skin", "Skins/1"});
     const int beforeSkin = player.Dollars();
     EXPECT_EQ(beforeSkin, 3300 - 1200 - 6 * 120 - 500);
     player.TapAll({"BuySkin", "Modes/Colour", "Colours/4", "Modes/Skin"});
@@ -183,7 +183,7 @@ TEST(Garage, ARecordThatCannotBeWrittenCostsNothing) {
         remove(file);
         create_directories(file / "in the way");
     }
-    player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin", "Skins/2",
+    player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin", "Skins/1",
                    "BuySkin", "Tabs/Tuning"});
     EXPECT_EQ(player.Dollars(), 1400);
     EXPECT_FALSE(player.Sees("1 / 10"));

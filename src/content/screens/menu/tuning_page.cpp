@@ -116,7 +116,7 @@ Node AddCarRatings(Node parent, SceneObject& rules, CarSettingsUIController& tun
 Node AddTuningPage(Node parent, SceneObject& rules, CarSettingsUIController& tuning) {
     const Node page = AddNode(parent, "Tuning").Hidden();
     const Node panel =
-        AddPanel(page, "Upgrades", kPanel.WithAlpha(0.94f)).Size(780, 740).At(kTopLeft, {kMargin, -kGarageHeader});
+        AddPanel(page, "Upgrades", kPanel.WithAlpha(0.94f)).Size(780, 704).At(kTopLeft, {kMargin, -kGarageHeader});
     MakeColumn(panel, 10).Pad({20, 16});
     AddCarTitle(panel, rules);
     auto& bars = rules.Add<CarSetiingsUIHolder>();
