@@ -12,6 +12,7 @@
 #include "content/screens/settings_screen.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/core/screen.h"
 #include "game/framework/views/quit_menu.h"
 #include "game/game_shell/connectivity/network_checker.h"
 #include "game/game_shell/connectivity/web_date.h"
@@ -40,19 +41,20 @@ using CameraPose = CarSettingsUIController::CameraTransformContainer;
 constexpr float kHomeBearing = 42;
 /// How far the camera looks down in its rig.
 constexpr float kCameraPitch = 16;
-/// How far it looks to the left of the car, to clear the list of upgrades.
-constexpr float kTuningYaw = -20;
+
+/// How far the camera looks to the left of the car, to clear the list of upgrades.
+float TuningYaw() { return Lerp(-12, -20, InverseLerp(4.f / 3, 16.f / 9, Screen::Aspect())); }
 
 /// From that bearing round the car.
 CameraPose PoseAt(CarCharacteristicType type, float bearing, float distance, float height, float pitch) {
-    const float aside = type == CarCharacteristicType::None ? 0 : kTuningYaw;
+    const float aside = type == CarCharacteristicType::None ? 0 : TuningYaw();
     return {type, Polar(bearing, distance, height), {pitch, bearing + 180 + aside, 0}};
 }
 
 std::vector<CameraPose> CameraPoses() {
     using enum CarCharacteristicType;
     return {PoseAt(None, kHomeBearing, 5.3f, 1.55f, 0),
-            {Engine, {}, {10, 191 + kTuningYaw, 0}},
+            {Engine, {}, {10, 191 + TuningYaw(), 0}},
             PoseAt(MaxSpeed, 28, 5.4f, 0.7f, -13),
             PoseAt(Transmission, 80, 6, 1.1f, -9),
             PoseAt(Nitro, 152, 5.4f, 1, -9),

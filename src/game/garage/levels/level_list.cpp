@@ -15,8 +15,6 @@ using platform::Preferences;
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
-/// From this position of the strip on, the battles are in view.
-constexpr float kBattleGroupPosition = -3500;
 
 }  // namespace
 
@@ -46,7 +44,7 @@ void LevelList::SetActiveButtleModePanel(bool shown) {
 }
 
 void LevelList::ChangeHeaderGroup() {
-    const bool single = _content->content->AnchoredPosition().x > kBattleGroupPosition;
+    const bool single = _content->content->AnchoredPosition().x > battleGroupPosition;
     const LevelGroup group = single ? LevelGroup::Single : LevelGroup::Battle;
     if (std::exchange(_currentGroup, group) == group) return;
     _groupItemHeaderText->SetText(single ? "SINGLE" : "BATTLE");

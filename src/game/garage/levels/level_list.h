@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::ui::Label> _groupItemHeaderText;
     float _contentOffset = 0;  ///< How the strip moves for each card.
     float _startOffset = 0;
+    float battleGroupPosition = -3500;  ///< From this position of the strip on, the battles are in view.
     std::vector<engine::Ref<engine::SceneObject>> _notIgnorePointerObjects;  ///< A press on these keeps the selection.
     std::vector<engine::Ref<LevelListNavigationButton>> _levelListNavigationButtons;
 

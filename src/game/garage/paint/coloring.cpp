@@ -21,12 +21,12 @@ void ColoringUiController::ColoringButton_OnClick(ButtonType type) {
     _actionButtons->SetActive(type != ButtonType::Skin || !IsSelectedSkinBought || IsSelectedSkinBought());
 }
 
-void ColoringModeButton::OnCreate() { Select(_isSelected); }
-
-void ColoringModeButton::OnEnable() {
-    Listen(OnClick, [this](ColoringButtonType type) { Select(type == _coloringButtonType); });
+void ColoringModeButton::OnCreate() {
+    Select(_isSelected);
+    // The car is chosen while the colouring screen is closed, so these last beyond it.
+    OnClick.Add(this, [this](ColoringButtonType type) { Select(type == _coloringButtonType); });
     if (_coloringButtonType != ColoringButtonType::Skin) return;
-    Listen(SkinUiController::OnSelectCarWithNoSkin, &ColoringModeButton::SkinUiController_OnSelectCarWithNoSkin);
+    SkinUiController::OnSelectCarWithNoSkin.Add(this, &ColoringModeButton::SkinUiController_OnSelectCarWithNoSkin);
 }
 
 void ColoringModeButton::Select(bool selected) {

@@ -59,7 +59,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void Click(const engine::ui::Pointer&) override { OnClick.Raise(_coloringButtonType); }
     void Select(bool selected);
     void SkinUiController_OnSelectCarWithNoSkin(bool noSkins);

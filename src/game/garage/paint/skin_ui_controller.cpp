@@ -104,7 +104,9 @@ void SkinUiController::CarSelection_OnCarSelected() {
 void SkinUiController::BuySkinButton_OnClick() {
     const TexturePriceHolder* const skin = Skin(_currenIndex);
     if (!skin || IsSkinBought(*skin)) return;
-    if (Bank::Buy(Currency::Dollars, skin->_price, [&] { return BuySkin(*skin); })) SetSkin(_currenIndex, true);
+    if (!Bank::Buy(Currency::Dollars, skin->_price, [&] { return BuySkin(*skin); })) return;
+    SetSkin(_currenIndex, true);
+    _carSelection->Paint().SaveColor(skin->_defaultColor);
 }
 
 /// An owned skin keeps its colour, and one that was only tried on comes off again.

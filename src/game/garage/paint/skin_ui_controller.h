@@ -32,6 +32,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationQuit() override { SkinPanel_OnDisablePanel(); }
     void CarSelection_OnCarSelected();
     void BuySkinButton_OnClick();
     void SkinPanel_OnDisablePanel();

@@ -1,6 +1,7 @@
 #include "game/garage/upgrades/car_upgrades.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/game_shell/data/data_saver.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
