@@ -162,6 +162,27 @@ TEST(Garage, WhatCannotBeAffordedStaysAsItWasUntilMoneyComes) {
     player.ExpectNoErrors();
 }
 
+TEST(Garage, OnlyABattleWithoutAModeOfItsOwnWaitsForTheWheel) {
+    Customer player;
+    player.TapAll({"Car/Play", "Items/Arena"});
+    EXPECT_TRUE(player.CanTap("TIME BATTLE"));
+    player.Do("tap 100 20");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.CanTap("TIME BATTLE"));
+
+    player.TapLevel("Gift");
+    player.Do("until-scene Gift");
+    EXPECT_GT(player.Look()["cars"].size(), 1);
+    player.LeaveLevel();
+
+    // The day was left unclaimed, so the pass offers itself.
+    player.TapAll({kClosePass, "Car/Play", "Groups/Single"});
+    player.TapLevel("Tranp");
+    player.Do("until-scene Tranp");
+    EXPECT_EQ(player.Look()["cars"].size(), 1);
+    player.ExpectNoErrors();
+}
+
 TEST(Garage, WithoutANetworkAdvertCarsAndOnlinePlaySaySo) {
     Customer player;
     player.Do("device reachable off");
