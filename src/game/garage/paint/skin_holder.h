@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/color.h"
 #include "engine/ui/sprite.h"
 
@@ -24,6 +26,9 @@ struct TexturePriceHolder {
     engine::Color _defaultColor = engine::kWhite;  ///< The paint that goes with it.
     int _price = 500;                              ///< Dollars.
 };
+
+void to_json(nlohmann::json& record, const TexturePriceHolder& skin);
+void from_json(const nlohmann::json& record, TexturePriceHolder& skin);
 
 /// The skins of one car.
 struct SkinHolder {
