@@ -57,10 +57,11 @@ public:
     }
 
     void LeaveLevel() {
-        WaitUntil([&](const Json&) { return Try("tap Pause")["ok"] == true; }, 20);
-        Wait(0.5);
-        Tap("Garage");
-        EXPECT_TRUE(WaitUntil([](const Json& look) { return look["scene"] == "Menu"; }, 60));
+        const auto isOut = [&](const Json& look) {
+            if (look["scene"] != "Menu") Try(CanTap("Garage") ? "tap Garage" : "tap Pause");
+            return look["scene"] == "Menu";
+        };
+        EXPECT_TRUE(WaitUntil(isOut, 60)) << Look()["controls"];
         Do("until-scene Menu");
     }
 

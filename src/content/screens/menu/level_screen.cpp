@@ -183,9 +183,8 @@ Node AddLevelScreen(Node screen, UIController& menu) {
     list._levelTypePanel = AddModeWheel(area);
     list._notIgnorePointerObjects.push_back(list._levelTypePanel);
     const int alone = AddCards(list);
-    const float firstBattle = -kPitch * static_cast<float>(alone);
-    items.Area().SetAnchoredPosition({firstBattle, 0});
-    list.battleGroupPosition = firstBattle + 340;
+    list.openingPosition = -kPitch * static_cast<float>(alone);
+    list.battleGroupPosition = list.openingPosition + 340;
 
     AddHeader(area, list, menu);
     const Node groups = MakeRow(AddPanel(area, "Groups").Size(832, 108).Inside(kBottom, 28), 12);

@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::ui::Label> _groupItemHeaderText;
     float _contentOffset = 0;  ///< How the strip moves for each card.
     float _startOffset = 0;
+    float openingPosition = 0;
     float battleGroupPosition = -3500;  ///< From this position of the strip on, the battles are in view.
     std::vector<engine::Ref<engine::SceneObject>> _notIgnorePointerObjects;  ///< A press on these keeps the selection.
     std::vector<engine::Ref<LevelListNavigationButton>> _levelListNavigationButtons;
@@ -57,6 +58,7 @@ public:
 
 private:
     void OnEnable() override { Listen(LevelButton::OnClick, &LevelList::LevelButton_OnClick); }
+    void OnStart() override { _content->SlideTo(openingPosition, 0); }
     void OnFrame() override;
     void LevelButton_OnClick(LevelButton& card);
     bool IsPressedElsewhere() const;
