@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/competitions/start_battle_countdown.h"
 #include "game/battle/game_controller.h"
+#include "game/battle/pickups/heal.h"
 #include "game/battle/roster/enemy_config.h"
 #include "game/battle/statistics/battle_statistics.h"
 #include "game/game_shell/save_manager.h"
@@ -49,6 +50,15 @@ void StartLevel(Session& session, const Arguments& args) {
     EnemyConfig::IsEnemyCountConfig = false;
 }
 
+Json DescribeHeals() {
+    Json heals = Json::array();
+    for (const Ref<Heal>& heal : World::FindAll<Heal>()) {
+        const Vec3 position = heal->Object().Position();
+        heals.push_back({position.x, position.y, position.z});
+    }
+    return heals;
+}
+
 Json DescribeBattle() {
     if (!GameController::Instance || !(VarStatic::SpawnBot || VarStatic::Multyplayer)) return nullptr;
     Json standings = Json::array();
@@ -62,7 +72,8 @@ Json DescribeBattle() {
     }
     return {{"started", StartBattleCountdown::_isCounntdounEnd},
             {"over", GameController::Instance->IsBattleEnd()},
-            {"standings", standings}};
+            {"standings", standings},
+            {"heals", DescribeHeals()}};
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ Json Describe(const CarController& car) {
             {"dead", car.CarHealth()->IsDie()},
             {"dent", car.DamageController()->DeepestDent()},
             {"parts_lost", car.DamageController()->PartsLost()},
+            {"paint", car.Object().Get<MaterialSaver>()->GetColorEncode()},
             {"yaw", DeltaAngle(0, car.Object().EulerAngles().y)},
             {"slide", car.VelocityAngle()},
             {"gear", car.CurrentGear()},

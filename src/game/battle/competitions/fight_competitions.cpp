@@ -9,25 +9,35 @@
 
 namespace game {
 
+void FightCompetition::OnEnable() {
+    Listen(BattleStatistics::OnDisconnect, [this] { EndIfDecided(); });
+}
+
+void FightCompetition::OnStart() {
+    CompetitionBase::OnStart();
+    if (VarStatic::Multyplayer) EndIfDecided();  // The others may have left during the countdown.
+}
+
+bool FightCompetition::IsDecided() const { return _battleStatistics->CountAlive() <= 1; }
+
+void FightCompetition::EndIfDecided() const {
+    if (IsDecided()) EndBattle();
+}
+
 void NumberCompetition::OnEnable() {
+    FightCompetition::OnEnable();
     Listen(BattleStatistics::OnUpdateButtleStatistics, [this](const Standings& standings) {
         if (std::ranges::any_of(standings, [this](const auto& car) { return HasWon(*car); })) EndBattle();
-    });
-    Listen(BattleStatistics::OnDisconnect, [this] {
-        if (_battleStatistics->CountAlive() <= 1) EndBattle();
     });
 }
 
 void DeathMatchCompetition::OnEnable() {
-    const auto endIfDecided = [this] {
-        if (IsDecided()) EndBattle();
-    };
+    FightCompetition::OnEnable();
     Listen(GameController::OnDiePlayer, &DeathMatchCompetition::OnPlayerOut);
-    Listen(EnemyCarSpawn::OnEnemieDie, endIfDecided);
-    Listen(BattleStatistics::OnDisconnect, endIfDecided);
+    Listen(EnemyCarSpawn::OnEnemieDie, [this] { EndIfDecided(); });
     // The sender's death has come ahead of this, so the claim can be checked.
-    Listen(platform::Realtime::Client().OnEvent, [endIfDecided](const platform::RoomEvent& event) {
-        if (event.code == EventType::END_BATTLE) endIfDecided();
+    Listen(platform::Realtime::Client().OnEvent, [this](const platform::RoomEvent& event) {
+        if (event.code == EventType::END_BATTLE) EndIfDecided();
     });
 }
 
@@ -36,8 +46,6 @@ void DeathMatchCompetition::OnPlayerOut() {
     EndBattle();
     SendEndBattleEvent();
 }
-
-bool DeathMatchCompetition::IsDecided() const { return _battleStatistics->CountAlive() <= 1; }
 
 void DeathMatchCompetition::SendEndBattleEvent() { RaiseEventSender::SendRequest(EventType::END_BATTLE); }
 

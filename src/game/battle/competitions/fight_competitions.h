@@ -7,13 +7,27 @@ namespace game {
 
 class BattleStatistics;
 
-/// The battle ends when a car reaches a number, or when players leave until at most one car is alive.
-class NumberCompetition : public CompetitionBase {
+/// A battle that also ends when players leave until at most one car is alive.
+class FightCompetition : public CompetitionBase {
 public:
     using CompetitionBase::CompetitionBase;
 
     // Set by the template.
     engine::Ref<BattleStatistics> _battleStatistics;
+
+protected:
+    void OnEnable() override;
+    bool IsDecided() const;
+    void EndIfDecided() const;
+
+private:
+    void OnStart() override;
+};
+
+/// The battle ends when a car reaches a number.
+class NumberCompetition : public FightCompetition {
+public:
+    using FightCompetition::FightCompetition;
 
 private:
     virtual bool HasWon(const ButtleCarContainer& car) const = 0;
@@ -43,19 +57,15 @@ private:
 };
 
 /// The last car standing wins. Offline it is also over when the player's is wrecked.
-class DeathMatchCompetition : public CompetitionBase {
+class DeathMatchCompetition : public FightCompetition {
 public:
-    DeathMatchCompetition() : CompetitionBase(CompetitionType::DeathMatch) {}
-
-    // Set by the template.
-    engine::Ref<BattleStatistics> _battleStatistics;
+    DeathMatchCompetition() : FightCompetition(CompetitionType::DeathMatch) {}
 
     static void SendEndBattleEvent();
 
 private:
     void OnEnable() override;
     void OnPlayerOut();
-    bool IsDecided() const;
 };
 
 }  // namespace game

@@ -120,6 +120,12 @@ Ref<CarController> CarManager::GetCarByViewID(int id) const {
 void CarManager::SpawnRequest(const RoomEvent& eventData) {
     const int viewId = eventData.data.Get<int>(2);
     if (HasViewID(viewId)) return Log::Error("A car with the view id {} is present already", viewId);
+    const auto isSenders = [sender = eventData.sender](Ref<CarController> car) {
+        return sender.Owns(car->NetworkView()->ViewId());
+    };
+    if (std::ranges::any_of(GetCarControllers(), isSenders)) {
+        return Log::Warning("Player {} has a car already", eventData.sender.number);
+    }
     AddCar(_spawner->SpawnRequest(eventData));
 }
 

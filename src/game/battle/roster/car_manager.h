@@ -58,7 +58,7 @@ public:
     engine::Ref<CarController> GetCarByViewID(int id) const;
     bool HasViewID(int id) const { return static_cast<bool>(GetCarByViewID(id)); }
 
-    /// Builds another player's car from its announcement.
+    /// Builds another player's car from its announcement. Each gets one.
     void SpawnRequest(const platform::RoomEvent& eventData);
 
 private:

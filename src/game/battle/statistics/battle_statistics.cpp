@@ -12,6 +12,7 @@
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/event_type.h"
+#include "game/multiplayer/network_manager.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "platform/realtime/realtime.h"
@@ -45,6 +46,8 @@ void BattleStatistics::ListenToBattle() {
     Listen(GameController::OnDiePlayer, [this] { MarkDead(CarManager::Player()); });
     Listen(FirstReachTargetCompetition::OnReachFinish, &BattleStatistics::FirstReachTargetCompetition_OnReachFinish);
     Listen(Gift::OnCollectItem, [this](CarController& car, Gift&) { Gift_OnCollectItem(car); });
+    // Somebody may leave before their car has come.
+    Listen(NetworkManager::OnPlyerLeft, [this] { FillIfAllAreHere(); });
     Listen(CarManager::OnDisconnectPlayer, &BattleStatistics::CarManager_OnDisconnectPlayer);
 }
 
@@ -74,6 +77,10 @@ void BattleStatistics::NicknameSetter_OnNamesSetted(const CarList& cars) {
 void BattleStatistics::CarSpawner_OnMultiplayerCarSpawn(CarController& car) {
     if (Find(car)) return;
     Open(car);
+    FillIfAllAreHere();
+}
+
+void BattleStatistics::FillIfAllAreHere() {
     const bool allAreHere = Realtime::Client().CurrentRoom().players.size() == _buttleCarContainers.size();
     if (allAreHere && !StartsWithoutCountdown()) OnFillButtleStatistics.Raise(_buttleCarContainers);
 }
@@ -122,7 +129,8 @@ void BattleStatistics::Gift_OnCollectItem(CarController& car) {
 }
 
 void BattleStatistics::CarManager_OnDisconnectPlayer() {
-    if (StartsWithoutCountdown()) return;
+    // After the end, players only go on to the awards.
+    if (StartsWithoutCountdown() || _isBattleComplete) return;
     for (const auto& container : Standings{_buttleCarContainers}) {
         if (container->_carController || std::ranges::count(_departed, container) > 0) continue;
         _departed.push_back(container);

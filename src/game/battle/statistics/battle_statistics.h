@@ -36,6 +36,7 @@ private:
     void Open(CarController& car);
     void NicknameSetter_OnNamesSetted(const CarList& cars);
     void CarSpawner_OnMultiplayerCarSpawn(CarController& car);
+    void FillIfAllAreHere();
     void CarHealth_OnTakeDamageFromCar(engine::Ref<CarController> attacker, engine::Ref<CarController> victim,
                                        int damage);
     void CarHealth_OnKill(CarController& killer);

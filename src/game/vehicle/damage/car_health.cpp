@@ -65,8 +65,9 @@ float CarHealth::GetHealth() const { return _car ? _damageController->GetHealth(
 
 void CarHealth::OnChangedHealth(Ref<VehicleDamageController> collisionVehicle) {
     if (_isDie) return;
-    _attacker = collisionVehicle ? collisionVehicle->CarController() : nullptr;
-    if (!IsDecidedHere(_car)) return;
+    const Ref<CarController> attacker = collisionVehicle ? collisionVehicle->CarController() : nullptr;
+    if (!IsDecidedHere(_car)) return NoteHitOnCopy(attacker);
+    _attacker = attacker;
     TakeDamage();
     SendSyncHealth(false);
 }
@@ -112,6 +113,12 @@ void CarHealth::AnnounceDeath() {
 }
 
 void CarHealth::SetDie(const Contact* collision) {
+    if (!IsDecidedHere(_car)) return;
+    if (!_isDie) SendHealth(kKilledOutright, false);
+    DieOutright(collision);
+}
+
+void CarHealth::DieOutright(const Contact* collision) {
     MarkDead();
     if (collision) _damageController->OnCollision(*collision, false, 1000 * Length(collision->impulse));
     UpdateUI();
@@ -137,7 +144,7 @@ void CarHealth::SetHealth(float health) {
 }
 
 void CarHealth::FixCar(float health, bool fixTotaly, bool respawnFix) {
-    if (_isDie && !respawnFix) return;
+    if (!respawnFix && (_isDie || !IsDecidedHere(_car))) return;
     if (fixTotaly) SetActiveHealthCanvas(true);
     SetHealth(fixTotaly ? 1 : GetHealth() + health);
     if (!respawnFix) SendSyncHealth(true);

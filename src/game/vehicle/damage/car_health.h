@@ -52,7 +52,7 @@ public:
     static inline engine::Event<CarController&> OnKillStatic;            ///< With the killer.
     static inline engine::Event<int> OnSpawnDamageText;
 
-    /// Online, only a car's owner decides its health.
+    /// Online, only a car's owner decides its health: what damages, repairs or kills a copy changes nothing.
     static bool IsDecidedHere(engine::Ref<CarController> car);
 
     void Init(CarController& car);
@@ -91,12 +91,20 @@ private:
     std::vector<IHealedObject*> Parts() const;
     void AddToScore(int damage);
     void MarkDead();
+    void DieOutright(const engine::Contact* collision);
     void AnnounceDeath();
     void SpawnDamageText(int damage);
 
     // car_health_network.cpp
+    /// Sent in place of a health of 0 for a death that is to nobody's credit.
+    static constexpr float kKilledOutright = -1;
+
     void ListenToNetwork();
     void AskForHealth();
+    void AnswerForHealth() const;
+    void SendHealth(float health, bool fixCar) const;
+    void NoteHitOnCopy(engine::Ref<CarController> attacker);
+    void TakeOwnersHealth(float health);
     void OnEvent(const platform::RoomEvent& event);
     void RaiseEventSender_OnGetEvent(EventType code, const platform::RoomEvent& event);
     bool IsAbout(const platform::RoomEvent& event) const;
@@ -104,6 +112,8 @@ private:
     engine::Ref<CarController> _car;
     engine::Ref<VehicleDamageController> _damageController;
     engine::Ref<CarController> _attacker;
+    float _lastRamTime = 0;  ///< Game time at which this copy was last hit by `_attacker`.
+    engine::RoutineHandle _healthAnswer;
     int _persentageHealth = 100;
     int _damageToDisplay = 0;
     float _timerSpawnDamageText = 0;

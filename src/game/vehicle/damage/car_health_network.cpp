@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/network_manager.h"
 #include "game/multiplayer/raise_event_sender.h"
@@ -14,6 +15,9 @@ namespace {
 using namespace engine;
 using namespace platform;
 
+/// For so long after a car has hit a copy, what the copy loses is to its credit.
+constexpr float kBlameSeconds = 2;
+
 bool IsOwnedOnline(const Ref<CarController>& car) {
     return VarStatic::Multyplayer && car && car->NetworkView() && car->NetworkView()->IsMine();
 }
@@ -28,9 +32,11 @@ void CarHealth::ListenToNetwork() {
     Listen(NetworkManager::OnPlyerAdd, [this] { SendSyncHealth(false); });
 }
 
-void CarHealth::SendSyncHealth(bool fixCar) {
+void CarHealth::SendSyncHealth(bool fixCar) { SendHealth(GetHealth(), fixCar); }
+
+void CarHealth::SendHealth(float health, bool fixCar) const {
     if (!IsOwnedOnline(_car)) return;
-    RaiseEventSender::SendRequest(EventType::UPDATE_HEALTH, {_car->NetworkView()->ViewId(), GetHealth(), fixCar},
+    RaiseEventSender::SendRequest(EventType::UPDATE_HEALTH, {_car->NetworkView()->ViewId(), health, fixCar},
                                   Receivers::Others, Caching::AddToRoomCache);
 }
 
@@ -43,14 +49,34 @@ bool CarHealth::IsAbout(const RoomEvent& event) const {
     return _car && _car->NetworkView() && _car->NetworkView()->ViewId() == event.data.Get<int>(0);
 }
 
+void CarHealth::NoteHitOnCopy(Ref<CarController> attacker) {
+    // What the hit has cost is only heard later, and by then the copy has also struck the ground or a wall.
+    if (!attacker) return;
+    _attacker = attacker;
+    _lastRamTime = Clock::Time();
+}
+
+void CarHealth::TakeOwnersHealth(float health) {
+    SetHealth(health);
+    // That leaves `GetHealth` too high. The engine and the body share it, so that a hurt copy smokes too.
+    if (_car->EngineDamageableObject) _car->EngineDamageableObject->SetHealth(std::sqrt(Clamp01(health)));
+    if (_car->EngineHealth() > 0) _damageController->SetHealth(health / _car->EngineHealth());
+    UpdateUI();
+}
+
 void CarHealth::OnEvent(const RoomEvent& event) {
     if (event.code != EventType::UPDATE_HEALTH || !IsAbout(event)) return;
+    const float health = event.data.Get<float>(1);
+    if (health == kKilledOutright) return DieOutright(nullptr);
+
     _car->SetEnabled(true);
-    SetHealth(event.data.Get<float>(1));
+    TakeOwnersHealth(health);
     // Whoever joins late hears of old deaths from the room's cache, but not of the respawns after them.
     const bool isBack = _isDie && IsAlive();
+    const bool isRepaired = isBack || event.data.Get<bool>(2);
+    if (isRepaired || Clock::Time() - _lastRamTime > kBlameSeconds) _attacker = nullptr;
     if (isBack) Respawn();
-    if (isBack || event.data.Get<bool>(2)) {
+    if (isRepaired) {
         _damageController->FixCar(-1);
         OnTakeHeal.Raise(*_car, WholePercent());
     }
@@ -61,12 +87,17 @@ void CarHealth::OnEvent(const RoomEvent& event) {
 }
 
 void CarHealth::RaiseEventSender_OnGetEvent(EventType code, const RoomEvent& event) {
-    if (code == EventType::SEND_HEALTH && IsAbout(event)) SetHealth(event.data.Get<float>(1));
-    if (code == EventType::GET_HEALTH && (IsOwnedOnline(_car) || IsAbout(event))) {
-        const SceneObject& car = _car->Object();
-        RaiseEventSender::SendRequest(EventType::SEND_HEALTH,
-                                      {_car->NetworkView()->ViewId(), GetHealth(), car.Position(), car.EulerAngles()});
+    if (code == EventType::SEND_HEALTH && IsAbout(event)) TakeOwnersHealth(event.data.Get<float>(1));
+    // One answer for all the questions of a frame: the relay drops whoever says too much, even when asked to.
+    if (code == EventType::GET_HEALTH && (IsOwnedOnline(_car) || IsAbout(event)) && !_healthAnswer.IsRunning()) {
+        _healthAnswer = After(NextFrame(), [this] { AnswerForHealth(); });
     }
+}
+
+void CarHealth::AnswerForHealth() const {
+    const SceneObject& car = _car->Object();
+    RaiseEventSender::SendRequest(EventType::SEND_HEALTH,
+                                  {_car->NetworkView()->ViewId(), GetHealth(), car.Position(), car.EulerAngles()});
 }
 
 }  // namespace game
