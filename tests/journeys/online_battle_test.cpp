@@ -1,17 +1,152 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/math.h"
+#include "tests/support/lossy_proxy.h"
 #include "tests/support/party.h"
 
 using test::CarNamed;
 using test::Json;
+using test::OwnCar;
 using test::Party;
 using test::Player;
 
-TEST(OnlineBattle, TwoPlayersFindEachOther) {
+namespace {
+
+bool IsOver(const Json& look) { return !look["battle"].is_null() && look["battle"]["over"]; }
+
+Json Standings(Player& player) { return player.Look()["battle"]["standings"]; }
+
+engine::Vec3 PositionOf(const Json& car) { return {car["position"][0], car["position"][1], car["position"][2]}; }
+
+/// Ann, who is the master, against Bob in the arena.
+class OnlineBattle : public testing::Test {
+protected:
+    void Start(const std::string& mode, const std::vector<std::string>& arguments = {}) {
+        ann = &party.Add("Ann", arguments);
+        bob = &party.Add("Bob", arguments);
+        party.StartMatch(*ann, *bob, "Arena", mode);
+    }
+
+    void AwaitAgreement() {
+        party.Until("both to agree on health and standings", [&] {
+            const Json hers = ann->Look(), his = bob->Look();
+            return hers["battle"]["standings"] == his["battle"]["standings"] &&
+                   std::ranges::all_of(hers["cars"], [&](const Json& car) {
+                       return car["health"] == CarNamed(his, car["name"])["health"];
+                   });
+        });
+    }
+
+    /// Ann rams Bob head on, and wrecks are repaired where the mode allows it, until the battle is over.
+    void FightToTheEnd() {
+        for (int round = 0; !IsOver(ann->Look()) && !IsOver(bob->Look()); ++round) {
+            ASSERT_LT(round, 80) << Standings(*ann);
+            party.Ram(*ann, *bob);
+            AwaitAgreement();
+            for (Player* player : {ann, bob}) {
+                party.Until("a repair", [&] {
+                    player->Try("tap Respawn");
+                    return OwnCar(player->Look())["dead"] == false || IsOver(player->Look());
+                });
+            }
+        }
+        party.UntilAll("the end", IsOver);
+        AwaitAgreement();
+    }
+
+    /// Through the awards to the garage.
+    void ExpectPaid(Player& player, int reward) {
+        const int before = player.Look()["dollars"];
+        for (const char* button : {"BattleOver/Sheet/Next", "Results/Safe/Sheet/Next", "Take"})
+            party.Tap(player, button);
+        party.Until("the garage", [&] { return player.Look()["scene"] == "Menu"; });
+        EXPECT_EQ(player.Look()["dollars"], before + reward);
+        EXPECT_EQ(player.Look()["room"], nullptr);
+        player.ExpectNoErrors();
+    }
+
+    void ExpectPaidByPlace() {
+        const bool annWon = Standings(*ann)[0]["name"] == "Ann";
+        Player& loser = annWon ? *bob : *ann;
+        ExpectPaid(annWon ? *ann : *bob, 200);
+        EXPECT_TRUE(loser.Sees("2 / 2")) << "the winner's leaving must not change the places";
+        ExpectPaid(loser, 100);
+    }
+
     Party party;
-    Player& ann = party.Add("Ann");
-    Player& bob = party.Add("Bob");
-    party.StartMatch(ann, bob, "Arena", "DeathMatch");
-    ann.ExpectNoErrors();
-    bob.ExpectNoErrors();
+    Player* ann = nullptr;
+    Player* bob = nullptr;
+};
+
+}  // namespace
+
+TEST_F(OnlineBattle, ADeathMatchIsFoughtToTheEndAndPaid) {
+    Start("DeathMatch");
+    FightToTheEnd();
+    EXPECT_EQ(Standings(*ann)[1]["dead"], true);
+    EXPECT_EQ(Standings(*ann)[0]["kills"], 1);
+    ExpectPaidByPlace();
+}
+
+TEST_F(OnlineBattle, AKillBattleIsFoughtToFiveKillsAndPaid) {
+    Start("TillNumberKills");
+    FightToTheEnd();
+    const Json standings = Standings(*ann);
+    EXPECT_EQ(standings[0]["kills"], 5);
+    EXPECT_GE(standings[1]["deaths"], 5);
+    ExpectPaidByPlace();
+}
+
+TEST_F(OnlineBattle, AFallIsADeathForEverybodyAndAKillForNobody) {
+    Start("DeathMatch");
+    party.Ram(*ann, *bob);
+    bob->Do("place 0 -60 0 0 0");
+    party.UntilAll("the end", IsOver);
+    AwaitAgreement();
+    EXPECT_EQ(Standings(*ann)[0]["name"], "Ann");
+    EXPECT_EQ(Standings(*ann)[0]["kills"], 0);
+}
+
+TEST_F(OnlineBattle, WhoeverIsLeftAloneBeforeTheStartWins) {
+    Player& stayer = party.Add("Ann");
+    // Before the other's car has come, and during the countdown.
+    for (const bool hasArrived : {false, true}) {
+        Player& leaver = party.Add("Bob");
+        party.Search(stayer, "Arena", "DeathMatch");
+        party.Search(leaver, "Arena", "DeathMatch");
+        party.Tap(leaver, "Ready");
+        if (!hasArrived) party.Dismiss(leaver);
+        party.Tap(stayer, "Ready");
+        party.Until("the level", [&] {
+            return stayer.Look()["scene"] == "Arena" && stayer.Look()["cars"].size() == (hasArrived ? 2u : 1u);
+        });
+        party.Dismiss(leaver);
+        leaver.Quit();
+        ExpectPaid(stayer, 200);
+        party.OpenLobby(stayer);
+    }
+}
+
+TEST_F(OnlineBattle, EndsProperlyThroughDelayAndLoss) {
+    const test::LossyProxy proxy{party.RelayPort(), {.loss = 0.05, .delay = 0.1}};
+    Start("DeathMatch", {"--real-time", "--set", "relay.address=" + proxy.Address()});
+
+    // How far the copies stray in a chase depends on the machine's load too, so it is only reported.
+    std::vector<float> strays;
+    for (Player* player : {ann, bob}) player->Do("autopilot on");
+    for (int sample = 0; sample < 200 && !IsOver(ann->Look()); ++sample) {
+        party.Play(0.1);
+        const Json hers = ann->Look(), his = bob->Look();
+        for (const Json& car : hers["cars"]) {
+            strays.push_back(engine::Distance(PositionOf(car), PositionOf(CarNamed(his, car["name"]))));
+        }
+    }
+    std::ranges::sort(strays);
+    fmt::print("A copy strays from its owner's car by {:.2f} m (median), {:.2f} m (95 %), {:.2f} m (most)\n",
+               strays[strays.size() / 2], strays[strays.size() * 95 / 100], strays.back());
+
+    for (Player* player : {ann, bob}) player->Do("autopilot off");
+    FightToTheEnd();
+    EXPECT_EQ(Standings(*ann)[1]["dead"], true);
+    ExpectPaidByPlace();
 }

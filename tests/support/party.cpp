@@ -28,7 +28,7 @@ Player& Party::Add(const std::string& nickname, std::vector<std::string> argumen
                                          "--seed", std::to_string(_players.size() + 1)});
     Player& player = _players.emplace_back(arguments);
     player.Do("until-scene Menu");
-    _playing.push_back(&player);
+    Welcome(player);
     OpenLobby(player);
     Type(player, "Nickname", nickname);
     return player;
@@ -74,13 +74,17 @@ void Party::Type(Player& player, const std::string& field, const std::string& te
     player.Do("key Return press");
 }
 
-void Party::OpenLobby(Player& player) {
+void Party::AskForLobby(Player& player) {
     Until("the level strip", [&] {
         for (const char* target : {"DailyPass/Dialog/Frame/Close", "Car/Play"})
             player.Try(fmt::format("tap {}", target));
         return player.CanTap("Online");
     });
     Tap(player, "Online");
+}
+
+void Party::OpenLobby(Player& player) {
+    AskForLobby(player);
     Until("the lobby", [&] { return player.CanTap("Modes/Sandbox"); });
 }
 
@@ -117,6 +121,20 @@ void Party::AwaitCars(const std::string& map) {
     UntilAll("every car",
              [&](const Json& look) { return look["scene"] == map && look["cars"].size() == _playing.size(); });
     for (Player* player : _playing) Until("the controls", [&] { return player->CanTap("Pause"); });
+}
+
+void Party::Ram(Player& attacker, Player& victim) {
+    const auto seesAt = [](Player& watcher, Player& owner, double z) {
+        const Json copy = CarNamed(watcher.Look(), OwnCar(owner.Look())["name"]);
+        return std::hypot(copy["position"][0].get<double>(), copy["position"][2].get<double>() - z) < 2;
+    };
+    Until("both cars to line up", [&] {
+        victim.Do("place 0 0.3 -20 0 0");
+        attacker.Do("place 0 0.3 20 180 0");
+        return seesAt(attacker, victim, -20) && seesAt(victim, attacker, 20);
+    });
+    attacker.Do("place 0 0.3 20 180 40");
+    Play(2.5);
 }
 
 Json CarNamed(const Json& look, const std::string& name) {

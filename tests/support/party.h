@@ -21,8 +21,9 @@ public:
 
     /// Somebody new, in the lobby under this nickname. The arguments go to the tool.
     Player& Add(const std::string& nickname, std::vector<std::string> arguments = {});
-    /// From then on the others play without them. Quit or kill their game before or after.
+    /// Their game stands still until they are welcomed back, and may be quit or killed.
     void Dismiss(Player& player) { std::erase(_playing, &player); }
+    void Welcome(Player& player) { _playing.push_back(&player); }
 
     /// Everybody plays for so long, in step.
     void Play(double seconds);
@@ -34,7 +35,8 @@ public:
     void Tap(Player& player, const std::string& target);
     void Type(Player& player, const std::string& field, const std::string& text);
 
-    /// From the menu.
+    /// Taps from the menu to the lobby, without waiting for the relay.
+    void AskForLobby(Player& player);
     void OpenLobby(Player& player);
     /// From the lobby into a two-player room, which it makes if nobody is waiting.
     void Search(Player& player, const std::string& map, const std::string& mode);
@@ -46,6 +48,8 @@ public:
     void JoinRoom(Player& player, const std::string& name, const std::string& password = "");
     /// Until everybody drives in `map` and sees a car for each.
     void AwaitCars(const std::string& map);
+    /// A crash head on, in the arena's lane.
+    void Ram(Player& attacker, Player& victim);
 
 private:
     std::vector<std::string> _relayArguments;

@@ -25,6 +25,7 @@ CarController& PlayersCar() {
 
 Json Describe(const CarController& car) {
     const Vec3 position = car.Object().Position();
+    const Color paint = car.Object().Get<MaterialSaver>()->GetColor();
     return {{"name", car.Nickname()->Name()},
             {"asset", car.CarScriptableObject().AssetName},
             {"player", car.IsPlayerVehicle},
@@ -35,7 +36,7 @@ Json Describe(const CarController& car) {
             {"dead", car.CarHealth()->IsDie()},
             {"dent", car.DamageController()->DeepestDent()},
             {"parts_lost", car.DamageController()->PartsLost()},
-            {"paint", car.Object().Get<MaterialSaver>()->GetColorEncode()},
+            {"paint", {paint.r, paint.g, paint.b}},
             {"yaw", DeltaAngle(0, car.Object().EulerAngles().y)},
             {"slide", car.VelocityAngle()},
             {"gear", car.CurrentGear()},

@@ -73,7 +73,6 @@ void LobbyController::ListRooms(const NetworkManager::RoomList& rooms) {
         if (room.playerCount == 0 || !isFreePlay) continue;
         const Ref<RoomItem> row = TakeRow(_roomItemPoolKey);
         if (!row) return;
-        row->Object().SetSiblingIndex(static_cast<int>(_spawnedRoomItems.size()));
         row->SetRoomInfo(room);
         _spawnedRoomItems.push_back(row);
     }
@@ -85,6 +84,7 @@ Ref<RoomItem> LobbyController::TakeRow(const char* tag) const {
     const Ref<SceneObject> object = _pool->SpawnFromPool(tag, _roomItemRoot->Object());
     if (!object) return {};
     object->SetLocalScale(Vec3{1});
+    object->SetSiblingIndex(_roomItemRoot->Object().ChildCount() - 1);
     const Ref<RoomItem> row = object->Get<RoomItem>();
     if (!row) Log::Error("RoomItem is null");
     return row;

@@ -104,6 +104,7 @@ private:
     void AnswerForHealth() const;
     void SendHealth(float health, bool fixCar) const;
     void NoteHitOnCopy(engine::Ref<CarController> attacker);
+    engine::Ref<CarController> LikelyAttacker() const;
     void TakeOwnersHealth(float health);
     void OnEvent(const platform::RoomEvent& event);
     void RaiseEventSender_OnGetEvent(EventType code, const platform::RoomEvent& event);

@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "game/battle/roster/car_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/network_manager.h"
 #include "game/multiplayer/raise_event_sender.h"
@@ -17,6 +18,8 @@ using namespace platform;
 
 /// For so long after a car has hit a copy, what the copy loses is to its credit.
 constexpr float kBlameSeconds = 2;
+/// Between the middles of two cars that are about to meet.
+constexpr float kBlameMetres = 9;
 
 bool IsOwnedOnline(const Ref<CarController>& car) {
     return VarStatic::Multyplayer && car && car->NetworkView() && car->NetworkView()->IsMine();
@@ -56,6 +59,14 @@ void CarHealth::NoteHitOnCopy(Ref<CarController> attacker) {
     _lastRamTime = Clock::Time();
 }
 
+Ref<CarController> CarHealth::LikelyAttacker() const {
+    if (_attacker && Clock::Time() - _lastRamTime <= kBlameSeconds) return _attacker;
+    // The owner's word may also come before the cars have met here.
+    const Vec3 position = _car->Object().Position();
+    const Ref<CarController> nearest = CarManager::GetNearestCar(_car, position);
+    return nearest && Distance(nearest->Object().Position(), position) <= kBlameMetres ? nearest : nullptr;
+}
+
 void CarHealth::TakeOwnersHealth(float health) {
     SetHealth(health);
     // That leaves `GetHealth` too high. The engine and the body share it, so that a hurt copy smokes too.
@@ -74,7 +85,7 @@ void CarHealth::OnEvent(const RoomEvent& event) {
     // Whoever joins late hears of old deaths from the room's cache, but not of the respawns after them.
     const bool isBack = _isDie && IsAlive();
     const bool isRepaired = isBack || event.data.Get<bool>(2);
-    if (isRepaired || Clock::Time() - _lastRamTime > kBlameSeconds) _attacker = nullptr;
+    _attacker = isRepaired ? nullptr : LikelyAttacker();
     if (isBack) Respawn();
     if (isRepaired) {
         _damageController->FixCar(-1);
