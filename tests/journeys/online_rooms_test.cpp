@@ -44,9 +44,9 @@ void StartFreePlay(Party& party, const std::vector<Player*>& players) {
 
 TEST(OnlineRooms, FourShareARoomAndSeeEachOthersCars) {
     Party party;
-    Player& ann = party.Add("Ann");
-    Player& bob = party.Add("Bob");
-    Player& cat = party.Add("Cat");
+    Player& ann = party.Add("Ann", {}, {"Tabs/Paint", "Colours/2", "Tabs/Cars"});
+    Player& bob = party.Add("Bob", {}, {"Tabs/Paint", "Colours/7", "Tabs/Cars"});
+    Player& cat = party.Add("Cat", {}, {"NextCar", "BuyCar"});
     party.CreateRoom(ann, "Arena", "Yard", "sesame");
     party.JoinRoom(bob, "Yard", "sesame");
 
@@ -71,7 +71,10 @@ TEST(OnlineRooms, FourShareARoomAndSeeEachOthersCars) {
                    HaveOnePaint(copy, own);
         });
     });
-    EXPECT_LT(CarNamed(dan.Look(), "Bob")["health"], 100);
+    const Json seenLate = dan.Look();
+    EXPECT_LT(CarNamed(seenLate, "Bob")["health"], 100);
+    EXPECT_FALSE(HaveOnePaint(CarNamed(seenLate, "Ann"), CarNamed(seenLate, "Bob")));
+    EXPECT_NE(CarNamed(seenLate, "Cat")["asset"], OwnCar(seenLate)["asset"]);
 
     Player& eve = party.Add("Eve");
     party.Tap(eve, "Modes/Sandbox");

@@ -8,7 +8,7 @@ namespace {
 /// Seconds. No game gets further than this ahead of another.
 constexpr double kStep = 0.05;
 /// Only keeps a broken test from hanging.
-constexpr std::chrono::seconds kPatience{120};
+constexpr std::chrono::seconds kPatience{90};
 
 bool IsInRoom(Player& player) { return !player.Look()["room"].is_null(); }
 
@@ -23,11 +23,13 @@ void Party::RestartRelay() {
     _port = static_cast<std::uint16_t>(std::stoi(listening.substr(listening.rfind(':') + 1)));
 }
 
-Player& Party::Add(const std::string& nickname, std::vector<std::string> arguments) {
+Player& Party::Add(const std::string& nickname, std::vector<std::string> arguments,
+                   const std::vector<std::string>& garageTaps) {
     arguments.insert(arguments.begin(), {"--set", "relay.address=" + RelayAddress(), "--set", "device.language=en",
                                          "--seed", std::to_string(_players.size() + 1)});
     Player& player = _players.emplace_back(arguments);
     player.Do("until-scene Menu");
+    for (const std::string& target : garageTaps) player.Tap(target);
     Welcome(player);
     OpenLobby(player);
     Type(player, "Nickname", nickname);

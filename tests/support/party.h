@@ -19,8 +19,9 @@ public:
     /// On the same port.
     void RestartRelay();
 
-    /// Somebody new, in the lobby under this nickname. The arguments go to the tool.
-    Player& Add(const std::string& nickname, std::vector<std::string> arguments = {});
+    /// Somebody new, in the lobby under this nickname. The arguments go to the tool; the taps are made in the garage.
+    Player& Add(const std::string& nickname, std::vector<std::string> arguments = {},
+                const std::vector<std::string>& garageTaps = {});
     /// Their game stands still until they are welcomed back, and may be quit or killed.
     void Dismiss(Player& player) { std::erase(_playing, &player); }
     void Welcome(Player& player) { _playing.push_back(&player); }
