@@ -80,8 +80,10 @@ void Party::AskForLobby(Player& player) {
     Until("the level strip", [&] {
         for (const char* target : {"DailyPass/Dialog/Frame/Close", "Car/Play"})
             player.Try(fmt::format("tap {}", target));
-        return player.CanTap("Online");
+        return player.CanTap("Groups/Battle");
     });
+    Tap(player, "Groups/Battle");
+    Play(1);  // The strip slides there.
     Tap(player, "Online");
 }
 
