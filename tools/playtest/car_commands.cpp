@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "game/battle/roster/car_manager.h"
+#include "game/battle/roster/enemy_car_spawn.h"
 #include "game/game_shell/var_static.h"
 #include "game/garage/paint/material_saver.h"
 #include "game/vehicle/ai/pursuit_ai_control.h"
@@ -79,6 +80,7 @@ void SetAutopilot(const Arguments& args, Json&) {
     const Construction untilItIsSetUp;
     auto& driver = car.Object().Add<PursuitAIControl>();
     driver._useNavMesh = VarStatic::SpawnBot && !VarStatic::Multyplayer;
+    if (const auto bots = World::FindFirst<EnemyCarSpawn>()) driver.AIConfigAsset = bots->PursuitAIConfig;
     driver.timeToCheckNextEnemy = 3;
     driver.SetHandBreak(false);
     if (const auto prey = CarManager::GetNearestCar(car, car.Object().Position())) driver.SetTargetRB(*prey->RB());

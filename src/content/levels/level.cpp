@@ -90,7 +90,13 @@ void AddBots(Scene& scene, std::optional<float> speed) {
     auto driver = std::make_shared<PursuitAIConfigAsset>();
     // A battle has no hiding: every bot sets off at the start, wherever its prey is.
     driver->PursuitAIConfig.VisibilityAreaIgnoreObstacle = 1000;
-    if (speed) driver->AIConfig.MaxSpeed = *speed;
+    // They slow for bends, so as not to end in the wall, and back out of a pile at once.
+    driver->AIConfig = {.MaxSpeed = speed.value_or(32),
+                        .MinSpeed = 10,
+                        .LookAngleSppedFactor = 80,
+                        .ReverceWaitTime = 0.6f,
+                        .ReverceTime = 1.5f,
+                        .BetweenReverceTimeForReset = 1.2f};
     bots.PursuitAIConfig = driver;
 }
 
@@ -98,6 +104,8 @@ void AddBotField(Scene& scene, ObjectPool& pool, const Bounds& field, float runU
     SceneObject& object = scene.Add("BotField", field.Center());
     auto& builder = object.Add<NavMeshBuilder>();
     builder.size = field.Size();
+    builder.settings.agentRadius = 3;
+    builder.settings.maxClimb = 0.4f;
     auto& size = object.Add<NavMeshFieldSizeController>();
     size._localNavMeshBuilder = builder;
     size._walkRadius = runUp;

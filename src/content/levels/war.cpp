@@ -15,8 +15,8 @@ using game::GroundType;
 namespace {
 
 constexpr float kValleyRadius = 135;
-constexpr float kVillageRadius = 42;
-constexpr float kSpawnRadius = 68;
+constexpr float kVillageRadius = 54;
+constexpr float kSpawnRadius = 72;
 constexpr float kVillageHeight = 2;
 constexpr float kCraterRadius = 9;
 constexpr Color kPlaster = Color::Hex(0xF0DDB8);
@@ -36,7 +36,7 @@ float FromCentre(const Vec3& point) { return Length(WithY(point, 0)); }
 
 /// A level village among dunes, in a ring of cliffs.
 float Height(const Vec3& point) {
-    const float wildness = SmoothStep(0, 1, (FromCentre(point) - kVillageRadius) / 55);
+    const float wildness = SmoothStep(0, 1, (FromCentre(point) - kVillageRadius) / 45);
     const float dunes = 7 * Swell(point, 46, 3) + 1.1f * Swell(point, 17, 4) - 1.5f;
     const float crater = ToNearestCrater(point) / kCraterRadius;
     const float pit = 0.5f * std::exp(-4 * Square(crater - 1.1f)) - 1.3f * std::exp(-2 * Square(crater));
@@ -70,11 +70,11 @@ int SoilAt(const Vec3& point, float slope) {
 
 void AddVillage(const Scenery& scenery) {
     const Place square{{0, kVillageHeight, 0}};
-    scenery.Add(ClockTower(kPlaster), square);
+    scenery.Add(ClockTower(kPlaster), {square.Point({0, 0, 50})});
     scenery.AddMixed({Ruin({13, 9, 9}, kPlaster, 1), Ruin({11, 7, 9}, Color::Hex(0x9CC7C4), 2),
                       Ruin({14, 10, 8}, Color::Hex(0xE9A97A), 3)},
-                     Within(square, Turned(Ring(4, 33, 45), 180)));
-    scenery.AddAll(Barrel(kOlive), Within(square, Ring(4, 17, 60)));
+                     Within(square, Turned(Ring(4, 49, 45), 180)));
+    scenery.AddAll(Barrel(kOlive), Within(square, Ring(4, 40, 60)));
 }
 
 void AddOutposts(const Scenery& scenery, const Land& land) {
@@ -124,8 +124,8 @@ void BuildWar(Scene& scene) {
     AddWilderness(scenery, land);
 
     AddLevel(scene, {.modes = kWheelModes,
-                     .spawns = land.OnAll(Positions(Ring(12, kSpawnRadius, 0, 0.3f))),
-                     .heals = land.OnAll(Positions(Ring(6, 54, 15))),
+                     .spawns = land.OnAll(Positions(Ring(12, kSpawnRadius, 15, 0.3f))),
+                     .heals = land.OnAll(Positions(Ring(6, 62, 30))),
                      .botField = Bounds::Around({0, 10, 0}, {290, 40, 290})});
 }
 

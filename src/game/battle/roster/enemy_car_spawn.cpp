@@ -87,6 +87,7 @@ PursuitAIControl& EnemyCarSpawn::Enlist(CarController& car, bool useNavMesh) {
     const Construction construction;
     auto& driver = car.Object().Add<PursuitAIControl>();
     driver.PursuitAIConfigAsset = PursuitAIConfig;
+    driver.AIConfigAsset = PursuitAIConfig;
     driver._useNavMesh = useNavMesh;
     car.CarHealth()->OnDieCarController.Add(this, &EnemyCarSpawn::CarHealth_OnDieCarController);
     _carModelsEnemy.emplace_back(car);

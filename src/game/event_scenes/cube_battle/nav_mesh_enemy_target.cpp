@@ -1,6 +1,7 @@
 #include "game/event_scenes/cube_battle/nav_mesh_enemy_target.h"
 
 #include "engine/core/log.h"
+#include "game/battle/competitions/start_battle_countdown.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/pickups/gift.h"
 #include "game/battle/roster/car_spawner.h"
@@ -23,6 +24,8 @@ constexpr float kLongestLeash = 4;  ///< How far ahead of a stalled car it may r
 constexpr float kArrivalDistance = 10;
 constexpr float kFallenHeight = -1;
 constexpr float kEdgeDistance = 10;
+constexpr float kCirclingDistance = 20;
+constexpr float kLongestCircling = 3;  ///< Seconds.
 
 /// In the pumpkin event every bot hunts the player.
 bool HuntsPlayer() { return SaveManager::CompetitionType == CompetitionType::Halloween; }
@@ -30,6 +33,9 @@ bool HuntsPlayer() { return SaveManager::CompetitionType == CompetitionType::Hal
 Ref<CarController> PlayerCar() {
     return GameController::Instance ? GameController::Instance->PlayerCarController : nullptr;
 }
+
+/// From 1 down to 0 as a pilot gets too far ahead. One that has gone round a corner would lead its car into the wall.
+float LeashSlack(float lead, float carSpeed) { return Clamp01(2 - lead / (kLongestLeash + 0.4f * carSpeed)); }
 
 bool IsOutOfPlay(const RigidBody& body) {
     const Ref<CarController> car = body.Object().Get<CarController>();
@@ -59,6 +65,10 @@ void NavMeshEnemyTarget::OnCreate() {
 
 void NavMeshEnemyTarget::OnEnable() {
     Listen(CarSpawner::OnCarRespawn, &NavMeshEnemyTarget::OnCarRespawn);
+    // The car was given its pilot before all the others were there.
+    Listen(StartBattleCountdown::OnCountdownEnd, [this] {
+        if (_pursuitAIControl) SetTargetProcess();
+    });
     Listen(GiftSpawner::OnAppear, [this](RigidBody&, SceneObject& point) { OnGiftAppear(point.Position()); });
     Listen(Vantor::CubeDisconnecter::OnPrepareToDissconectCubes, &NavMeshEnemyTarget::HeadForCenter);
     Listen(Bridge::OnBridgeAppear, [this](RigidBody& finish) { SetTarget({finish, false}, false); });
@@ -96,7 +106,9 @@ void NavMeshEnemyTarget::MoveMeshAgent() {
     if (lead != Vec3{} && _car->CurrentSpeed() > kStalledSpeed) {
         _timerToTurmBack = 0;
         _reseted = false;
-        _agent->speed = _car->CurrentSpeed() * _acceleration;
+        const float slack = LeashSlack(Length(lead), _car->CurrentSpeed());
+        if (slack == 0) SetToPosition(_car->Object().Position());
+        _agent->speed = _car->CurrentSpeed() * _acceleration * slack;
         Run();
     } else if (std::abs(lead.y) > kOtherFloorHeight) {
         ResetTarget(std::abs(lead.y));
@@ -136,6 +148,7 @@ void NavMeshEnemyTarget::ChangeTarget() {
         }
     } else if (_target) {
         if (IsOutOfPlay(*_target)) SetTargetProcess();
+        BreakOffCircling();
     } else {
         const float distance = Distance(_car->Object().Position(), _targetPos);
         if (_show) Log::Info("{}", distance);
@@ -163,8 +176,25 @@ void NavMeshEnemyTarget::HeadForCenter() {
     }
 }
 
+void NavMeshEnemyTarget::LeadOutOfPile() {
+    SetToPosition(_car->Object().Position());
+    HeadForCenter();
+}
+
 void NavMeshEnemyTarget::OnHit(RigidBody& body) {
-    if (const auto field = NavMeshFieldSizeBase::instance; field && _target == &body) {
+    if (_target == &body) TakeRunUp();
+}
+
+/// Prey inside the car's turning circle would be orbited for ever.
+void NavMeshEnemyTarget::BreakOffCircling() {
+    const bool isClose = _isActive && Distance(_car->Object().Position(), _targetPos) < kCirclingDistance;
+    _secondsCircling = isClose ? _secondsCircling + Clock::Delta() : 0;
+    if (_secondsCircling > kLongestCircling) TakeRunUp();
+}
+
+void NavMeshEnemyTarget::TakeRunUp() {
+    _secondsCircling = 0;
+    if (const auto field = NavMeshFieldSizeBase::instance) {
         SetTarget({field->GetRandomPosInMeshBuilder(Object().Position()), true}, false);
     }
 }

@@ -30,6 +30,8 @@ public:
     void SetToPosition(engine::Vec3 position) { _agent->Warp(position); }
     void SetAcceleration(float acceleration) { _acceleration = acceleration; }
     void SetActive(bool active) { _isActive = active; }
+    /// Its car is stuck: it comes back to it, and makes for open ground.
+    void LeadOutOfPile();
 
 private:
     void OnCreate() override;
@@ -42,6 +44,8 @@ private:
     void ChangeTarget();
     void SetTargetProcess();
     void HandBreakActivete();
+    void BreakOffCircling();
+    void TakeRunUp();
 
     void HeadForCenter();
     void OnHit(engine::RigidBody& body);
@@ -60,6 +64,7 @@ private:
     bool _isActive = false;
     float _acceleration = 1.2f;  ///< Its speed over the car's.
     float _timerToTurmBack = 0;
+    float _secondsCircling = 0;
     bool _reseted = false;  ///< It has been put back on its car.
 };
 

@@ -18,7 +18,7 @@ struct BaseAIConfig {
     float SpeedFactorToTurnPrediction = 0.6f;
     float LookAngleSppedFactor = 30;       ///< The heading error, in degrees, at which it slows to `MinSpeed`.
     float ReverceWaitTime = 2;             ///< Of being stuck, before it backs off.
-    float ReverceTime = 3.5f;              ///< Of backing off, on a path.
+    float ReverceTime = 3.5f;              ///< Of backing off.
     float BetweenReverceTimeForReset = 6;  ///< Stuck again so soon after backing off, it resets its car.
 };
 

@@ -30,6 +30,7 @@ void PursuitAIControl::OnStart() {
     }
     BaseAIControl::OnStart();
     if (PursuitAIConfigAsset) PursuitAIConfig = PursuitAIConfigAsset->PursuitAIConfig;
+    if (AIConfigAsset) _reverceTime = _config.ReverceTime;
     _startHitPointDistance = _car->Size() / 2 + 0.1f;
     if (StartBattleCountdown::_isCounntdounEnd) UnfreezeMove();
 }
@@ -95,6 +96,7 @@ void PursuitAIControl::OnPhysicsStep() {
     const RigidBody& prey = *_target->Rigidbody;
     const float lookAhead = _config.OffsetTurnPrediction + _config.SpeedFactorToTurnPrediction;
 
+    if (_inPursuit && !_car->CarHealth()->IsDie()) CountOutIfStranded();
     if (_reverse) {
         if (!KeepReversing(_reverceTime)) return;
         DriveAt(prey, Vec3{lookAhead});
@@ -105,7 +107,7 @@ void PursuitAIControl::OnPhysicsStep() {
     } else if (!_car->CarHealth()->IsDie()) {
         DriveAt(prey, prey.Velocity() / 2.f * lookAhead);
         CheckStuck();
-        CountOutIfStranded();
+        if (_reverse && _pilot) _pilot->LeadOutOfPile();
     }
 }
 

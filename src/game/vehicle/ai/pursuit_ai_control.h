@@ -27,7 +27,7 @@ public:
     std::shared_ptr<const game::PursuitAIConfigAsset> PursuitAIConfigAsset;
     game::PursuitAIConfig PursuitAIConfig;
     bool _useNavMesh = true;  ///< It follows a pilot, which finds the way to the prey.
-    float _reverceTime = 1;
+    float _reverceTime = 1;   ///< Unless it is given a tuning asset.
     float timeToCheckNextEnemy = 10;
 
     /// A bot has picked new prey.
