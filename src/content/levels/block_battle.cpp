@@ -140,7 +140,7 @@ void BuildBlockBattle(Scene& scene) {
     const Level level = AddLevel(scene, {.spawns = Positions(Ring(12, 62, 15)),
                                          .heals = heals,
                                          .botField = Bounds::Around({}, {kBotField, 12, kBotField}),
-                                         .botRunUp = 28,
+
                                          .changingFloor = true});
     level.heals._setChild = true;
     for (const Ref<SceneObject>& spot : level.heals._healPoint)

@@ -32,8 +32,7 @@ struct LevelSettings {
     std::vector<engine::Vec3> gifts;
     /// Where bots find their way, over the colliders that stand under a NavMeshSource. Without it they drive straight.
     std::optional<engine::Bounds> botField;
-    float botRunUp = 60;            ///< After a hit a bot drives off by up to so many metres, to come back at speed.
-    std::optional<float> botSpeed;  ///< m/s; without it they go flat out.
+    std::optional<float> botSpeed;  ///< Their top speed in m/s, where the usual is too fast.
     bool changingFloor = false;
     /// Besides those that every level has.
     std::vector<game::ObjectPool::Pool> pools;

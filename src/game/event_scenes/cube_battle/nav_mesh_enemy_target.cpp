@@ -24,6 +24,8 @@ constexpr float kLongestLeash = 4;  ///< How far ahead of a stalled car it may r
 constexpr float kArrivalDistance = 10;
 constexpr float kFallenHeight = -1;
 constexpr float kEdgeDistance = 10;
+constexpr float kSlowestClosing = 15;     ///< m/s.
+constexpr float kLongestForecast = 1.5f;  ///< Seconds.
 constexpr float kCirclingDistance = 20;
 constexpr float kLongestCircling = 3;  ///< Seconds.
 
@@ -123,7 +125,16 @@ void NavMeshEnemyTarget::MoveMeshAgent() {
 
 void NavMeshEnemyTarget::Run() {
     _agent->SetStopped(false);
-    _agent->SetDestination(_targetPos);
+    _agent->SetDestination(MeetingPoint());
+}
+
+/// Where the goal will be when the car gets there. Making for where it is now would only trail it.
+Vec3 NavMeshEnemyTarget::MeetingPoint() const {
+    if (!_target) return _targetPos;
+    const Vec3 velocity = WithY(_target->Velocity(), 0);
+    const float closingSpeed = std::max(kSlowestClosing, _car->CurrentSpeed() + Length(velocity) / 2);
+    return _targetPos +
+           velocity * std::min(kLongestForecast, Distance(_targetPos, _car->Object().Position()) / closingSpeed);
 }
 
 void NavMeshEnemyTarget::ResetTarget(float gap) {

@@ -40,6 +40,7 @@ private:
 
     void MoveMeshAgent();
     void Run();
+    engine::Vec3 MeetingPoint() const;
     void ResetTarget(float gap);
     void ChangeTarget();
     void SetTargetProcess();
