@@ -37,6 +37,8 @@ namespace {
 
 /// Cars are dropped from this high, so that none starts inside the ground.
 constexpr Vec3 kSpawnLift{0, 0.25f, 0};
+/// After a hit a bot drives off by up to so many metres, to come back at speed.
+constexpr float kBotRunUp = 28;
 
 std::vector<Ref<SceneObject>> AddMarks(SceneObject& parent, const std::string& name, const std::vector<Vec3>& places) {
     std::vector<Ref<SceneObject>> marks;
@@ -92,7 +94,7 @@ void AddBots(Scene& scene, std::optional<float> speed) {
     driver->PursuitAIConfig.VisibilityAreaIgnoreObstacle = 1000;
     // They slow for bends, so as not to end in the wall, and back out of a pile at once.
     driver->AIConfig = {.MaxSpeed = speed.value_or(32),
-                        .MinSpeed = 10,
+                        .MinSpeed = 7,
                         .LookAngleSppedFactor = 80,
                         .ReverceWaitTime = 0.6f,
                         .ReverceTime = 1.5f,
@@ -100,7 +102,7 @@ void AddBots(Scene& scene, std::optional<float> speed) {
     bots.PursuitAIConfig = driver;
 }
 
-void AddBotField(Scene& scene, ObjectPool& pool, const Bounds& field, float runUp) {
+void AddBotField(Scene& scene, ObjectPool& pool, const Bounds& field) {
     SceneObject& object = scene.Add("BotField", field.Center());
     auto& builder = object.Add<NavMeshBuilder>();
     builder.size = field.Size();
@@ -108,8 +110,10 @@ void AddBotField(Scene& scene, ObjectPool& pool, const Bounds& field, float runU
     builder.settings.maxClimb = 0.4f;
     auto& size = object.Add<NavMeshFieldSizeController>();
     size._localNavMeshBuilder = builder;
-    size._walkRadius = runUp;
-    object.Add<NavMeshController>()._objectPool = pool;
+    size._walkRadius = kBotRunUp;
+    auto& pilots = object.Add<NavMeshController>();
+    pilots._objectPool = pool;
+    pilots._agentsAcceleration = 1.6f;
 }
 
 NetworkLevelManager& AddNetwork(Scene& scene) {
@@ -189,7 +193,7 @@ Level AddLevel(Scene& scene, const LevelSettings& settings) {
                       AddHud(scene, controller)};
     for (const CompetitionType mode : settings.modes) AddMode(level, mode);
     if (!settings.gifts.empty()) AddGifts(scene, pool, settings.gifts);
-    if (settings.botField) AddBotField(scene, pool, *settings.botField, settings.botRunUp);
+    if (settings.botField) AddBotField(scene, pool, *settings.botField);
     if (settings.spawns.size() > 1) AddBots(scene, settings.botSpeed);
     if (VarStatic::Multyplayer) AddNicknameWarning(level);
     AddTuningPanels(scene);

@@ -27,7 +27,7 @@ constexpr float kEdgeDistance = 10;
 constexpr float kSlowestClosing = 15;     ///< m/s.
 constexpr float kLongestForecast = 1.5f;  ///< Seconds.
 constexpr float kCirclingDistance = 20;
-constexpr float kLongestCircling = 3;  ///< Seconds.
+constexpr float kLongestCircling = 5;  ///< Seconds.
 
 /// In the pumpkin event every bot hunts the player.
 bool HuntsPlayer() { return SaveManager::CompetitionType == CompetitionType::Halloween; }
