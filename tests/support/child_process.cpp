@@ -1,6 +1,7 @@
 #include "tests/support/child_process.h"
 
 #include <csignal>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/prctl.h>

@@ -79,7 +79,10 @@ Json DescribeBattle() {
 }  // namespace
 
 void AddBattleCommands(Session& session) {
-    session.AddCommand("level", [&](const Arguments& args, Json&) { StartLevel(session, args); });
+    session.AddCommand("level", [&](const Arguments& args, Json& answer) {
+        StartLevel(session, args);
+        session.ReportFrames(answer);
+    });
     session.AddObserver([](Json& answer) { answer["battle"] = DescribeBattle(); });
 }
 

@@ -57,6 +57,7 @@ Json Session::Execute(const std::string& line) {
         if (words.empty()) throw std::runtime_error{"no command"};
         const auto command = _commands.find(words.front());
         if (command == _commands.end()) throw std::runtime_error{fmt::format("unknown command \"{}\"", words.front())};
+        _frames = {};
         Json answer{{"ok", true}};
         command->second(Arguments{{words.begin() + 1, words.end()}}, answer);
         return answer;
@@ -69,12 +70,18 @@ void Session::Observe(Json& answer) const {
     for (const Observer& observer : _observers) observer(answer);
 }
 
-double Session::RunFrame() {
+void Session::RunFrame() {
     if (engine::FrameLoop::IsQuitRequested()) throw std::runtime_error{"the game has quit"};
     const double seconds = _realTime ? _pacer.WaitForNextFrame() : kVirtualFrame;
     const auto start = std::chrono::steady_clock::now();
     engine::FrameLoop::RunFrame(seconds);
-    return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
+    const double work = std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
+    _frames = {_frames.count + 1, _frames.total + work, std::max(_frames.worst, work)};
+}
+
+void Session::ReportFrames(Json& answer) const {
+    answer["frames"] = _frames.count;
+    answer["worst_frame_ms"] = _frames.worst;
 }
 
 bool Session::RunUntil(const std::function<bool()>& done, float seconds) {

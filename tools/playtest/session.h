@@ -48,12 +48,21 @@ public:
     Json Execute(const std::string& line);
     void Observe(Json& answer) const;
 
-    /// Returns the milliseconds that the frame's work took.
-    double RunFrame();
+    void RunFrame();
+    /// Tells how many frames the present command has run, and how long the slowest took.
+    void ReportFrames(Json& answer) const;
+    double MeanFrameMilliseconds() const { return _frames.total / std::max(_frames.count, 1); }
     /// Runs frames until `done` holds; false when it does not within so many seconds of unscaled time.
     bool RunUntil(const std::function<bool()>& done, float seconds);
 
 private:
+    struct FrameTimes {
+        int count = 0;
+        double total = 0;  ///< Milliseconds.
+        double worst = 0;
+    };
+
+    FrameTimes _frames;
     std::map<std::string, Command> _commands;
     std::vector<Observer> _observers;
     bool _realTime;

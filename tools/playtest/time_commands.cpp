@@ -12,14 +12,12 @@ namespace {
 void RunFor(Session& session, float seconds, Json& answer) {
     constexpr double kRounding = 1e-4;
     int frames = 0;
-    double worst = 0;
     // In real time the first frame also covers the wait for this command, so it does not count towards the time.
     for (double left = seconds; left > kRounding; ++frames) {
-        worst = std::max(worst, session.RunFrame());
+        session.RunFrame();
         left -= frames == 0 ? std::min<double>(Clock::UnscaledDelta(), 1.0 / 60) : Clock::UnscaledDelta();
     }
-    answer["frames"] = frames;
-    answer["worst_frame_ms"] = worst;
+    session.ReportFrames(answer);
 }
 
 void ObserveRun(Json& answer) {
@@ -34,6 +32,10 @@ void ObserveRun(Json& answer) {
 
 void AddTimeCommands(Session& session) {
     session.AddCommand("wait", [&](const Arguments& args, Json& answer) { RunFor(session, args.Seconds(0), answer); });
+    session.AddCommand("measure", [&](const Arguments& args, Json& answer) {
+        RunFor(session, args.Seconds(0), answer);
+        answer["mean_frame_ms"] = session.MeanFrameMilliseconds();
+    });
     session.AddCommand("look", [&](const Arguments&, Json& answer) { session.Observe(answer); });
     session.AddObserver(ObserveRun);
 }

@@ -50,7 +50,7 @@ const LevelInfo kLevels[]{
      .build = BuildWar,
      .kind = LevelKind::Wheel,
      .online = true,
-     .card = {.eye = {5, 5, -58}, .target = {-4, 11, 0}, .car = Place{{0, 2.2f, -48}, 145}, .fieldOfView = 58}},
+     .card = {.eye = {12, 4.6f, -6}, .target = {-8, 12, 50}, .car = Place{{5, 2, 2}, 125}, .fieldOfView = 58}},
     {.scene = Scenes::Gift,
      .build = BuildGift,
      .kind = LevelKind::Event,

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/math.h"
+#include "tests/support/player.h"
+
+namespace test {
+namespace {
+
+using engine::Vec3;
+
+constexpr int kLongestBattle = 600;
+
+Vec3 PositionOf(const Json& car) { return {car["position"][0], car["position"][1], car["position"][2]}; }
+
+/// Remembers where each living bot has been, a second apart.
+class Trails {
+public:
+    void Record(const Json& cars) {
+        for (const Json& car : cars) {
+            std::vector<Vec3>& trail = _trails[car["name"]];
+            car["dead"] || car["player"] ? trail.clear() : trail.push_back(PositionOf(car));
+        }
+    }
+
+    /// Whether any has stayed within 5 m of where it was 30 s ago.
+    bool HasLoiterer() const {
+        return std::ranges::any_of(_trails, [](const auto& entry) {
+            const std::vector<Vec3>& trail = entry.second;
+            return trail.size() > 30 && std::all_of(trail.end() - 30, trail.end(), [&](const Vec3& position) {
+                       return engine::Distance(position, trail.end()[-31]) < 5;
+                   });
+        });
+    }
+
+private:
+    std::map<std::string, std::vector<Vec3>> _trails;
+};
+
+struct Outcome {
+    int seconds = 0;
+    Json look;
+
+    int Best(const char* column) const {
+        int best = 0;
+        for (const Json& row : look["battle"]["standings"]) best = std::max<int>(best, row[column]);
+        return best;
+    }
+    int Survivors() const {
+        return static_cast<int>(std::ranges::count_if(look["cars"], [](const Json& car) { return !car["dead"]; }));
+    }
+};
+
+/// Lets the autopilot fight seven bots to the end, which they must come to by hunting.
+Outcome PlayOut(Player& player, const std::string& level, const std::string& mode) {
+    player.Do("level {} {} vaz2109 7", level, mode);
+    player.Do("autopilot on");
+    EXPECT_TRUE(player.WaitUntil([](const Json& look) { return look["battle"]["started"]; }, 15));
+    Trails trails;
+    Outcome outcome;
+    while (++outcome.seconds <= kLongestBattle) {
+        player.Wait(1);
+        outcome.look = player.Look();
+        if (outcome.look["battle"]["over"]) break;
+        trails.Record(outcome.look["cars"]);
+        EXPECT_FALSE(trails.HasLoiterer()) << outcome.look["cars"];
+        if (outcome.seconds == 20) EXPECT_GT(outcome.Best("score"), 0) << "nobody has been hit";
+        if (testing::Test::HasFailure()) break;
+    }
+    EXPECT_LE(outcome.seconds, kLongestBattle);
+    player.ExpectNoErrors();
+    return outcome;
+}
+
+class WheelBattle : public testing::TestWithParam<const char*> {
+protected:
+    Outcome Play(const std::string& mode, int seed) {
+        Player player{{"--seed", std::to_string(seed)}};
+        return PlayOut(player, GetParam(), mode);
+    }
+};
+
+TEST_P(WheelBattle, TimeEndsAfterFiveMinutes) { EXPECT_NEAR(Play("Time", 1).seconds, 300, 2); }
+
+TEST_P(WheelBattle, DeathMatchEndsWithThePlayerWreckedOrAlone) {
+    const Outcome outcome = Play("DeathMatch", 2);
+    EXPECT_TRUE(OwnCar(outcome.look)["dead"] || outcome.Survivors() == 1);
+}
+
+TEST_P(WheelBattle, ScoreEndsAtAThousand) { EXPECT_GE(Play("TillNumberScore", 3).Best("score"), 1000); }
+
+TEST_P(WheelBattle, KillsEndAtFive) { EXPECT_EQ(Play("TillNumberKills", 4).Best("kills"), 5); }
+
+INSTANTIATE_TEST_SUITE_P(Levels, WheelBattle, testing::Values("Arena", "WAR"),
+                         [](const auto& level) { return std::string{level.param}; });
+
+TEST(GiftHunt, BotsRaceForTheGifts) {
+    Player player;
+    EXPECT_GE(PlayOut(player, "Gift", "CollectItems").Best("race_index"), 3);
+}
+
+TEST(FallingFloor, TheAutopilotsBattleComesToItsEnd) {
+    Player player;
+    const Outcome outcome = PlayOut(player, "BlockBattle", "FirstReachTarget");
+    EXPECT_TRUE(OwnCar(outcome.look)["dead"] || PositionOf(OwnCar(outcome.look)).z > 150);
+}
+
+TEST(FallingFloor, BotsOutliveTheRingsAndCrossTheBridge) {
+    Player player;
+    player.Do("level BlockBattle FirstReachTarget vaz2109 7");
+    player.Do("place 0 0 200 180 0");  // Out of harm's way, behind the finish.
+    const auto twoHaveFinished = [](const Json& look) { return Outcome{.look = look}.Best("race_index") >= 2; };
+    EXPECT_TRUE(player.WaitUntil(twoHaveFinished, 100, 1));
+    const Json look = player.Look();
+    EXPECT_FALSE(look["battle"]["over"]);
+    EXPECT_LE(std::ranges::count_if(look["cars"], [](const Json& car) { return PositionOf(car).y < -5; }), 3);
+    player.ExpectNoErrors();
+}
+
+}  // namespace
+}  // namespace test
