@@ -84,7 +84,7 @@ void AddLaboratory(const Scenery& scenery) {
 }
 
 void AddGrounds(const Scenery& scenery) {
-    scenery.Add(Ground({224, 232}, soil::kConcrete));
+    scenery.Add(Ground({224, 232}, {Surface::Concrete, Color::Hex(0xA9ADB2)}));
     for (const Place& side : Ring(4, 1)) {
         scenery.Add(Ground({740, 260}, soil::kGrass), {Polar(side.yaw, 241, -0.1f - side.yaw / 2000), side.yaw});
     }

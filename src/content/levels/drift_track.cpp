@@ -8,6 +8,7 @@
 #include "content/props/roadworks.h"
 #include "content/props/skies.h"
 #include "content/props/stunts/zones.h"
+#include "game/event_scenes/effects/motions.h"
 #include "game/event_scenes/goals/level_goals.h"
 #include "game/vehicle/ai/drift_ai_control.h"
 #include "game/vehicle/ai/race_ai_control.h"
@@ -27,7 +28,7 @@ constexpr Color kPink = Color::Hex(0xFF3D9A), kCyan = Color::Hex(0x35E0FF);
 constexpr float kWidth = 18;
 constexpr float kRunOff = 15;  ///< From the middle of the track to its barriers.
 constexpr int kLaps = 3;
-constexpr Vec3 kStart{6, 0, -22};
+constexpr Vec3 kStart{6, 0, -38};
 
 /// The start line is at the origin, and is crossed toward +z.
 const Path& Circuit() {
@@ -61,7 +62,7 @@ Path Beside(float right, float spacing) {
 
 void AddTrack(const Scenery& scenery) {
     scenery.Add(Ground({900, 900}, {Surface::Concrete, Color::Hex(0x7480A0)}), {{90, 0, 0}});
-    scenery.Add(Road(Circuit(), {.width = kWidth, .kerbs = true}));
+    scenery.Add(Road(Circuit(), {.width = kWidth, .lines = false, .kerbs = true}));
     for (const float side : {-1.f, 1.f}) {
         const Path edge = Beside(side * kRunOff, 6);
         scenery.Add(Barrier(edge, Color::Hex(0xC8D0E8), Color::Hex(0x59628A)));
@@ -113,7 +114,7 @@ game::AIPath& AddRacingLine(Scene& scene) {
     for (size_t i = 0; i < points.size(); ++i) {
         const float bend = std::abs(DeltaAngle(points[i].yaw, points[(i + 3) % points.size()].yaw));
         line.Waypoints.push_back(
-            {line.Object().AddChild("Waypoint", points[i].position), 5, 5, Lerp(36, 19, bend / 45)});
+            {line.Object().AddChild("Waypoint", points[i].position), 5, 5, Lerp(42, 25, bend / 45)});
     }
     AddZone(line.Object(), "BoostZone", {{0, 2, -25}}, {kWidth, 3, 60}).Add<game::AITrigger>().BoostProbability = 0.7f;
     return line;
@@ -138,16 +139,28 @@ class DriftCar : public Component {
 void AddRivals(Scene& scene) {
     game::AIPath& line = AddRacingLine(scene);
     auto racer = std::make_shared<game::RaceAIConfigAsset>();
-    racer->AIConfig = {.MaxSpeed = 40, .MinSpeed = 15, .LookAngleSppedFactor = 45};
+    racer->AIConfig = {.MaxSpeed = 42, .MinSpeed = 17, .LookAngleSppedFactor = 45};
     racer->RaceAIConfig.Aggressiveness = 0.1f;
     line.AIConfigAsset = racer;
-    AddRival("Nissan-Skyline-R33", "Apex", {-3, 0, -6}).Object().Add<game::RaceAIControl>();
+    AddRival("Nissan-Skyline-R33", "Apex", {-3, 0, -14}).Object().Add<game::RaceAIControl>();
 
     auto drifter = std::make_shared<game::DriftAIConfigAsset>();
-    drifter->AIConfig = {.MaxSpeed = 32, .MinSpeed = 14, .LookAngleSppedFactor = 36};
-    SceneObject& slider = AddRival("Supra", "Smoke", {-3, 0, -16}).Object();
+    drifter->AIConfig = {.MaxSpeed = 40, .MinSpeed = 18, .LookAngleSppedFactor = 24};
+    SceneObject& slider = AddRival("Supra", "Smoke", {-3, 0, -26}).Object();
     slider.Add<DriftCar>();
     slider.Add<game::DriftAIControl>().AIConfigAsset = drifter;
+}
+
+/// Arrows along the track, and a button that shows and hides them.
+void AddGuide(const Scenery& scenery, const Hud& hud) {
+    PropBuilder arrows;
+    arrows.Of(Surface::Marking, kCyan);
+    for (const Place& at : Along(Circuit(), 14))
+        arrows.Triangle(at.Point({-1.2f, 0.06f, 0}), at.Point({0, 0.06f, 2.6f}), at.Point({1.2f, 0.06f, 0}));
+    const auto button = AddIconButton(hud.play, "Guide", Icon::Arrow, Tone::Glass, 84).At(kTopRight, {-134, -150});
+    auto& toggle = button.Add<game::ToggleObjects::ToggleObjects>();
+    toggle.objects = {AddProp(scenery.Loose(), arrows.Finish("Guide", {.castsShadow = false}))};
+    button.OnClick(&toggle, &game::ToggleObjects::ToggleObjects::Toggle);
 }
 
 game::RoadTrigger& AddLapTrigger(const Scenery& scenery, const Place& place, int passes) {
@@ -204,7 +217,9 @@ void BuildDriftTrack(Scene& scene) {
 
     scene.Add("DriftMode").Add<game::CarDriftModeActivator>().carDriftSettings = DriftTuning();
     AddRivals(scene);
-    AddRace(scenery, AddDriveAlone(scene, kStart, "brief_drift"));
+    const Hud hud = AddDriveAlone(scene, kStart, "brief_drift");
+    AddGuide(scenery, hud);
+    AddRace(scenery, hud);
 }
 
 }  // namespace content

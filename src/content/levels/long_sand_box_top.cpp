@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr Color kRed = Color::Hex(0xE5483C), kBlue = Color::Hex(0x2F7FD0), kSandstone = Color::Hex(0xD98A52);
-constexpr Vec3 kStart{0, 0, -95};
+constexpr Vec3 kStart{0, 0, -115};
 
 /// Painted large enough to be aimed at from a kilometre up.
 Prop Bullseye() {
@@ -37,7 +37,8 @@ Prop RadarDish() {
 }
 
 void AddLaunchSite(const Scenery& scenery) {
-    scenery.Add(Road(Smoothed({{0, 0, -130}, {0, 0, -12}}, 5), {.width = 14, .kerbs = true}));
+    scenery.Add(
+        Road(Smoothed({{0, 0.03f, -150}, {0, 0.03f, -12}}, 5), {.width = 14, .thickness = 0.03f, .kerbs = true}));
     for (const float x : {-9.f, 9.f}) scenery.AddMixed({Flag(kBlue), Flag(kWhite)}, Row(5, {x, 0, -80}, {x, 0, -24}));
     scenery.AddAll(RadarDish(), {{{-48, 0, 0}, -35}, {{-78, 0, 35}, -35}, {{60, 0, 30}, 30, 1.4f}});
     scenery.Add(Building({22, 7, 14}, Color::Hex(0xF0E8DA)), {{34, 0, -40}, 20});

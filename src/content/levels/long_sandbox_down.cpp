@@ -21,7 +21,7 @@ namespace {
 constexpr Color kRock = Color::Hex(0xC8623C), kTeal = Color::Hex(0x1FB5A8);
 constexpr float kWidth = 18;
 constexpr float kTerraceLength = 60, kSlopeLength = 150;
-constexpr float kTimeLimit = 100;
+constexpr float kTimeLimit = 90;
 
 /// Each is given the middle of its terrace.
 using Obstacle = void (*)(const Scenery&, const Vec3&);

@@ -43,8 +43,7 @@ void AddValley(const Scenery& scenery) {
          .size = 840,
          .cell = 6,
          .height = MountainHeight,
-         .soils = {{Surface::Sand, kSnow, game::GroundType::Ground},
-                   {Surface::Rock, Color::Hex(0x7C869C), game::GroundType::Gravel}},
+         .soils = {{Surface::Sand, kSnow}, {Surface::Rock, Color::Hex(0x7C869C), game::GroundType::Gravel}},
          .soilAt = [](const Vec3& at, float slope) { return slope > 44 && DistanceToPath({{}, kLake}, at) > 60; }}};
     scenery.Add(
         Horizon(

@@ -52,15 +52,15 @@ void AddFerry(const Scenery& scenery, float x) {
         scenery.Add(pier.Finish("Pier"), {end.Point(kForward * 20.f), end.yaw});
     }
     AddMovingPlatform(scenery, {x, kHeight - 0.09f, -73}, {x, kHeight - 0.09f, -33}, {9, 18}, 3);
-    AddHint(scenery.Loose(), {x, kHeight, -82}, "hint_ferry");
+    AddHint(scenery.Loose(), {x, kHeight, -70}, "hint_ferry");
 }
 
 void AddRides(const Scenery& scenery, const Hud& hud) {
-    AddCatapults(scenery, hud, {{{-20, 0, -62}}, {{26, 0, 96}, 180}});
-    AddSign(scenery, {{-30, 0, -62}}, Localized("sign_catapult"), kRed, 8);
+    AddCatapults(scenery, hud, {{{0, 0, 76}}, {{-24, 0, -50}, 180}});
+    AddSign(scenery, {{-13, 0, 72}}, Localized("sign_catapult"), kRed, 8);
     AddFloatingCrates(scenery, {{0, 0, -45}}, 5);
-    AddFloatingCrates(scenery, {{-20, 0, 62}}, 6);
-    AddBreakableWall(scenery, {{0, 0, 70}}, 8, 5, kYellow);
+    AddFloatingCrates(scenery, {{-24, 0, 56}}, 6);
+    AddBreakableWall(scenery, {{26, 0, 60}}, 8, 5, kYellow);
     AddFerry(scenery, 62);
 
     // A leap over the trains.
@@ -77,8 +77,8 @@ void AddRides(const Scenery& scenery, const Hud& hud) {
 void AddPark(const Scenery& scenery) {
     scenery.Add(Ground({700, 700}, soil::kGrass));
     scenery.Add(Horizon({.radius = 270, .height = 75, .peak = Color::Hex(0x7DB86A), .roughness = 0.2f}));
-    scenery.Add(Road(RingRoad()));
-    scenery.Add(Road(Smoothed({{0, 0, -113}, {0, 0, 107}}, 5), {.width = 12}));
+    scenery.Add(Road(RingRoad(), {.thickness = 0.02f}), {kUp * 0.02f});
+    scenery.Add(Road(Smoothed({{0, 0.02f, -113}, {0, 0.02f, 68}}, 5), {.width = 12, .thickness = 0.02f}));
     AddRailway(scenery, {0, 0, kRailway}, kHalf, {-104, 0, 104});
     for (const float side : {-1.f, 1.f}) {
         const float near = kRailway + side * 12, far = side * kHalf;

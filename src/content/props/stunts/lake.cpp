@@ -66,7 +66,7 @@ void AddLake(const Scenery& scenery, const Vec3& centre, float size) {
     water._waterlineOffSet = centre.y;
     water._inWaterDragStrength = 3;
 
-    Environment::Current().fog = {.color = kMurk, .start = 0, .end = 48, .hidesSky = true};
+    Environment::Current().fog = {.color = kMurk, .start = 0, .end = 30, .hidesSky = true};
     lake.Add<game::UnterwaterFog>()._waterLine = centre.y;
 }
 

@@ -3,6 +3,7 @@
 #include "content/props/stunts/zones.h"
 #include "engine/physics/physics.h"
 
+#include "game/event_scenes/effects/motions.h"
 #include "game/event_scenes/effects/moving_props.h"
 #include "game/event_scenes/props/catapults.h"
 
@@ -18,35 +19,38 @@ constexpr Color kYellow = Color::Hex(0xFFC933);
 
 constexpr float kArmLength = 20;
 constexpr float kArmTop = 0.3f;
-constexpr float kSeat = 7;  ///< From the loose end of the arm to where the car waits.
+constexpr float kSeat = kArmLength - 3;
 
-/// It reaches back from its origin, the hinge. Cars take no harm from what has "Catapult" in its name.
+/// It reaches out from its origin, the hinge. Cars take no harm from what has "Catapult" in its name. It is so heavy
+/// that it throws a lorry nearly as far as a hatchback.
 Prop CatapultArm() {
     PropBuilder arm;
-    arm.Of(Surface::Planks, tint::kWood).SolidBox({0, -0.1f, -kArmLength / 2}, {6, 0.2f, kArmLength});
+    arm.Of(Surface::Planks, tint::kWood).SolidBox({0, -0.1f, kArmLength / 2}, {6, 0.2f, kArmLength});
+    arm.Of(Surface::Hazard).SolidBox({0, 0.7f, kArmLength + 0.4f}, {6.8f, 1.8f, 0.8f});
     arm.Of(Surface::Plain, kRed);
-    for (const float x : {-3.2f, 3.2f}) arm.SolidBox({x, 0.2f, -kArmLength / 2}, {0.4f, 0.8f, kArmLength});
-    arm.Of(Surface::Marking, kYellow).Ring({0, 0.02f, kSeat - kArmLength}, 1.9f, 2.6f);
-    arm.Tint(kRed).Ring({0, 0.02f, kSeat - kArmLength}, 0, 1.1f);
-    return arm.Finish("CatapultArm", {.mass = 2500});
+    for (const float x : {-3.2f, 3.2f}) arm.SolidBox({x, 0.2f, kArmLength / 2}, {0.4f, 0.8f, kArmLength});
+    arm.Of(Surface::Marking, kYellow).Ring({0, 0.02f, kSeat}, 1.9f, 2.6f).Tint(kRed).Ring({0, 0.02f, kSeat}, 0, 1.1f);
+    return arm.Finish("CatapultArm", {.mass = 60'000});
 }
 
 Prop CatapultBase() {
     PropBuilder base;
-    base.Of(Surface::Plain, kIron).Cylinder({3.5f, 1, kArmLength}, {4.7f, 1, kArmLength}, 2.2f, 14);
-    base.Tint(kYellow).Cylinder({4.7f, 1, kArmLength}, {5, 1, kArmLength}, 1.3f, 10).Tint(kRed);
-    for (const float z : {-5.f, 4.f}) base.Beam({5.4f, 0, kArmLength + z}, {5.4f, 6, kArmLength}, {0.6f, 0.6f});
-    base.Tint(kYellow).Sphere({5.4f, 6.3f, kArmLength}, 0.7f, 8).MirrorX();
-    for (const float x : {-4.6f, 4.6f}) base.Block({x, 1.5f, kArmLength}, {2, 3, 4.4f});
-    base.Of(Surface::Hazard).SolidBox({0, kArmTop / 2 - 0.1f, -1.6f}, {6.8f, 0.2f, 3}, {-5.7f, 0, 0});
+    base.Of(Surface::Plain, kIron).Cylinder({3.9f, 1, 0}, {5.1f, 1, 0}, 2.2f, 14);
+    base.Tint(kYellow).Cylinder({3.7f, 1, 0}, {5.3f, 1, 0}, 1.3f, 10).Tint(kRed);
+    for (const float z : {-4.f, 4.f}) base.Beam({5.7f, 0, z}, {5.7f, 6, 0}, {0.6f, 0.6f});
+    base.Tint(kYellow).Sphere({5.7f, 6.3f, 0}, 0.7f, 8).MirrorX();
+    for (const float x : {-4.9f, 4.9f}) base.Block({x, 1.5f, 0}, {2, 3, 4.4f});
+    base.Of(Surface::Hazard).SolidBox({0, kArmTop / 2 - 0.1f, -4.3f}, {6.8f, 0.2f, 8}, {-2.1f, 0, 0});
     return base.Finish("CatapultBase");
 }
 
 HingeJoint& AddArm(SceneObject& rig) {
-    SceneObject& arm = AddProp(rig, CatapultArm(), {{0, kArmTop, kArmLength}});
+    SceneObject& arm = AddProp(rig, CatapultArm(), {kUp * kArmTop});
+    arm.Get<RigidBody>()->SetUsesGravity(false).SetDrag(0).SetAngularDrag(0);
+    // The motor gathers speed all the way to the stop: a jerk would bounce the car straight up off its springs.
     auto& hinge = arm.Add<HingeJoint>();
-    hinge.SetLimits(HingeLimits{0, 38}).SetMotor({.targetSpeed = 95, .maxTorque = 6e6f});
-    hinge.SetSpring(HingeSpring{.spring = 2e5f, .damper = 6e5f}).Connect({.axis = kRight});
+    hinge.SetLimits(HingeLimits{-48, 0}).SetMotor({.targetSpeed = -120, .maxTorque = 1.9e7f});
+    hinge.SetSpring(HingeSpring{.spring = 2e7f, .damper = 3e7f}).Connect({.axis = kRight});
     return hinge;
 }
 
@@ -56,14 +60,15 @@ void AddCatapults(const Scenery& scenery, const Hud& hud, const Places& places) 
     auto& catapults = scenery.Loose().AddChild("Catapults").Add<game::Catapults>();
     catapults.butStart = AddButton(hud.play, "Launch", Localized("launch"), Tone::Accent, Icon::Bolt)
                              .Size(440, 130)
-                             .At(kCenter, {0, 170})
+                             .At(kCenter, {440, 60})
                              .OnClick(&catapults, &game::Catapults::StartMotor)
                              .Hidden();
     for (const Place& place : places) {
         scenery.Add(CatapultBase(), place);
         SceneObject& rig = AddRig(catapults.Object(), "Catapult", place);
-        SceneObject& seat = AddZone(rig, "Seat", {{0, 1.6f, kSeat}}, {4, 2, 7});
-        AddPointer(seat, kUp * 2.2f, kYellow);
+        SceneObject& seat = AddZone(rig, "Seat", {{0, 1.6f, kSeat}}, {6, 2, 5});
+        SceneObject& pointer = AddPointer(seat, {0, 30, 3.4f}, kYellow);
+        pointer.Add<game::CarAnimation>().finalPosition = seat.PointToWorld({0, 1, 3.4f});
         auto& offer = seat.Add<game::OnOffButStartCat>();
         offer.butStart = catapults.butStart;
         offer.nCatapults = static_cast<int>(catapults.hj.size());

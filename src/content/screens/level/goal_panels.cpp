@@ -86,14 +86,14 @@ Node AddLosePanel(const Hud& hud, const std::string& title) {
 }
 
 void AddBriefing(const Hud& hud, const std::string& text) {
-    const Node plate = AddShape(hud.play, "Briefing", kPanel, 20).Size(1100, 84).At(kTop, {0, -215}).Slanted();
-    AddHeading(plate, "Text", Localized(text), 38).Fill({40, 0});
+    const Node plate = AddShape(hud.play, "Briefing", kPanel, 20).Size(1000, 62).At(kTop, {0, -138}).Slanted();
+    AddHeading(plate, "Text", Localized(text), 34).Fill({40, 0});
     plate.Add<DestroyObject>().DestroyTime = 7;
 }
 
 void AddTally(const Hud& hud, Icon icon, std::function<std::string()> text) {
     const Node slot = AddNode(hud.top, "Tally").Height(76);
-    LabelOf(AddChip(slot, "Chip", icon, "").At(kCenter)).Add<Tally>().text = std::move(text);
+    LabelOf(AddChip(slot, "Chip", icon, "").Size(240, 76).At(kCenter, {0, -10})).Add<Tally>().text = std::move(text);
 }
 
 }  // namespace content
