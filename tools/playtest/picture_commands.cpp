@@ -1,3 +1,4 @@
+#include "engine/render/environment.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "tools/playtest/commands.h"
@@ -26,6 +27,7 @@ void SetQuality(const Arguments& args, Json&) {
 void AddPictureCommands(Session& session) {
     session.AddCommand("shot", Shot);
     session.AddCommand("quality", SetQuality);
+    session.AddObserver([](Json& answer) { answer["fog"] = Environment::Current().fog.enabled; });
 }
 
 }  // namespace playtest

@@ -62,7 +62,7 @@ void BuildTrailer(SceneObject& root) {
 
     trailer.TrailerConnectorPosition = root.AddChild("Hitch", kHitch);
     trailer.TrailerConnectorPosition->SetLayer(kHitchLayer);
-    trailer.TrailerConnectorPosition->Add<SphereCollider>(1.f).SetTrigger(true);
+    trailer.TrailerConnectorPosition->Add<SphereCollider>(2.5f).SetTrigger(true);
 
     trailer.DisconnectedSupportPosition = {0, 0.3f, 2.3f};
     trailer.ConnectedSupportPosition = {0, 0.62f, 2.3f};

@@ -7,7 +7,7 @@
 #include "content/props/stunts/sky_lift.h"
 #include "content/props/stunts/zones.h"
 
-// A ski jump for cars, in the middle of a mountain lake. Only with nitro does one reach the island.
+// A ski jump for cars, in the middle of a mountain lake. A slow car needs nitro to reach the island.
 namespace content {
 
 using namespace engine;
@@ -17,7 +17,7 @@ namespace {
 constexpr Color kOrange = Color::Hex(0xFF7A26), kPine = Color::Hex(0x2C7A52);
 constexpr float kWidth = 16;
 constexpr Vec3 kTower{0, 104, -330};
-constexpr Vec3 kIsland{0, 0, 345};
+constexpr Vec3 kIsland{0, 0, 252};
 constexpr float kIslandRadius = 75;
 
 Path InRun() {
@@ -68,7 +68,7 @@ void AddJump(const Scenery& scenery) {
     PropBuilder buoy;
     buoy.Of(Surface::Plain, kOrange).Lathe({{2, -1}, {2.2f, 1}, {0.5f, 2}, {0.3f, 5}}, 8);
     buoy.Tint(kWhite).Box({0, 7.5f, 0}, {13, 5.5f, 0.4f});
-    for (int metres = 50; metres <= 250; metres += 50) {
+    for (int metres = 50; metres <= 150; metres += 50) {
         for (const float x : {-32.f, 32.f}) {
             SceneObject& mark = scenery.Add(buoy.Finish("Buoy"), {{x, 0, run.back().z + metres}});
             AddLettering(mark, std::to_string(metres), {{0, 7.5f, -0.6f}}, {12, 5}, theme::kInk);
@@ -113,7 +113,7 @@ void AddIslands(const Scenery& scenery) {
                                                  .scales = {1.2f, 2},
                                                  .seed = ++seed}));
     }
-    const Places bed = Scatter({.count = 220, .centre = {0, -kLakeDepth, 150}, .size = {90, 330}, .scales = {1, 2.6f}});
+    const Places bed = Scatter({.count = 130, .centre = {0, -kLakeDepth, 90}, .size = {110, 170}, .scales = {1, 2.6f}});
     scenery.AddMixed({Rock({3, 3, 3}), Bush(Color::Hex(0x3FB070)), Bush(Color::Hex(0xE87A6A), 2)}, bed);
 }
 
@@ -135,7 +135,7 @@ void BuildBigTramplin(Scene& scene) {
     scenery.Add(HotAirBalloon(Color::Hex(0xB050E0)), {{95, 95, 130}});
 
     const Hud hud = AddDriveAlone(scene, kTower + kForward * 14.f, "brief_jump");
-    AddFinish(scenery, hud, {kIsland + Vec3{0, 1.3f, 30}}, 40, {110, 8, 90});
+    AddFinish(scenery, hud, {kIsland + kUp * 1.3f}, 40, {110, 4, 120});
 }
 
 }  // namespace content

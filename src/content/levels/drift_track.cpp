@@ -145,7 +145,7 @@ void AddRivals(Scene& scene) {
     AddRival("Nissan-Skyline-R33", "Apex", {-3, 0, -14}).Object().Add<game::RaceAIControl>();
 
     auto drifter = std::make_shared<game::DriftAIConfigAsset>();
-    drifter->AIConfig = {.MaxSpeed = 40, .MinSpeed = 18, .LookAngleSppedFactor = 24};
+    drifter->AIConfig = {.MaxSpeed = 40, .MinSpeed = 21, .LookAngleSppedFactor = 24};
     SceneObject& slider = AddRival("Supra", "Smoke", {-3, 0, -26}).Object();
     slider.Add<DriftCar>();
     slider.Add<game::DriftAIControl>().AIConfigAsset = drifter;

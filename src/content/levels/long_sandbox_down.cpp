@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kRock = Color::Hex(0xC8623C), kTeal = Color::Hex(0x1FB5A8);
+constexpr Color kRock = Color::Hex(0xB4664A), kTeal = Color::Hex(0x1FB5A8);
 constexpr float kWidth = 18;
 constexpr float kTerraceLength = 60, kSlopeLength = 150;
 constexpr float kTimeLimit = 90;
@@ -132,14 +132,16 @@ float CanyonHeight(const Vec3& at) {
 }
 
 void AddCanyon(const Scenery& scenery) {
-    const Land land{scenery,
-                    {.centre = kForward * 680.f,
-                     .size = 1760,
-                     .cell = 11,
-                     .height = CanyonHeight,
-                     .soils = {{Surface::Sand, Color::Hex(0xE8A868), game::GroundType::Desert},
-                               {Surface::Rock, kRock, game::GroundType::Gravel}},
-                     .soilAt = [](const Vec3&, float slope) { return slope > 24; }}};
+    const Land land{
+        scenery,
+        {.centre = kForward * 680.f,
+         .size = 1760,
+         .cell = 11,
+         .height = CanyonHeight,
+         .soils = {{Surface::Sand, Color::Hex(0xE8A868), game::GroundType::Desert},
+                   {Surface::Rock, kRock, game::GroundType::Gravel},
+                   {Surface::Rock, Color::Hex(0xD09070), game::GroundType::Gravel}},
+         .soilAt = [](const Vec3& at, float slope) { return slope < 24 ? 0 : 1 + (Repeat(at.y, 34) < 12); }}};
     const auto aside = [](float metres) {
         return [=](const Vec3& at) { return std::abs(at.x - RoadAt(at.z).x) > metres; };
     };

@@ -31,8 +31,8 @@ float MountainHeight(const Vec3& at) {
     if (Distance(WithY(at, 0), kHole) < kHoleRadius + 8) return -9;
     const float face = kSummit * Square(1 - Clamp01(std::abs(at.z) / kFoot));
     const float offTheRun =
-        std::min(DistanceToPath({{}, kLake}, at) - 45, Distance(WithY(at, 0), kLake) - kLakeRadius - 25);
-    const float flanks = SmoothStep(0, 1, offTheRun / 170) * (70 + 130 * Swell(at, 110) + 30 * Swell(at, 35, 1));
+        std::min(DistanceToPath({-kLake, kLake}, at) - 45, Distance(WithY(at, 0), kLake) - kLakeRadius - 25);
+    const float flanks = SmoothStep(0, 1, offTheRun / 170) * (50 + 100 * Swell(at, 110) + 30 * Swell(at, 35, 1));
     return Lerp(face, face * 0.3f, offTheRun / 170) + flanks - 0.15f;
 }
 
@@ -47,7 +47,7 @@ void AddValley(const Scenery& scenery) {
          .soilAt = [](const Vec3& at, float slope) { return slope > 44 && DistanceToPath({{}, kLake}, at) > 60; }}};
     scenery.Add(
         Horizon(
-            {.radius = 400, .depth = 300, .height = 330, .foot = Color::Hex(0x8C98B2), .peak = kSnow, .roughness = 1}),
+            {.radius = 400, .depth = 300, .height = 150, .foot = Color::Hex(0x8C98B2), .peak = kSnow, .roughness = 1}),
         {kForward * 290.f});
     scenery.Add(UnseenWall(Arc(kForward * 290.f, 380, 0, 360, 24), 400));
 
@@ -95,8 +95,8 @@ void AddStone(const Scenery& scenery, const Vec3& place) {
     granite.Tube({{0, 1.5f, 0.8f}, {0, 2.2f, 0.7f}, {0, 2.3f, -1}}, 0.22f);
     SceneObject& stone = scenery.Add(granite.Finish("Stone", {.solid = Solid::Hull, .mass = 120}), {place});
     stone.SetTag(std::string{game::kEnemyTag});
-    stone.Get<Collider>()->SetMaterial({.friction = 0.05f, .frictionMix = PhysicsMaterial::Mix::Minimum});
-    stone.Get<RigidBody>()->SetDrag(0.5f);
+    stone.Get<Collider>()->SetMaterial({0.03f, 0.5f, PhysicsMaterial::Mix::Minimum, PhysicsMaterial::Mix::Maximum});
+    stone.Get<RigidBody>()->SetDrag(0.35f);
 
     auto& marker = AddPointer(stone, kUp * 3.5f, theme::kAccent).Add<game::Missiles::FaceCameraFrezeRotation>();
     marker._target = stone;

@@ -10,6 +10,7 @@
 #include "content/props/stunts/rides.h"
 #include "content/props/stunts/zones.h"
 #include "game/event_scenes/effects/motions.h"
+#include "game/event_scenes/goals/level_goals.h"
 
 // A stunt park, cut in two by a railway. Catapults and ramps throw cars across it.
 namespace content {
@@ -52,7 +53,7 @@ void AddFerry(const Scenery& scenery, float x) {
         scenery.Add(pier.Finish("Pier"), {end.Point(kForward * 20.f), end.yaw});
     }
     AddMovingPlatform(scenery, {x, kHeight - 0.09f, -73}, {x, kHeight - 0.09f, -33}, {9, 18}, 3);
-    AddHint(scenery.Loose(), {x, kHeight, -70}, "hint_ferry");
+    AddHint(scenery.Loose(), {x, kHeight, -66}, "hint_ferry");
 }
 
 void AddRides(const Scenery& scenery, const Hud& hud) {
@@ -80,6 +81,9 @@ void AddPark(const Scenery& scenery) {
     scenery.Add(Road(RingRoad(), {.thickness = 0.02f}), {kUp * 0.02f});
     scenery.Add(Road(Smoothed({{0, 0.02f, -113}, {0, 0.02f, 68}}, 5), {.width = 12, .thickness = 0.02f}));
     AddRailway(scenery, {0, 0, kRailway}, kHalf, {-104, 0, 104});
+    SceneObject& exit = scenery.Loose().AddChild("TunnelExit", kStart + kUp);
+    for (const Place& tunnel : Within({{0, 6, kRailway}}, Ring(2, kHalf + 6, 90)))
+        AddZone(scenery.Loose(), "Tunnel", tunnel, {30, 11, 6}).Add<game::RespawnZone>().RespawnPoint = exit;
     for (const float side : {-1.f, 1.f}) {
         const float near = kRailway + side * 12, far = side * kHalf;
         const Path fence = Smoothed({{-kHalf, 0, near},

@@ -6,6 +6,7 @@
 #include "game/event_scenes/effects/motions.h"
 #include "game/event_scenes/effects/moving_props.h"
 #include "game/event_scenes/props/catapults.h"
+#include "game/vehicle/vehicle_layers.h"
 
 namespace content {
 
@@ -47,6 +48,7 @@ Prop CatapultBase() {
 HingeJoint& AddArm(SceneObject& rig) {
     SceneObject& arm = AddProp(rig, CatapultArm(), {kUp * kArmTop});
     arm.Get<RigidBody>()->SetUsesGravity(false).SetDrag(0).SetAngularDrag(0);
+    arm.SetLayer(game::kVehicleLayer);  // The camera looks through it, instead of dodging into the car.
     // The motor gathers speed all the way to the stop: a jerk would bounce the car straight up off its springs.
     auto& hinge = arm.Add<HingeJoint>();
     hinge.SetLimits(HingeLimits{-48, 0}).SetMotor({.targetSpeed = -120, .maxTorque = 1.9e7f});

@@ -9,6 +9,7 @@
 
 #include "game/event_scenes/effects/scene_looks.h"
 #include "game/event_scenes/props/sky_drop.h"
+#include "game/vehicle/camera/camera_controller.h"
 
 namespace content {
 
@@ -20,8 +21,17 @@ constexpr Color kGlow = Color::Hex(0x58E0FF);
 constexpr Color kRed = Color::Hex(0xE5483C);
 constexpr float kDeckSize = 72;
 
-/// A white-out that clears while the fall begins.
+/// A white-out that clears while the fall begins. Behind it the camera is set for falling: it looks further down, and
+/// leads the car, which at 500 km/h would drop out of the picture.
 class Mist : public Component {
+    void OnEnable() override {
+        for (game::CameraPreset& view : game::CameraController::Instance->CameraPresets) {
+            if (view.IsFirstPerson) continue;
+            view.DefaultRotation.x = 14;
+            view.VelocityMultiplier = 0.8f / view.SetPositionSpeed;
+        }
+    }
+
     void OnFrame() override {
         float& alpha = Object().Get<ui::Image>()->color.a;
         alpha = MoveTowards(alpha, 0, Clock::Delta() / 2);

@@ -19,13 +19,13 @@ SceneObject& AddZone(SceneObject& parent, std::string name, const Place& centre,
 }
 
 void AddHint(SceneObject& parent, const Vec3& place, const std::string& key) {
-    SceneObject& zone = AddZone(parent, "Hint", {place + kUp * 2.f}, {12, 3, 6});
+    SceneObject& zone = AddZone(parent, "Hint", {place + kUp * 2.f}, {12, 3, 12});
     SceneObject& billboard = zone.AddChild("Billboard", kUp * 1.8f);
     billboard.Add<game::Missiles::FaceCamera>();
     const Node canvas = AddWorldCanvas(billboard, "Face", {1200, 260}, 0.01f);
     auto& hint = zone.Add<game::DisappearingText>();
     hint.Text = AddHeading(canvas, "Words", Localized(key), 96).Fill().Wrapped().Outlined();
-    hint.DisappearTime = 1.5f;
+    hint.DisappearTime = 0.7f;
 }
 
 SceneObject& AddPointer(SceneObject& parent, const Vec3& place, const Color& color) {

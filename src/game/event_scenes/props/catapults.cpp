@@ -12,13 +12,16 @@ void Catapults::StartMotor() { StartRoutine(Throw()); }
 Routine Catapults::Throw() {
     constexpr float kFuseSeconds = 1;
     constexpr float kRaisedSeconds = 10;
-    Trigger.at(VarStatic::nCatapults)->SetActive(false);
+    const Ref<SceneObject> seat = Trigger.at(VarStatic::nCatapults);
+    seat->SetActive(false);
     butStart->SetActive(false);
     co_await Seconds(kFuseSeconds);
-    hj.at(VarStatic::nCatapults)->SetMotorOn(true);
+    // By the end the player may be on another catapult, which must not leave this one raised for good.
+    const Ref<HingeJoint> arm = hj.at(VarStatic::nCatapults);
+    arm->SetMotorOn(true);
     co_await Seconds(kRaisedSeconds);
-    hj.at(VarStatic::nCatapults)->SetMotorOn(false);
-    Trigger.at(VarStatic::nCatapults)->SetActive(true);
+    arm->SetMotorOn(false);
+    seat->SetActive(true);
 }
 
 void OnOffButStartCat::OnTriggerBegin(Collider& other) {
