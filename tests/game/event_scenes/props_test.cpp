@@ -158,6 +158,7 @@ TEST_F(Props, TheCatapultThatACarStandsOnThrowsIt) {
     EXPECT_FALSE(catapults.butStart->IsActive());
     EXPECT_GT(car.body.Position().y, 10);
     EXPECT_NEAR(catapults.hj[0]->Angle(), 0, 1);
+    VarStatic::nCatapults = 0;  // The car has reached the other one.
     RunSeconds(12);
     EXPECT_NEAR(catapults.hj[1]->Angle(), 0, 2);
     EXPECT_TRUE(catapults.Trigger[1]->IsActive());
