@@ -58,8 +58,9 @@ public:
 
     void LeaveLevel() {
         const auto isOut = [&](const Json& look) {
-            if (look["scene"] != "Menu") Try(CanTap("Garage") ? "tap Garage" : "tap Pause");
-            return look["scene"] == "Menu";
+            if (look["scene"] == "Menu") return true;
+            Try(CanTap("Garage") ? "tap Garage" : "tap Pause");
+            return false;
         };
         EXPECT_TRUE(WaitUntil(isOut, 60)) << Look()["controls"];
         Do("until-scene Menu");
@@ -234,7 +235,7 @@ TEST(Garage, AKillDuringPurchasesNeverTakesMoneyWithoutGivingTheGoods) {
 /// Closes whatever is open. False when that does not lead back to the garage.
 bool FindTheGarage(Customer& player) {
     const auto isHome = [&](const Json& look) {
-        if (look["scene"] != "Menu") player.LeaveLevel();
+        if (look["scene"] != "Menu" && !player.CanTap("Cancel")) player.LeaveLevel();
         for (const char* exit : {"Cancel", "OK", "Close", "Back"}) player.Try(fmt::format("tap {}", exit));
         return player.CanTap("Tabs/Cars");
     };
