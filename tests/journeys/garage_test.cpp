@@ -59,7 +59,7 @@ public:
     void LeaveLevel() {
         const auto isOut = [&](const Json& look) {
             if (look["scene"] == "Menu") return true;
-            Try(CanTap("Garage") ? "tap Garage" : "tap Pause");
+            Try(CanTap("Garage") ? "tap Garage" : CanTap("Cancel") ? "tap Cancel" : "tap Pause");
             return false;
         };
         EXPECT_TRUE(WaitUntil(isOut, 60)) << Look()["controls"];
@@ -80,7 +80,8 @@ Json Fittings(const Json& car) {
 
 TEST(Garage, APlayerEarnsBuysTunesPaintsAndDrivesACarAndFindsItAllKept) {
     Customer player;
-    player.Tap("Items/Sparrow");
+    player.TapAll({"Items/Sparrow", "WatchForCar"});  // Too soon for an advert.
+    player.ExpectNoErrors();
     EXPECT_FALSE(player.CanTap("Car/Play"));
     player.WatchAdvert("WatchForCar");
     EXPECT_TRUE(player.CanTap("Car/Play"));
@@ -235,7 +236,7 @@ TEST(Garage, AKillDuringPurchasesNeverTakesMoneyWithoutGivingTheGoods) {
 /// Closes whatever is open. False when that does not lead back to the garage.
 bool FindTheGarage(Customer& player) {
     const auto isHome = [&](const Json& look) {
-        if (look["scene"] != "Menu" && !player.CanTap("Cancel")) player.LeaveLevel();
+        if (look["scene"] != "Menu") player.LeaveLevel();
         for (const char* exit : {"Cancel", "OK", "Close", "Back"}) player.Try(fmt::format("tap {}", exit));
         return player.CanTap("Tabs/Cars");
     };

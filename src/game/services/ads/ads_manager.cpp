@@ -20,6 +20,9 @@ using enum QelDebug;
 
 constexpr float kStartDelay = 5;
 
+/// The menu is up before the service is, and a quick player may ask for an advert meanwhile.
+bool awaitsStart = false;
+
 // Completion empties the failure list before the closing comes, and closing empties the success list.
 SafeEvent<> rewardedSuccessfulOnceEvent;
 SafeEvent<> rewardedFailOnceEvent;
@@ -116,10 +119,12 @@ void AdsManager::onMediationInitialized(Handler<const AdStartReport&> listener) 
 void AdsManager::AwakeManager() {
     AwakeStatic::Done();
     Debug::SetEnabled(ADS, AdService::Options().debugMode);
+    awaitsStart = true;
     DelayedCallHandler::DelayedCallScaled(CreateManager, kStartDelay, /*undestroyable=*/true);
 }
 
 void AdsManager::CreateManager() {
+    awaitsStart = false;
     if (HasManager()) return;
     if (QelSettings::settings().interstitial_ad_startup_delay) AdService::RestartInterstitialInterval();
     AdService::Options().allowInterstitialsForCheapVideo = true;
@@ -180,7 +185,8 @@ bool AdsManager::ShowInternal(AdFormat type) {
         return true;
     }
     if (!HasManager()) {
-        Debug::Error(ADS, fmt::format("Show {} failed: Ads Manager bridge not created", NameOf(type)));
+        const auto report = awaitsStart ? Debug::Warning : Debug::Error;
+        report(ADS, fmt::format("Show {} failed: Ads Manager bridge not created", NameOf(type)));
         return false;
     }
     if (!AdService::IsReady(type)) {
