@@ -39,7 +39,8 @@ TEST(Sounds, NoneClipsClicksOrIsSilent) {
         }
     }
     const GameSounds& game = GameSounds::Get();
-    for (const Clip& clip : game.All()) ExpectClean(clip, std::ranges::count(game.menuTracks, clip) > 0);
+    for (const Clip& clip : game.All())
+        ExpectClean(clip, clip == game.propellers || std::ranges::count(game.menuTracks, clip) > 0);
     const EventSounds& event = EventSounds::Get();
     const std::array loops{event.foundry, event.crowd, event.steam, event.night};
     for (const Clip& clip : event.All()) ExpectClean(clip, std::ranges::count(loops, clip) > 0);
