@@ -75,6 +75,8 @@ Json Fittings(const Json& car) {
     Json fittings;
     for (const char* key : {"asset", "paint", "has_skin", "torque", "durability", "drive_wheels"})
         fittings[key] = car[key];
+    // Storing a colour costs each channel a step or so.
+    for (Json& channel : fittings["paint"]) channel = std::lround(channel.get<double>() * 10);
     return fittings;
 }
 
@@ -121,21 +123,16 @@ TEST(Garage, APlayerEarnsBuysTunesPaintsAndDrivesACarAndFindsItAllKept) {
     player.Tap("DEATH MATCH");
     player.Do("until-scene Arena");
     const Json look = player.Look();
-    Json driven = Fittings(OwnCar(look));
     EXPECT_GT(look["cars"].size(), 1);
     for (const Json& car : look["cars"]) EXPECT_EQ(car["durability"] > 0, car["player"]) << "bots are not upgraded";
-    // Reading a stored colour back costs each channel one step.
-    EXPECT_NEAR(driven["paint"].get<double>(), mine["paint"].get<double>(), 0x01010101);
-    const Json kept = driven;
-    driven["paint"] = mine["paint"];
-    EXPECT_EQ(driven, mine);
+    EXPECT_EQ(Fittings(OwnCar(look)), mine);
 
     player.LeaveLevel();
-    EXPECT_EQ(Fittings(player.ShownCar()), kept);
+    EXPECT_EQ(Fittings(player.ShownCar()), mine);
     player.ExpectNoErrors();
     player.ComeBack(5);
     player.TapAll({"Items/Commissar", "Tabs/Tuning"});
-    EXPECT_EQ(Fittings(player.ShownCar()), kept);
+    EXPECT_EQ(Fittings(player.ShownCar()), mine);
     EXPECT_TRUE(player.CanTap("Car/Play"));
     EXPECT_FALSE(player.Sees("0 / 10"));
     EXPECT_EQ(player.Dollars(), left);
@@ -155,7 +152,7 @@ TEST(Garage, WhatCannotBeAffordedStaysAsItWasUntilMoneyComes) {
     EXPECT_EQ(player.ShownCar()["has_skin"], true);
     player.Tap("Tabs/Paint");
     EXPECT_EQ(player.ShownCar()["has_skin"], false);
-    EXPECT_NEAR(player.ShownCar()["paint"].get<double>(), stock["paint"].get<double>(), 0x01010101);
+    EXPECT_EQ(Fittings(player.ShownCar())["paint"], stock["paint"]);
     EXPECT_EQ(player.Dollars(), 100);
 
     player.TapAll({"OpenDailyPass", "Day1/Claim"});

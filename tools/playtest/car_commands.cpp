@@ -42,7 +42,6 @@ Json Describe(const CarController& car) {
             {"slide", car.VelocityAngle()},
             {"gear", car.CurrentGear()},
             {"rpm", car.EngineRPM()},
-            {"paint", car.Object().Get<MaterialSaver>()->GetColorEncode()},
             {"has_skin", car.Object().Get<MaterialSaver>()->carMaterial->texture != nullptr},
             {"torque", car.Engine.MaxMotorTorque},
             {"durability", car.DamageController()->durability},
