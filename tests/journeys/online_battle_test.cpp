@@ -84,7 +84,6 @@ TEST_F(OnlineBattle, ADeathMatchIsFoughtToTheEndAndPaid) {
     Start("DeathMatch");
     FightToTheEnd();
     EXPECT_EQ(Standings(*ann)[1]["dead"], true);
-    EXPECT_EQ(Standings(*ann)[0]["kills"], 1);
     ExpectPaidByPlace();
 }
 

@@ -46,7 +46,7 @@ TEST(OnlineRooms, FourShareARoomAndSeeEachOthersCars) {
     Party party;
     Player& ann = party.Add("Ann", {}, {"Tabs/Paint", "Colours/2", "Tabs/Cars"});
     Player& bob = party.Add("Bob", {}, {"Tabs/Paint", "Colours/7", "Tabs/Cars"});
-    Player& cat = party.Add("Cat", {}, {"NextCar"});
+    Player& cat = party.Add("Cat", {}, {"Items/Commissar", "BuyCar"});
     party.CreateRoom(ann, "Arena", "Yard", "sesame");
     party.JoinRoom(bob, "Yard", "sesame");
 
