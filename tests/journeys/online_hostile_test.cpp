@@ -70,6 +70,13 @@ protected:
         Until("Mallory to connect", [&] { return mallory.IsReady(); });
     }
 
+    void MatchWith(Player& victim) {
+        party.Search(victim, "Arena", "DeathMatch");
+        Connect();
+        mallory.JoinRandomRoom({.lobby = game::NetworkManager::customLobby, .filter = "C0 = 'DeathMatch'"});
+        Until("Mallory to join", [&] { return mallory.InRoom(); });
+    }
+
     void Send(EventType code, Payload data) { mallory.SendEvent(static_cast<std::uint8_t>(code), std::move(data)); }
     int OwnViewId() const { return mallory.PlayerNumber() * kViewIdsPerPlayer + 1; }
 
@@ -166,10 +173,7 @@ TEST_F(HostileClient, ChangesNobodysCarInFreePlay) {
 
 TEST_F(HostileClient, NeitherStartsAMatchAloneNorChangesItsScore) {
     Player& ann = party.Add("Ann");
-    party.Search(ann, "Arena", "DeathMatch");
-    Connect();
-    mallory.JoinRandomRoom({.lobby = game::NetworkManager::customLobby, .filter = "C0 = 'DeathMatch'"});
-    Until("Mallory to join", [&] { return mallory.InRoom(); });
+    MatchWith(ann);
 
     for (const int number : {2, 2, 1, 3}) Send(EventType::PRESS_READY, {number});
     Send(EventType::START_LEVEL, {});
@@ -183,4 +187,21 @@ TEST_F(HostileClient, NeitherStartsAMatchAloneNorChangesItsScore) {
     Spawn();
     Until("the start", [&] { return ann.Look()["battle"].is_object() && ann.Look()["battle"]["started"]; });
     ExpectHarmless({&ann});
+}
+
+TEST_F(HostileClient, WhoTakesAPlayersNameAtTheLastMomentMakesThemChooseAnotherInTheLevel) {
+    Player& ann = party.Add("Ann");
+    MatchWith(ann);
+    mallory.SetNickname("Ann");
+    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
+    party.Tap(ann, "Ready");
+    Until("the warning", [&] { return ann.CanTap("NicknameTaken/Frame/Confirm"); });
+    party.Type(ann, "Nickname", "Anna");
+    party.Tap(ann, "NicknameTaken/Frame/Confirm");
+    EXPECT_EQ(OwnCar(ann.Look())["name"], "Anna");
+
+    mallory.Disconnect();
+    Until("the end", [&] { return ann.Look()["battle"]["over"] == true; });
+    EXPECT_EQ(ann.Look()["battle"]["standings"][0]["name"], "Anna");
+    ann.ExpectNoErrors();
 }

@@ -2,6 +2,7 @@
 
 #include "tests/support/party.h"
 
+using namespace std::string_literals;
 using test::CarNamed;
 using test::Json;
 using test::OwnCar;
@@ -27,6 +28,17 @@ void LeaveRoom(Party& party, Player& player) {
     party.Until("the lobby", [&] { return player.CanTap("Modes/Sandbox"); });
 }
 
+void Paint(Player& player, const std::string& swatch) {
+    for (const std::string& target : {"Tabs/Paint"s, "Colours/" + swatch, "Tabs/Cars"s}) player.Tap(target);
+}
+
+void EarnAnotherCar(Player& player) {
+    player.Wait(8);  // For the advert service.
+    player.Tap("Items/Sparrow");
+    player.Tap("WatchForCar");
+    player.WaitUntil([&](const Json&) { return player.CanTap("Car/Play"); }, 40);
+}
+
 /// As near as a byte for each channel can say.
 bool HaveOnePaint(const Json& a, const Json& b) {
     return std::ranges::equal(a["paint"], b["paint"], [](double x, double y) { return std::abs(x - y) < 0.01; });
@@ -44,9 +56,9 @@ void StartFreePlay(Party& party, const std::vector<Player*>& players) {
 
 TEST(OnlineRooms, FourShareARoomAndSeeEachOthersCars) {
     Party party;
-    Player& ann = party.Add("Ann", {}, {"Tabs/Paint", "Colours/2", "Tabs/Cars"});
-    Player& bob = party.Add("Bob", {}, {"Tabs/Paint", "Colours/7", "Tabs/Cars"});
-    Player& cat = party.Add("Cat", {}, {"Items/Commissar", "BuyCar"});
+    Player& ann = party.Add("Ann", {}, [](Player& player) { Paint(player, "2"); });
+    Player& bob = party.Add("Bob", {}, [](Player& player) { Paint(player, "7"); });
+    Player& cat = party.Add("Cat", {}, EarnAnotherCar);
     party.CreateRoom(ann, "Arena", "Yard", "sesame");
     party.JoinRoom(bob, "Yard", "sesame");
 
@@ -58,6 +70,7 @@ TEST(OnlineRooms, FourShareARoomAndSeeEachOthersCars) {
     AwaitText(party, ann, "Cat");
     party.Tap(ann, "Start");
     party.AwaitCars("Arena");
+    party.Play(2);  // A car that has just come cannot be hurt.
     party.Ram(ann, bob);
 
     Player& dan = party.Add("Dan");
@@ -189,6 +202,13 @@ TEST(OnlineRooms, RefusalsAreExplainedAndAVanishedRoomIsMadeAgain) {
     EXPECT_EQ(ann.Look()["room"], nullptr);
     ann.ExpectNoErrors();
     bob.ExpectNoErrors();
+}
+
+TEST(OnlineRooms, TwoWhoSearchAtTheSameMomentFindEachOther) {
+    Party party;
+    for (Player* player : {&party.Add("Ann"), &party.Add("Bob")}) player->Do("tap Search");
+    party.UntilAll("one room",
+                   [](const Json& look) { return look["room"].is_object() && look["room"]["players"] == 2; });
 }
 
 TEST(OnlineRooms, ATakenNicknameMustBeChanged) {

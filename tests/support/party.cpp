@@ -24,12 +24,12 @@ void Party::RestartRelay() {
 }
 
 Player& Party::Add(const std::string& nickname, std::vector<std::string> arguments,
-                   const std::vector<std::string>& garageTaps) {
+                   const std::function<void(Player&)>& inGarage) {
     arguments.insert(arguments.begin(), {"--set", "relay.address=" + RelayAddress(), "--set", "device.language=en",
                                          "--seed", std::to_string(_players.size() + 1)});
     Player& player = _players.emplace_back(arguments);
     player.Do("until-scene Menu");
-    for (const std::string& target : garageTaps) player.Tap(target);
+    if (inGarage) inGarage(player);
     Welcome(player);
     OpenLobby(player);
     Type(player, "Nickname", nickname);

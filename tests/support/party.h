@@ -19,9 +19,9 @@ public:
     /// On the same port.
     void RestartRelay();
 
-    /// Somebody new, in the lobby under this nickname. The arguments go to the tool; the taps are made in the garage.
+    /// Somebody new, in the lobby under this nickname. The arguments go to the tool; `inGarage` is played first.
     Player& Add(const std::string& nickname, std::vector<std::string> arguments = {},
-                const std::vector<std::string>& garageTaps = {});
+                const std::function<void(Player&)>& inGarage = {});
     /// Their game stands still until they are welcomed back, and may be quit or killed.
     void Dismiss(Player& player) { std::erase(_playing, &player); }
     void Welcome(Player& player) { _playing.push_back(&player); }

@@ -52,6 +52,7 @@ template <typename Change>
 void ButtleCarContainer::Update(Change change) {
     if (!IsUpdateStat()) return;
     change();
+    _name = _carController->Nickname()->Name();  // Online, its player may have had to take another.
     SendReqest();
 }
 

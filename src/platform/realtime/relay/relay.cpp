@@ -120,6 +120,10 @@ void Relay::Serve(Client& client, const CreateRoom& request) {
     if (client.room || request.name.empty() || maxPlayers < 1 || maxPlayers > kMaxRoomPlayers) {
         return Refuse(client, Refusal::NotAllowed);
     }
+    // Two who search at the same moment both find nothing, and would each wait in a room of their own.
+    if (const auto search = std::exchange(client.failedSearch, {}); search && search->lobby == client.lobby) {
+        if (HostedRoom* room = FindMatch(client, *search)) return Seat(client, *room);
+    }
     if (FindRoom(client, request.name)) {
         return request.joinIfExists ? Serve(client, JoinRoom{.name = request.name})
                                     : Refuse(client, Refusal::NameTaken);
@@ -147,11 +151,15 @@ void Relay::Serve(Client& client, const JoinRoom& request) {
 }
 
 void Relay::Serve(Client& client, const JoinRandomRoom& request) {
-    const MatchRequest& match = request.match;
     if (client.room) return Refuse(client, Refusal::NotAllowed);
-    const auto filter = MatchFilter::Parse(match.filter);
-    if (!filter) return Refuse(client, Refusal::BadFilter);
+    if (!MatchFilter::Parse(request.match.filter)) return Refuse(client, Refusal::BadFilter);
+    if (HostedRoom* room = FindMatch(client, request.match)) return Seat(client, *room);
+    if (request.match.lobby.kind == LobbyKind::Filtered) client.failedSearch = request.match;
+    Refuse(client, Refusal::NoMatch);
+}
 
+HostedRoom* Relay::FindMatch(const Client& client, const MatchRequest& match) {
+    const auto filter = MatchFilter::Parse(match.filter);
     // The fullest room wins, so that battles start as soon as they can.
     HostedRoom* best = nullptr;
     int mostPlayers = 0;
@@ -167,7 +175,7 @@ void Relay::Serve(Client& client, const JoinRandomRoom& request) {
             mostPlayers = listing.playerCount;
         }
     }
-    best ? Seat(client, *best) : Refuse(client, Refusal::NoMatch);
+    return best;
 }
 
 void Relay::Serve(Client& client, const RejoinRoom& request) {
@@ -208,6 +216,7 @@ void Relay::Seat(Client& client, HostedRoom& room, int number) {
     const Ticket ticket = std::uniform_int_distribution<Ticket>()(_entropy);
     client.lobby.reset();
     client.delayedJoin.reset();
+    client.failedSearch.reset();
     client.room = &room;
     client.number = room.Admit(client.peer, client.nickname, ticket, number);
     NoteChange(client, room);

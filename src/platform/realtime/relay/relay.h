@@ -35,6 +35,7 @@ private:
         HostedRoom* room = nullptr;
         int number = 0;
         std::optional<wire::JoinRoom> delayedJoin;
+        std::optional<MatchRequest> failedSearch;  ///< Tried once more before it makes a room.
     };
 
     using RoomKey = std::pair<std::string, std::string>;  ///< Game version and name.
@@ -60,6 +61,8 @@ private:
     void Serve(Client& client, const RoomRequest& request);
 
     HostedRoom* FindRoom(const Client& client, const std::string& name);
+    /// The filter must be sound.
+    HostedRoom* FindMatch(const Client& client, const MatchRequest& match);
     void Seat(Client& client, HostedRoom& room, int number = 0);
     void Unseat(Client& client, bool mayReturn);
     void NoteChange(const Client& client, const HostedRoom& room);
