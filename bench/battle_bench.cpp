@@ -18,7 +18,7 @@ constexpr double kFrameMilliseconds = 1000.0 / 60;
 /// The whole game at 1280 x 720, in a process of its own so that its memory can be told.
 class Game {
 public:
-    explicit Game(bool drawn) : _process(Command(drawn)) { Do("until-scene Menu"); }
+    Game() : _process({test::Program("crumple-playtest"), "--data-dir", _folder.Path()}) { Do("until-scene Menu"); }
 
     json Do(const std::string& command) {
         _process.WriteLine(command);
@@ -48,12 +48,6 @@ public:
     }
 
 private:
-    std::vector<std::string> Command(bool drawn) const {
-        std::vector<std::string> command{test::Program("crumple-playtest"), "--data-dir", _folder.Path()};
-        if (drawn) command.emplace_back("--draw");
-        return command;
-    }
-
     test::TempFolder _folder;
     test::ChildProcess _process;
 };
@@ -69,16 +63,19 @@ double Measure(benchmark::State& state, Game& game, int seconds) {
 
 /// Four minutes of eight cars in the arena.
 void BattleUndrawn(benchmark::State& state) {
-    Game game{false};
+    Game game;
     game.Start(*content::FindLevel("Arena"));
     state.counters["times_real_time"] = kFrameMilliseconds / Measure(state, game, 240);
 }
 BENCHMARK(BattleUndrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void Drawn(benchmark::State& state, const LevelInfo* level, int quality, int seconds) {
-    Game game{true};
+    Game game;
     game.Do(fmt::format("quality {}", quality));
     state.counters["build_ms"] = game.Start(*level);
+    game.Do("draw");
+    // It paints the textures and compiles the shaders.
+    state.counters["first_frame_ms"] = game.Do("wait 0.5")["worst_frame_ms"].get<double>();
     state.counters["frames_a_second"] = 1000 / Measure(state, game, seconds);
 }
 

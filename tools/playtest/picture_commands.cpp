@@ -26,6 +26,7 @@ void SetQuality(const Arguments& args, Json&) {
 
 void AddPictureCommands(Session& session) {
     session.AddCommand("shot", Shot);
+    session.AddCommand("draw", [](const Arguments&, Json&) { Renderer::DrawEveryFrame(); });
     session.AddCommand("quality", SetQuality);
     session.AddObserver([](Json& answer) { answer["fog"] = Environment::Current().fog.enabled; });
 }

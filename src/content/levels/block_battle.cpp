@@ -95,9 +95,9 @@ void AddSkyscape(const Scenery& scenery) {
         scenery.AddMixed({PineTree(Color::Hex(0x49A98A)), LeafTree(Color::Hex(0xFFB0C8), ++number)},
                          Within({islet.position, islet.yaw, 1.7f}, Ring(3, 4.5f)));
     }
-    const auto isClear = [](const Vec3& point) { return Length(WithY(point, 0)) > 190; };
-    scenery.AddMixed({Cloud(Color::Hex(0xFFE3DA), 1), Cloud(Color::Hex(0xFFCFCB), 2)}, Scatter({.count = 44,
-                                                                                                .centre = {0, -52, 0},
+    const auto isClear = [](const Vec3& point) { return Length(WithY(point, 0)) > 170; };
+    scenery.AddMixed({Cloud(Color::Hex(0xFFE3DA), 1), Cloud(Color::Hex(0xFFCFCB), 2)}, Scatter({.count = 60,
+                                                                                                .centre = {0, -42, 0},
                                                                                                 .size = Vec2(900),
                                                                                                 .spacing = 80,
                                                                                                 .scales = {2, 4},
@@ -129,7 +129,9 @@ SceneObject& AddBridge(Scene& scene, FirstReachTargetCompetition& race) {
 }  // namespace
 
 void BuildBlockBattle(Scene& scene) {
-    SetSky(Sky::Sunset, 800);
+    Environment& air = SetSky(Sky::Sunset, 800);
+    air.sun.elevation = 36;
+    air.skyLight = Color::Hex(0xB9BBDD);
     const Scenery scenery{scene};
     AddFinishIsland(scenery);
     AddSkyscape(scenery);

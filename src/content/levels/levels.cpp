@@ -55,12 +55,12 @@ const LevelInfo kLevels[]{
      .build = BuildGift,
      .kind = LevelKind::Event,
      .mode = CompetitionType::CollectItems,
-     .card = {.eye = {14, 3.2f, -36}, .target = {-4, 13, 60}, .car = Place{{14, 0, -26}, 215}, .fieldOfView = 56}},
+     .card = {.eye = {2, 3, -32}, .target = {10, 13, 60}, .car = Place{{5.5f, 0, -22.5f}, 230}, .fieldOfView = 56}},
     {.scene = Scenes::BlockBattle,
      .build = BuildBlockBattle,
      .kind = LevelKind::Event,
      .mode = CompetitionType::FirstReachTarget,
-     .card = {.eye = {128, 24, -60}, .target = {40, 0, 90}, .car = Place{{108, 0, -34}, 235}}},
+     .card = {.eye = {119, 5.5f, 58}, .target = {40, 2, 170}, .car = Place{{109, 0, 68}, 165}, .fieldOfView = 56}},
 
     // Battles with hazards
     {.scene = Scenes::BlockPress,

@@ -6,6 +6,7 @@
 #include "content/props/roadworks.h"
 #include "content/props/skies.h"
 #include "content/props/structures.h"
+#include "content/props/stunts/breakables.h"
 
 namespace content {
 
@@ -51,7 +52,7 @@ const std::vector<Soil> kSoils{{Surface::Dirt, Color::Hex(0xE6BE82), GroundType:
                                {Surface::Grass, Color::Hex(0xB4B062), GroundType::Ground},
                                {Surface::Dirt, Color::Hex(0xB58858), GroundType::Ground},
                                {Surface::Dirt, Color::Hex(0x6A5140), GroundType::Dirt},
-                               {Surface::Rock, Color::Hex(0xCDBBA0), GroundType::Gravel},
+                               {Surface::Rock, Color::Hex(0xDCC3A0), GroundType::Gravel},
                                {Surface::Rock, kCliff, GroundType::Gravel}};
 
 bool IsOnTrack(const Vec3& point) {
@@ -74,6 +75,9 @@ void AddVillage(const Scenery& scenery) {
     scenery.AddMixed({Ruin({13, 9, 9}, kPlaster, 1), Ruin({11, 7, 9}, Color::Hex(0x9CC7C4), 2),
                       Ruin({14, 10, 8}, Color::Hex(0xE9A97A), 3)},
                      Within(square, Turned(Ring(4, 49, 45), 180)));
+    for (const Place& wall : Within(square, Ring(6, 31, 30)))
+        AddBreakableWall(scenery, wall, 6, 3, Color::Hex(0xD9794F));
+    scenery.AddAll(StreetLamp(), Within(square, Row(2, {-9, 0, 48}, {9, 0, 48}, 180)));
     scenery.AddAll(Barrel(kOlive), Within(square, Ring(4, 40, 60)));
 }
 
@@ -103,7 +107,7 @@ void AddWilderness(const Scenery& scenery, const Land& land) {
     };
     scenery.AddMixed(
         {Rock({15, 16, 13}, kCliff, 1), Rock({19, 12, 14}, Color::Hex(0xD98F5C), 2), Rock({11, 22, 11}, kCliff, 3)},
-        scatter(62, kValleyRadius + 5, kValleyRadius + 18, 1));
+        Within({{0, -2.5f, 0}}, scatter(62, kValleyRadius + 3, kValleyRadius + 14, 1)));
     scenery.AddMixed({DeadTree(Color::Hex(0x5E4636), 1), Rock({4, 3, 3.4f}, Color::Hex(0xB89A7C), 4)},
                      scatter(26, 116, kValleyRadius, 2));
     scenery.AddMixed({Bush(Color::Hex(0x96A052), 1), Bush(Color::Hex(0xB9A45A), 2)},

@@ -27,7 +27,7 @@ void AddBrokenWall(PropBuilder& ruin, const Place& frame, const Vec2& size, cons
             ruin.Box({x, (from + to) / 2, 0}, {width, to - from, kWallThickness});
         };
         float reached = -kFooting;
-        ruin.Of(Surface::Plain, plaster.Shaded(dice.Range(0.95f, 1.03f)));
+        ruin.Of(Surface::Concrete, plaster.Shaded(dice.Range(1.02f, 1.06f)));
         for (float floor = 0; bay % 2 == 1 && floor + kLintel + 0.4f < top; floor += kStorey)
             course(std::exchange(reached, floor + kLintel), floor + kSill);
         const float bare = std::max(reached, top - dice.Range(0.6f, 2));
@@ -65,7 +65,7 @@ Prop Ruin(const Vec3& size, const Color& plaster, int seed) {
         ruin.Tint(heap % 2 ? tint::kBrick : plaster.Shaded(0.8f));
         ruin.Boulder({size.x * dice.Range(-0.4f, 0.4f), 0, size.z * 0.45f}, {3.4f, 1.5f, 2.6f}, seed + heap);
     }
-    return ruin.Weather(4).Finish("Ruin");
+    return ruin.Weather(1.5f).Finish("Ruin");
 }
 
 Prop ClockTower(const Color& plaster) {
@@ -132,15 +132,17 @@ Prop Sandbags() {
 }
 
 void AddSmokeColumn(SceneObject& parent, const Vec3& position) {
-    parent.AddChild("Smoke", position).Add<ParticleSystem>().settings = {.rate = 2,
-                                                                         .maxParticles = 20,
-                                                                         .lifetime = 8,
-                                                                         .size = 2,
-                                                                         .growth = 3.5f,
-                                                                         .speed = 3,
-                                                                         .direction = {0.2f, 1, 0},
-                                                                         .spread = 8,
-                                                                         .color = kSoot.WithAlpha(0.5f)};
+    auto& smoke = parent.AddChild("Smoke", position).Add<ParticleSystem>();
+    smoke.playOnEnable = true;
+    smoke.settings = {.rate = 2,
+                      .maxParticles = 20,
+                      .lifetime = 8,
+                      .size = 2,
+                      .growth = 3.5f,
+                      .speed = 3,
+                      .direction = {0.2f, 1, 0},
+                      .spread = 8,
+                      .color = kSoot.WithAlpha(0.5f)};
 }
 
 }  // namespace content
