@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kValleyRadius = 135;
 constexpr float kVillageRadius = 54;
-constexpr float kSpawnRadius = 72;
+constexpr float kSpawnRadius = 70;
 constexpr float kVillageHeight = 2;
 constexpr float kCraterRadius = 9;
 constexpr Color kPlaster = Color::Hex(0xF0DDB8);
@@ -45,14 +45,14 @@ float Height(const Vec3& point) {
     return kVillageHeight + wildness * dunes + pit + cliff;
 }
 
-enum SoilIndex { kDesert, kDune, kScrub, kTrack, kMud, kRubble, kRockFace };
+enum SoilIndex { kDesert, kDune, kScrub, kTrack, kMud, kPaving, kRockFace };
 
 const std::vector<Soil> kSoils{{Surface::Dirt, Color::Hex(0xE6BE82), GroundType::Desert},
                                {Surface::Sand, Color::Hex(0xF7DA9F), GroundType::Sand},
                                {Surface::Grass, Color::Hex(0xB4B062), GroundType::Ground},
-                               {Surface::Dirt, Color::Hex(0xB58858), GroundType::Ground},
+                               {Surface::Dirt, Color::Hex(0xB58858), GroundType::Gravel},
                                {Surface::Dirt, Color::Hex(0x6A5140), GroundType::Dirt},
-                               {Surface::Rock, Color::Hex(0xDCC3A0), GroundType::Gravel},
+                               {Surface::Rock, Color::Hex(0xDCC3A0), GroundType::Asphalt},
                                {Surface::Rock, kCliff, GroundType::Gravel}};
 
 bool IsOnTrack(const Vec3& point) {
@@ -63,8 +63,8 @@ bool IsOnTrack(const Vec3& point) {
 int SoilAt(const Vec3& point, float slope) {
     if (slope > 24) return kRockFace;
     if (ToNearestCrater(point) < kCraterRadius * 0.85f) return kMud;
+    if (FromCentre(point) < kVillageRadius * (0.7f + 0.4f * Swell(point, 12))) return kPaving;
     if (IsOnTrack(point) && FromCentre(point) < kValleyRadius) return kTrack;
-    if (FromCentre(point) < kVillageRadius * (0.7f + 0.4f * Swell(point, 12))) return kRubble;
     if (Swell(point, 46, 3) > 0.66f) return kDune;
     return Swell(point, 22, 8) > 0.62f ? kScrub : kDesert;
 }

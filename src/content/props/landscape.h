@@ -17,11 +17,8 @@ struct Soil {
 
 namespace soil {
 inline constexpr Soil kAsphalt{};
-inline constexpr Soil kConcrete{Surface::Concrete, tint::kConcrete};
 inline constexpr Soil kGrass{Surface::Grass, tint::kGrass, game::GroundType::Ground};
 inline constexpr Soil kSand{Surface::Sand, tint::kSand, game::GroundType::Sand};
-inline constexpr Soil kDirt{Surface::Dirt, tint::kDirt, game::GroundType::Dirt};
-inline constexpr Soil kGravel{Surface::Rock, tint::kRock, game::GroundType::Gravel};
 }  // namespace soil
 
 /// Smooth noise from 0 to 1 over the ground, with bumps about `metres` wide.

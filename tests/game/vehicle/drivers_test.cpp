@@ -121,4 +121,14 @@ TEST_F(Drivers, AStuckBotBacksOffAndIsResetWhenThatDoesNotHelp) {
     EXPECT_TRUE(RunUntil([&] { return wasReset; }, 8));
 }
 
+TEST_F(Drivers, ABotThatCannotMoveIsCountedOut) {
+    CarController& prey = AddCar("vaz2109", {0, 0, 20});
+    CarController& car = AddCar("vaz2109", {});
+    car.RB()->FreezePosition(kAllAxes).FreezeRotation(kAllAxes);
+    AddBot(car, prey).UnfreezeMove();
+    RunSeconds(15);
+    EXPECT_FALSE(car.CarHealth()->IsDie());
+    EXPECT_TRUE(RunUntil([&] { return car.CarHealth()->IsDie(); }, 10));
+}
+
 }  // namespace

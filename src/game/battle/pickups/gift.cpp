@@ -32,7 +32,8 @@ void Gift::SetGrounded(bool grounded) {
 void Gift::OnContactBegin(const Contact& contact) {
     if (_isGrounded || !IsActiveAndEnabled()) return;
     const Ref<CarController> car = CarOf(contact.otherBody);
-    if (!car) return SetGrounded(true);
+    // On something loose it would be left hanging in the air, out of everyone's reach.
+    if (!car) return SetGrounded(!contact.otherBody || contact.otherBody->IsKinematic());
     // A falling gift is not in the same place for everyone, so the car's owner decides.
     if (VarStatic::Multyplayer && !car->NetworkView()->IsMine()) return;
     RaiseEventSender::SendRequest(EventType::PICK_UP_GIFT);
