@@ -28,7 +28,7 @@ TEST(LevelTable, EveryBattleStartsWithItsCarsStandingUnharmed) {
         player.Wait(2);
         const Json look = player.Look();
         for (const Json& car : look["cars"])
-            EXPECT_TRUE(car["upright"] && car["health"] == 100 && car["speed"] < 3) << level.Name() << car;
+            EXPECT_TRUE(car["upright"] && car["health"] == 100 && car["position"][1] > -1) << level.Name() << car;
     }
     player.ExpectNoErrors();
 }
