@@ -134,10 +134,10 @@ Prop Sandbags() {
 void AddSmokeColumn(SceneObject& parent, const Vec3& position) {
     auto& smoke = parent.AddChild("Smoke", position).Add<ParticleSystem>();
     smoke.playOnEnable = true;
-    smoke.settings = {.rate = 2,
+    smoke.settings = {.rate = 2.5f,
                       .maxParticles = 20,
                       .lifetime = 8,
-                      .size = 2,
+                      .size = 4.5f,
                       .growth = 3.5f,
                       .speed = 3,
                       .direction = {0.2f, 1, 0},
