@@ -70,8 +70,11 @@ TEST(OnlineRooms, FourShareARoomAndSeeEachOthersCars) {
     AwaitText(party, ann, "Cat");
     party.Tap(ann, "Start");
     party.AwaitCars("Arena");
-    party.Play(2);  // A car that has just come cannot be hurt.
-    party.Ram(ann, bob);
+    party.Until("Bob to be hurt", [&] {
+        party.Ram(ann, bob);
+        bob.Do("place 0 0.3 -20 0 0");  // So that he rolls into no heal.
+        return OwnCar(bob.Look())["health"] < 100;
+    });
 
     Player& dan = party.Add("Dan");
     party.JoinRoom(dan, "Yard", "sesame");
