@@ -22,6 +22,8 @@ void AddScreenCommands(Session& session);
 
 void AddCarCommands(Session& session);
 
+void AddEventCommands(Session& session);
+
 void AddSoundCommands(Session& session);
 
 inline constexpr float kSceneTimeout = 30;

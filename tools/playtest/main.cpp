@@ -20,6 +20,7 @@ void AddCommands(Session& session) {
     AddInputCommands(session);
     AddScreenCommands(session);
     AddCarCommands(session);
+    AddEventCommands(session);
     AddSoundCommands(session);
 }
 

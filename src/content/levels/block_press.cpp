@@ -26,7 +26,7 @@ namespace {
 constexpr int kCubesAcross = 13;
 constexpr float kCubeSize = 10;
 constexpr float kHalfFloor = kCubesAcross * kCubeSize / 2;
-constexpr float kMeltLevel = -3.5f;
+constexpr float kMeltLevel = -1.5f;
 /// The largest wave is back in place before the next is marked.
 constexpr int kPresses = 5;
 constexpr PressSettings kPress{.width = 9, .lift = 22};
@@ -84,14 +84,14 @@ void AddSmokingChimney(const Scenery& scenery, const Place& place, float height)
 }
 
 void AddSteelworks(const Scenery& scenery) {
-    SceneObject& melt = scenery.Add(Melt(420), {kUp * kMeltLevel});
+    SceneObject& melt = scenery.Add(Melt(440), {kUp * kMeltLevel});
     melt.Add<Furnace>();
     AddAmbience(melt, EventSounds::Get().foundry, 0.35f);
-    AddLadle(scenery, {{0, 0, 104}});
-    const Places corners = Ring(4, 142, 45);
+    AddLadle(scenery, {{0, 0, 100}, 0, 0.55f});
+    const Places corners = Ring(4, 132, 45);
     scenery.AddAll(BlastFurnace(), corners);
-    scenery.AddMixed({Mill(tint::kBrick), Mill(Color::Hex(0x8E86A0))}, Ring(14, 158));
-    for (int i = 0; const Place& place : Ring(10, 138, 20)) AddSmokingChimney(scenery, place, 48.f + i++ % 3 * 13);
+    scenery.AddMixed({Mill(tint::kBrick), Mill(Color::Hex(0x8E86A0))}, Ring(18, 195));
+    for (int i = 0; const Place& place : Ring(10, 174, 20)) AddSmokingChimney(scenery, place, 48.f + i++ % 3 * 13);
     const float lastRow = kHalfFloor - kCubeSize / 2;
     scenery.AddAll(Gantry(2 * kHalfFloor + 12, PressHeight(kPress)),
                    Row(kCubesAcross, {0, 0, -lastRow}, {0, 0, lastRow}));
@@ -99,7 +99,7 @@ void AddSteelworks(const Scenery& scenery) {
 
 /// Opposite the ladle. It slams down whenever a press is placed.
 PressNonStatic& AddDropHammer(Scene& scene, const Scenery& scenery) {
-    constexpr PressSettings kHammer{.width = 22, .lift = 24, .gap = 3, .speed = 7, .color = Color::Hex(0xD2452F)};
+    constexpr PressSettings kHammer{.width = 22, .lift = 14, .gap = 3, .speed = 7, .color = Color::Hex(0xD2452F)};
     constexpr Vec3 kPlace{0, 0, -108};
     PropBuilder anvil;
     anvil.Of(Surface::Metal, tint::kSteel).BevelledBox({0, -3, 0}, {30, 10, 26}, 1);

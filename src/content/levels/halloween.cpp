@@ -26,7 +26,7 @@ namespace {
 constexpr float kRadius = 130;
 constexpr float kWalk = 66;
 constexpr float kGates = 112;
-constexpr float kKingRadius = 12;
+constexpr float kKingRadius = 10;
 constexpr float kMinutes = 3;
 /// m/s. A touch of the lorry is the end, so the hearse must be able to leave it behind.
 constexpr float kHunterSpeed = 11;
@@ -87,7 +87,7 @@ void AddGraves(const Scenery& scenery) {
 }
 
 void AddKingPumpkin(const Scenery& scenery) {
-    Prop king = JackOLantern(kKingRadius, Color::Hex(0xF06A10), Color::Hex(0xFFE860), 3);
+    const Prop king = JackOLantern(kKingRadius, Color::Hex(0xF06A10), Color::Hex(0xFFE860), 3);
     SceneObject& object = scenery.Add(king, {kUp * kKingRadius * 0.68f});
     PropBuilder bed;
     bed.Of(Surface::Rock, Color::Hex(0x8C84A8)).Cylinder({}, kUp * 1.8f, kKingRadius, 16);
@@ -102,8 +102,8 @@ void AddBeyond(const Scenery& scenery) {
     scenery.AddMixed(trees, Around(14, kRadius - 14, kRadius - 4, 30, 5, 16));
     scenery.Add(Horizon(
         {.radius = 185, .depth = 110, .height = 46, .foot = Color::Hex(0x3A5060), .peak = Color::Hex(0x38305C)}));
-    scenery.Add(Chapel(), {Polar(22, kRadius + 26), 22, 1.2f});
-    AddProp(scenery.Loose(), Moon(52), {Polar(25, 520, 125), 25});
+    scenery.Add(Chapel(), {Polar(14, kRadius + 26), 14, 0.9f});
+    AddProp(scenery.Loose(), Moon(44), {Polar(25, 520, 88), 25});
 
     SceneObject& haunt = scenery.Loose().AddChild("Ghosts");
     haunt.Add<EndlessRotation>().speed = {0, 0.04f, 0};

@@ -176,7 +176,7 @@ void AddFinish(const Scenery& scenery) {
     scenery.Add(CheeringMannequin(kOrange), {OnPiste(0, kFinish + 36) - kUp * 2.f, 0, kColossusScale});
 }
 
-/// Abreast across the racing line, with a row more at every turn. None stands where cars fly off the knoll.
+/// In rows of one, two and three across the racing line.
 void AddMannequins(Scene& scene) {
     SceneObject& crowd = scene.Add("Mannequins");
     const Template kinds[]{MannequinTemplate(kOrange), MannequinTemplate(kYellow)};
@@ -198,11 +198,14 @@ void AddMannequins(Scene& scene) {
 }  // namespace
 
 void BuildTranp(Scene& scene) {
-    SetSky(Sky::Winter, 1500);
+    Sun& sun = SetSky(Sky::Winter, 1500).sun;
+    sun.azimuth = 105;  // From behind, it would leave the whole slope in the shade.
+    sun.elevation = 44;
+    sun.color = sun.color.Shaded(0.85f);
     const Scenery scenery{scene};
     AddMountain(scenery);
     AddPiste(scenery);
-    AddGate(scenery, {OnPiste(0, 7)}, AliasNames::START, kBlue, 2 * kHalfWidth + 1);
+    AddGate(scenery, {OnPiste(0, 17)}, AliasNames::START, kBlue, 2 * kHalfWidth + 1);
     AddFinish(scenery);
     AddMannequins(scene);
     AddMannequinPanels(AddLevel(scene, {.spawns = {OnPiste(0, 0)}}));

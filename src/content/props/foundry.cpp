@@ -106,7 +106,7 @@ Prop Gantry(float span, float height) {
 }
 
 void AddLadle(const Scenery& scenery, const Place& place) {
-    constexpr Vec3 kSplash{0, -4, -12.5f};
+    constexpr Vec3 kSplash{0, -3, -12.5f};
     SceneObject& ladle = scenery.Add(LadleCrane(), place);
     const MeshPtr stream =
         MeshBuilder{}.Tube({{0, 30, -5}, {0, 27.5f, -8.6f}, {0, 21, -11}, {0, 10, -12.2f}, kSplash}, 2, 8).Build();

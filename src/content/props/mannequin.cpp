@@ -7,8 +7,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/battle/roster/car_manager.h"
 #include "game/event_scenes/mannequins/maneken_calculator.h"
 #include "game/event_scenes/mannequins/manequen.h"
+#include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/vehicle_layers.h"
 
 namespace content {
@@ -91,24 +93,24 @@ public:
 
 private:
     void OnEnable() override {
-        Listen(ManekenSceneDecoration::OnCollision, [this](SceneObject& root, bool) {
-            if (&root == &Object()) Throw();
+        Listen(ManekenSceneDecoration::OnCollision, [this](SceneObject& root, bool byCar) {
+            if (&root == &Object()) Throw(byCar);
         });
     }
 
-    void Throw() {
+    void Throw(bool byCar) {
         stand->Kill();
-        const Vec3 blow = target->Velocity();
+        const Vec3 blow = (byCar ? CarManager::Player()->RB() : target)->Velocity();
         const auto toss = [&](float share) {
             const Vec3 aside = Cross(kUp, blow) * Random::Range(-0.14f, 0.14f);
-            return blow * Random::Range(1, 1.15f) + aside + kUp * std::min(Length(blow) * share, 9.f);
+            return blow * Random::Range(1.25f, 1.45f) + aside + kUp * std::min(Length(blow) * share, 8.f);
         };
         const Vec3 flight = toss(0.25f);
         const Vec3 spin = Random::OnUnitSphere() * std::min(Length(blow) / 2, 8.f);
         const Vec3 middle = bones.front()->WorldCenterOfMass();
         for (const Ref<RigidBody>& bone : bones) {
             bone->SetVelocity(flight + Cross(spin, bone->WorldCenterOfMass() - middle));
-            bone->SetAngularVelocity(spin);
+            bone->SetAngularVelocity(spin + Random::OnUnitSphere() * Length(spin) * 3.f);
         }
         target->SetVelocity(toss(0.5f));
         target->Object().SetLayer(kDebrisLayer);
@@ -180,7 +182,7 @@ Prop CheeringMannequin(const Color& color) {
     PropBuilder figure;
     figure.Of(Surface::Plain);
     for (const Bone& bone : Skeleton(color)) {
-        const float roll = std::string_view{bone.name} == "Arm" ? 145 : bone.joint.x != 0 ? 8 : 0;
+        const float roll = std::string_view{bone.name} == "Arm" ? 145 : bone.joint.x != 0 ? 15 : 0;
         figure.At(bone.joint, {0, 0, Sign(bone.joint.x) * roll}).Add(bone.shape);
     }
     AddMark(figure.At({}), {0, 1.47f, -0.16f}, 0.15f);

@@ -4,6 +4,7 @@
 #include "content/screens/kit/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/light.h"
 #include "game/battle/effects/small_effects.h"
 #include "game/vehicle/hud/car_labels.h"
 #include "game/vehicle/vehicle_layers.h"
@@ -78,7 +79,7 @@ ParticleSystem& AddShine(SceneObject& root, Pumpkin& pumpkin, const Prop& pool) 
     shine.playOnEnable = false;
     AddProp(shine.Object(), pool, {-kUp * (kRadius - 0.2f)});
     SceneObject& tag = shine.Object().AddChild("Lives", kUp * (kRadius + 0.8f));
-    tag.Add<CarTag>().growth = 0.4f;
+    tag.Add<CarTag>().growth = 0.2f;
     pumpkin._lifesTxt = AddHeading(AddWorldCanvas(tag, "Canvas", {200, 90}, 0.011f), "Count", "", 76).Outlined();
     return shine;
 }
@@ -144,14 +145,18 @@ Template BurstTemplate(const Color& color) {
 }
 
 ArrowPointer& AddArrow(Scene& scene, PumpkinSpawn& pumpkins) {
-    const Outline shape{{0, 0.9f}, {0.62f, 0}, {0.24f, 0}, {0.24f, -0.7f}, {-0.24f, -0.7f}, {-0.24f, 0}, {-0.62f, 0}};
     PropBuilder model;
-    model.Of(Surface::Bright).At({}, {72, 0, 0}).Extrude(shape, 0.2f);
+    model.Of(Surface::Bright).Cone({}, kForward * 0.9f, 0.45f, 0, 4).Cylinder(-kForward * 0.8f, {}, 0.17f, 4);
     model.Shade([](const Vec3&, const Vec3& normal, const Color&) {
-        return normal.y > 0.7f ? Color::Hex(0xB6FF4A) : Color::Hex(0x4FA81E);
+        return Lerp(Color::Hex(0x3E9A18), Color::Hex(0xD2FF5A), 0.55f + normal.y * 0.5f + normal.x * 0.3f);
     });
     SceneObject& object = scene.Add("Arrow");
-    AddProp(object, model.Finish("Model", {.castsShadow = false}), {kUp * 2.9f, 0, 0.8f});
+    AddProp(object, model.Finish("Model", {.castsShadow = false}), {kUp * 2.75f, 0, 0.8f});
+    // It also keeps the dark car in sight.
+    auto& lamp = object.AddChild("Lamp", kUp * 5.f).Add<Light>();
+    lamp.color = Color::Hex(0xFFE0B0);
+    lamp.range = 17;
+    lamp.intensity = 0.9f;
 
     auto& timer = object.Add<Tools::Timer>();
     timer._diffMinutes = 0;

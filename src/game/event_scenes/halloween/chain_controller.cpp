@@ -6,6 +6,7 @@
 #include "game/battle/roster/car_manager.h"
 #include "game/game_shell/helpers/clock_text.h"
 #include "game/game_shell/save_manager.h"
+#include "game/game_shell/var_static.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 
@@ -62,6 +63,8 @@ void ChainController::UnhookChain() {
     if (_lastEnteredPumpkin) {
         _lastEnteredPumpkin->SetPosition(_lastChainRB->Object().Position() + kBesideTheChain);
         _lastEnteredPumpkin->SetActive(true);
+    }
+    if (_lastEnteredPumpkin && VarStatic::Multyplayer) {
         RaiseEventSender::SendRequest(
             EventType::DISABLE_PUMPKIN_CHAIN_ON_CAR,
             {_carController->NetworkView()->ViewId(), _lastEnteredPumpkin->NetworkView().ViewId()});

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/contact.h"
+#include "game/game_shell/var_static.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/vehicle_layers.h"
@@ -24,6 +25,7 @@ void ChainPumpkinScene::OnContactBegin(const Contact& contact) {
 void ChainPumpkinScene::HitPumpkin(const CarController& carController) {
     Log::Info("Disable");
     SetActive(false);
+    if (!VarStatic::Multyplayer) return;
     RaiseEventSender::SendRequest(EventType::HIT_PUMPKIN_CHAIN,
                                   {_networkView->ViewId(), carController.NetworkView()->ViewId()});
 }

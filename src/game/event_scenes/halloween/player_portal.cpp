@@ -6,6 +6,7 @@
 #include "game/battle/game_controller.h"
 #include "game/battle/roster/car_manager.h"
 #include "game/event_scenes/effects/scene_looks.h"
+#include "game/vehicle/camera/camera_controller.h"
 #include "game/vehicle/drive/car_controller.h"
 
 namespace game::Vantor::Halloween {
@@ -30,6 +31,7 @@ void PlayerPortal::Teleport() {
     car.Place(exit.Position(), exit.EulerAngles().y, Length(velocity));
     // A tow chain and loose doors come along.
     for (const Ref<RigidBody>& body : car.Object().GetAllInChildren<RigidBody>()) body->SetVelocity(velocity);
+    CameraController::Instance->CutToCar();
     OnTeleport.Raise();
 }
 

@@ -42,8 +42,7 @@ Routine CameraController::TakeOver() {
     SetClipPlane();
     InitializePlayer::OnStart();
     co_await Until([this] { return IsInitialized(); });
-    JumpToCar();
-    Object().SetRotation(Vehicle()->Object().Rotation());
+    CutToCar();
 
     co_await Until([this] { return Car() && Car()->CarControl; });
     _userControl = Car()->CarControl.As<UserInput>();
@@ -106,6 +105,11 @@ void CameraController::SetClipPlane() {
 void CameraController::OnResetCar() {
     JumpToCar();
     if (ActivePreset().EnableRotation) UpdateActiveCamera(true);
+}
+
+void CameraController::CutToCar() {
+    JumpToCar();
+    Object().SetRotation(Vehicle()->Object().Rotation());
 }
 
 void CameraController::JumpToCar() {

@@ -55,6 +55,8 @@ public:
     void UpdateActiveCamera(bool fastCameraRotation);
     void SetClipPlane();
     void OnResetCar();
+    /// Stands behind the car at once, wherever that has been put.
+    void CutToCar();
 
 private:
     void OnCreate() override;
