@@ -201,11 +201,10 @@ void BuildTranp(Scene& scene) {
     Sun& sun = SetSky(Sky::Winter, 1500).sun;
     sun.azimuth = 105;  // From behind, it would leave the whole slope in the shade.
     sun.elevation = 44;
-    sun.color = sun.color.Shaded(0.85f);
     const Scenery scenery{scene};
     AddMountain(scenery);
     AddPiste(scenery);
-    AddGate(scenery, {OnPiste(0, 17)}, AliasNames::START, kBlue, 2 * kHalfWidth + 1);
+    AddGate(scenery, {OnPiste(0, 21)}, AliasNames::START, kBlue, 2 * kHalfWidth + 1);
     AddFinish(scenery);
     AddMannequins(scene);
     AddMannequinPanels(AddLevel(scene, {.spawns = {OnPiste(0, 0)}}));

@@ -19,7 +19,7 @@ using namespace game::Vantor::Halloween;
 
 namespace {
 
-constexpr int kLinks = 6;
+constexpr int kLinks = 5;
 constexpr float kLinkLength = 0.6f;
 constexpr float kBallRadius = 0.75f;
 constexpr Color kGreen = Color::Hex(0x62D83A);

@@ -146,7 +146,8 @@ Template BurstTemplate(const Color& color) {
 
 ArrowPointer& AddArrow(Scene& scene, PumpkinSpawn& pumpkins) {
     PropBuilder model;
-    model.Of(Surface::Bright).Cone({}, kForward * 0.9f, 0.45f, 0, 4).Cylinder(-kForward * 0.8f, {}, 0.17f, 4);
+    model.Of(Surface::Bright).At({}, {-24, 0, 0}, {1, 0.45f, 1});  // Nose up, or it would be seen end on.
+    model.Cone({}, kForward * 0.9f, 0.62f, 0, 4).Cylinder(-kForward * 0.9f, {}, 0.25f, 4);
     model.Shade([](const Vec3&, const Vec3& normal, const Color&) {
         return Lerp(Color::Hex(0x3E9A18), Color::Hex(0xD2FF5A), 0.55f + normal.y * 0.5f + normal.x * 0.3f);
     });

@@ -52,7 +52,7 @@ struct VerdictPanel {
     Widget<ui::Stack> actions;
 };
 
-VerdictPanel AddVerdictPanel(const Hud& hud, std::string name, const std::string& title, Icon icon, Color color) {
+VerdictPanel AddVerdictSheet(const Hud& hud, std::string name) {
     const Node root = AddNode(hud.screen, std::move(name)).Hidden();
     // Under the pause panel, which Escape still opens.
     root.Object().SetSiblingIndex(hud.screen.Object().FindChild("Paused")->SiblingIndex());
@@ -60,8 +60,11 @@ VerdictPanel AddVerdictPanel(const Hud& hud, std::string name, const std::string
     auto& verdict = root.Add<Verdict>();
     verdict.panel = sheet;
     verdict.hud = hud.ending._goToDisable;
+    return {root, MakeColumn(sheet, 22).Pad(48)};
+}
 
-    const auto column = MakeColumn(sheet, 22).Pad(48);
+VerdictPanel AddVerdictPanel(const Hud& hud, std::string name, const std::string& title, Icon icon, Color color) {
+    const auto [root, column] = AddVerdictSheet(hud, std::move(name));
     AddIcon(AddNode(column, "Emblem").Height(140), icon, 140).Tint(color);
     AddHeading(column, "Title", Localized(title), 72).Height(110).Tint(color);
     return {root, column};
@@ -83,6 +86,15 @@ Node AddLosePanel(const Hud& hud, const std::string& title) {
     AddRestartButton(actions, Tone::Accent);
     AddGarageButton(actions);
     return root;
+}
+
+PrizePanel AddPrizePanel(const Hud& hud, std::string name, Words title) {
+    const auto [root, column] = AddVerdictSheet(hud, std::move(name));
+    const auto heading = AddHeading(column, "Title", std::move(title), 64).Height(100).Accent();
+    const auto prize = AddRow(column, "Prize", 14).Height(160);
+    AddRestartButton(column, Tone::Accent);
+    AddGarageButton(column);
+    return {root, heading, prize};
 }
 
 void AddBriefing(const Hud& hud, const std::string& text) {

@@ -11,6 +11,15 @@ Node AddWinPanel(const Hud& hud, const std::string& title, game::Scenes next);
 /// Hidden. It leads to another try, or to the garage.
 Node AddLosePanel(const Hud& hud, const std::string& title);
 
+struct PrizePanel {
+    Node root;  ///< Hidden.
+    Widget<ui::Label> title;
+    Widget<ui::Stack> prize;  ///< An empty row.
+};
+
+/// For a level that pays on the spot. It leads to another try, or to the garage.
+PrizePanel AddPrizePanel(const Hud& hud, std::string name, Words title = {});
+
 /// Says what there is to do, for the first seconds of the level.
 void AddBriefing(const Hud& hud, const std::string& text);
 /// A count under the timer, such as of laps. It asks `text` what to show in each frame.

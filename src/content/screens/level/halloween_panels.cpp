@@ -2,7 +2,7 @@
 
 #include "content/effects/battle_effects.h"
 #include "content/screens/balance_chip.h"
-#include "content/screens/level/result_sheet.h"
+#include "content/screens/level/goal_panels.h"
 #include "content/sounds/game_sounds.h"
 #include "game/battle/awards/complete_buttle.h"
 #include "game/battle/competitions/time_competitions.h"
@@ -35,11 +35,11 @@ void AddTowCountdown(const Hud& hud) {
 }
 
 Node AddHarvestPanel(const Hud& hud) {
-    const ResultSheet result = AddResultSheet(hud, "NightOver", Localized("halloween_over"));
+    const PrizePanel result = AddPrizePanel(hud, "NightOver", Localized("halloween_over"));
     AddSoundOnEnable(result.root.Object(), GameSounds::Get().fanfare);
-    AddIcon(result.prize, Icon::Pumpkin, 150);
+    AddIcon(result.prize, Icon::Pumpkin, 130);
     result.root.Add<HalloweenSceneEndPanel>().m_TextCollectedPumpkins =
-        AddHeading(result.prize, "Collected", "", 64).Height(110).FitWidth();
+        AddHeading(result.prize, "Collected", "", 52).Height(110).FitWidth();
     return result.root;
 }
 
@@ -52,6 +52,7 @@ void AddHalloweenPanels(const Level& level, float minutes) {
     competition._pumkinCouner = AddBalanceChip(level.hud.purse, Currency::Pumpkins).Hidden();
     level.rules.Add<PumkinCurrencyCalculator>();
 
+    AddBriefing(level.hud, "halloween_briefing");
     AddPopUp(level.hud);
     AddTowCountdown(level.hud);
     level.hud.ending._gameCompleteCanvasHalloween = AddHarvestPanel(level.hud);

@@ -1,7 +1,7 @@
 #include "content/screens/level/mannequin_panels.h"
 
 #include "content/props/mannequin.h"
-#include "content/screens/level/result_sheet.h"
+#include "content/screens/level/goal_panels.h"
 #include "game/battle/awards/complete_buttle.h"
 #include "game/event_scenes/mannequins/dummy_scene_controller.h"
 
@@ -25,13 +25,13 @@ ManekenCalculator& AddCounter(const Level& level) {
 }
 
 Node AddResultPanel(const Hud& hud, ManekenCalculator& calculator) {
-    const ResultSheet result = AddResultSheet(hud, "RunOver");
+    const PrizePanel result = AddPrizePanel(hud, "RunOver");
     auto& panel = result.root.Add<DummyResultPanel>();
     panel._manekenCalculator = calculator;
     panel._textHeader = result.title;
-    panel._manekenIco = AddPicture(result.prize, "Mannequin", MannequinIcon()).Size(150, 150);
-    AddIcon(result.prize, Icon::Dollar, 84);
-    panel._textMoney = AddHeading(result.prize, "Earned", "", 76).Height(110).FitWidth();
+    panel._manekenIco = AddPicture(result.prize, "Mannequin", MannequinIcon()).Size(120, 120);
+    AddIcon(result.prize, Icon::Dollar, 72);
+    panel._textMoney = AddHeading(result.prize, "Earned", "", 58).Height(110).FitWidth();
     return result.root;
 }
 

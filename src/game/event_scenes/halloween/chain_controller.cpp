@@ -8,6 +8,7 @@
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/raise_event_sender.h"
+#include "game/vehicle/camera/camera_controller.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void ChainController::ChainPumpkinScene_OnEnteredPumpkin(RigidBody& body, ChainP
     _timer = _chainLifetimeSec;
     ChainTimerUI::EnableTimer(true);
 
+    CameraController::Instance->SetDraggedLength(_cameraRoom);
     _chainRoot->SetActive(true);
     for (const Ref<RigidBody>& link : _chainRoot->GetAllInChildren<RigidBody>()) link->SetVelocity(body.Velocity());
 }
@@ -70,6 +72,7 @@ void ChainController::UnhookChain() {
             {_carController->NetworkView()->ViewId(), _lastEnteredPumpkin->NetworkView().ViewId()});
     }
     _chainRoot->SetActive(false);
+    CameraController::Instance->SetDraggedLength(0);
     ChainTimerUI::EnableTimer(false);
 }
 

@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::SceneObject> _chainRoot;
     engine::Ref<engine::RigidBody> _lastChainRB;  ///< Its joint leads to the link before it.
     float _chainLifetimeSec = 61;
+    float _cameraRoom = 5;  ///< Metres behind the car that stay in view during a tow.
 
     bool IsTowing() const { return _chainRoot->IsActive(); }
     void UnhookChain();

@@ -92,7 +92,7 @@ void CameraController::UpdateActiveCamera(bool fastCameraRotation) {
 
 float CameraController::TargetSize() const {
     if (!Car()) return 0;
-    return Car()->Size() + (Car()->ConnectedTrailer() ? Car()->ConnectedTrailer()->Size() : 0);
+    return Car()->Size() + _draggedLength + (Car()->ConnectedTrailer() ? Car()->ConnectedTrailer()->Size() : 0);
 }
 
 void CameraController::SetClipPlane() {
@@ -105,6 +105,11 @@ void CameraController::SetClipPlane() {
 void CameraController::OnResetCar() {
     JumpToCar();
     if (ActivePreset().EnableRotation) UpdateActiveCamera(true);
+}
+
+void CameraController::SetDraggedLength(float metres) {
+    _draggedLength = metres;
+    SoftMoveCamera();
 }
 
 void CameraController::CutToCar() {

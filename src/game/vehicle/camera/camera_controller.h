@@ -57,6 +57,8 @@ public:
     void OnResetCar();
     /// Stands behind the car at once, wherever that has been put.
     void CutToCar();
+    /// Backs off to show so many metres of something that the car drags.
+    void SetDraggedLength(float metres);
 
 private:
     void OnCreate() override;
@@ -89,6 +91,7 @@ private:
     float _targetYaw = 0;
     float _targetPitch = 0;
     float _distanceAfterSwipe = 0;  ///< Metres left.
+    float _draggedLength = 0;
     float _followSpeed = 0;
     float _carSpeedDelta = 0;
     float _prevCarSpeed = 0;
