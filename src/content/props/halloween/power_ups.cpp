@@ -55,7 +55,7 @@ void AddBall(SceneObject& object, Vec3 centre) {
 
 /// The `index`-th body behind the hitch, hanging on `previous`.
 RigidBody& AddChainPart(SceneObject& chain, int index, CarController& car, RigidBody& previous) {
-    SceneObject& part = chain.AddChild("Link", -kForward * (kLinkLength * index));
+    SceneObject& part = chain.AddChild("ChainLink", -kForward * (kLinkLength * index));
     part.SetTag(std::string(kCarTag));
     part.Add<ChainPart>()._startLocalPosition = part.LocalPosition();
     part.Add<Vantor::MainChain>()._carController = car;

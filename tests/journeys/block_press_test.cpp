@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/party.h"
+
+namespace test {
+namespace {
+
+using testing::AllOf, testing::Ge, testing::Le;
+
+constexpr double kBottom = -13.2;
+
+/// By name, those that are marked or out of place.
+Json Cubes(Player& player) { return player.Do("cubes")["cubes"]; }
+
+/// Of the arena, without the drop hammer behind it.
+Json Presses(Player& player) {
+    Json heads = player.Do("find PressMoving")["positions"];
+    heads.erase(std::remove_if(heads.begin(), heads.end(), [](const Json& head) { return head[2] < -70; }),
+                heads.end());
+    return heads;
+}
+
+bool AreAt(const Json& cubes, double height) {
+    const auto isThere = [=](const Json& cube) { return std::abs(cube[1].get<double>() - height) < 0.15; };
+    return !cubes.empty() && std::all_of(cubes.begin(), cubes.end(), isThere);
+}
+
+bool IsOver(const Json& thing, const Json& cube, double reach) {
+    return std::abs(thing[0].get<double>() - cube[0].get<double>()) < reach &&
+           std::abs(thing[2].get<double>() - cube[2].get<double>()) < reach;
+}
+
+void StartBattle(Player& player, const std::string& mode) {
+    player.Do("level BlockPress {} vaz2109 7", mode);
+    ASSERT_TRUE(player.WaitUntil([](const Json& look) { return look["battle"]["started"]; }, 15));
+    player.Do("autopilot on");
+}
+
+TEST(BlockPress, AWaveIsMarkedCrushesSinksAndReturns) {
+    Player player;
+    player.Do("level BlockPress None vaz2109 0");
+    player.Do("place 0 0.2 0 0 0");
+    player.Wait(13);
+    EXPECT_TRUE(Cubes(player).empty());
+    ASSERT_TRUE(player.WaitUntil([&](const Json&) { return !Cubes(player).empty(); }, 3, 0.1));
+
+    const Json wave = Cubes(player);
+    EXPECT_THAT(wave.size(), AllOf(Ge(3u), Le(5u)));
+    EXPECT_TRUE(wave.contains("Cube6_6")) << "the one under the car";
+    EXPECT_EQ(Presses(player).size(), wave.size());
+
+    player.Wait(4);
+    EXPECT_TRUE(AreAt(Cubes(player), 0));
+    EXPECT_TRUE(OwnCar(player.Look())["dead"]);
+    EXPECT_GT(OwnCar(player.Look())["dent"], 0.15);
+
+    player.Wait(4);
+    EXPECT_TRUE(AreAt(Cubes(player), kBottom));
+    player.Wait(5.5);
+    EXPECT_TRUE(Cubes(player).empty());
+    EXPECT_TRUE(Presses(player).empty());
+    player.Wait(2);
+    EXPECT_FALSE(Cubes(player).empty()) << "the next wave";
+    player.ExpectNoErrors();
+}
+
+TEST(BlockPress, BotsSteerRoundTheHoles) {
+    constexpr int kWaves = 8;
+    Player player;
+    StartBattle(player, "Time");
+    int falls = 0;
+    for (int wave = 0; wave < kWaves; ++wave) {
+        ASSERT_TRUE(player.WaitUntil([&](const Json&) { return AreAt(Cubes(player), kBottom); }, 16));
+        std::set<std::string> fallen;
+        for (Json holes = Cubes(player); AreAt(holes, kBottom); holes = Cubes(player)) {
+            for (const Json look = player.Look(); const Json& car : look["cars"]) {
+                const auto isIn = [&](const Json& hole) { return IsOver(car["position"], hole, 4); };
+                if (!car["dead"] && std::any_of(holes.begin(), holes.end(), isIn)) fallen.insert(car["name"]);
+            }
+            player.Wait(0.1);
+        }
+        falls += static_cast<int>(fallen.size());
+    }
+    // Of eight cars a wave. Some are pushed in, or are too fast to turn.
+    EXPECT_LE(falls, kWaves);
+    std::cerr << "FALLS " << falls << "\n";
+    player.ExpectNoErrors();
+}
+
+class BlockPressMode : public testing::TestWithParam<const char*> {};
+
+TEST_P(BlockPressMode, Ends) {
+    Player player;
+    StartBattle(player, GetParam());
+    const auto isOver = [&](const Json& look) {
+        if (OwnCar(look)["dead"]) player.Try("tap Respawn");
+        return look["battle"]["over"].get<bool>();
+    };
+    EXPECT_TRUE(player.WaitUntil(isOver, 900, 2));
+    std::cerr << "ENDED " << player.Look()["time"] << player.Look()["battle"] << "\n";
+    player.ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, BlockPressMode,
+                         testing::Values("Time", "DeathMatch", "TillNumberScore", "TillNumberKills"),
+                         [](const auto& mode) { return std::string{mode.param}; });
+
+/// The same cubes at the same heights, each under a press that is at about the same point of its stroke.
+bool SeeTheSame(Player& first, Player& second, double height) {
+    const Json cubes = Cubes(first), theirCubes = Cubes(second);
+    const Json presses = Presses(first), theirPresses = Presses(second);
+    if (!AreAt(cubes, height) || !AreAt(theirCubes, height) || cubes.size() != theirCubes.size()) return false;
+    if (presses.size() != cubes.size() || theirPresses.size() != cubes.size()) return false;
+    for (const auto& cube : cubes.items()) {
+        if (!theirCubes.contains(cube.key())) return false;
+    }
+    return std::equal(presses.begin(), presses.end(), theirPresses.begin(), [](const Json& a, const Json& b) {
+        return IsOver(a, b, 0.01) && std::abs(a[1].get<double>() - b[1].get<double>()) < 3;
+    });
+}
+
+TEST(BlockPress, PlayersSeeTheSameFloorAfterALateJoinAndAChangeOfMaster) {
+    Party party;
+    Player& ann = party.Add("Ann");
+    Player& bob = party.Add("Bob");
+    Player& cat = party.Add("Cat");
+    party.CreateRoom(ann, "BlockPress", "Pit");
+    party.Tap(ann, "Start");
+    party.JoinRoom(bob, "Pit");
+    party.Until("a wave for both", [&] { return SeeTheSame(ann, bob, 0); });
+    const Json wave = Cubes(ann);
+
+    party.JoinRoom(cat, "Pit");
+    party.Until("the holes for the late one", [&] { return SeeTheSame(ann, cat, kBottom); });
+    EXPECT_TRUE(Cubes(cat).contains(wave.begin().key())) << "it is still the wave that was under way";
+
+    ann.ExpectNoErrors();
+    ann.Quit();
+    party.Dismiss(ann);
+    party.Until("the floor back in place", [&] {
+        return Cubes(bob).empty() && Cubes(cat).empty() && Presses(bob).empty() && Presses(cat).empty();
+    });
+    party.Until("the new master's wave", [&] { return SeeTheSame(bob, cat, 0); });
+    party.Until("its holes", [&] { return SeeTheSame(bob, cat, kBottom); });
+    bob.ExpectNoErrors();
+    cat.ExpectNoErrors();
+}
+
+}  // namespace
+}  // namespace test
