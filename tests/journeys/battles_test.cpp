@@ -90,7 +90,7 @@ TEST_P(WheelBattle, ScoreEndsAtAThousand) { EXPECT_GE(Play("TillNumberScore", 3)
 
 TEST_P(WheelBattle, KillsEndAtFive) { EXPECT_EQ(Play("TillNumberKills", 4).Best("kills"), 5); }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WheelBattle, testing::Values("Arena", "WAR"),
+INSTANTIATE_TEST_SUITE_P(Levels, WheelBattle, testing::Values("Arena", "WAR", "BlockPress"),
                          [](const auto& level) { return std::string{level.param}; });
 
 TEST(GiftHunt, BotsRaceForTheGifts) {

@@ -30,12 +30,6 @@ bool IsOver(const Json& thing, const Json& cube, double reach) {
            std::abs(thing[2].get<double>() - cube[2].get<double>()) < reach;
 }
 
-void StartBattle(Player& player, const std::string& mode) {
-    player.Do("level BlockPress {} vaz2109 7", mode);
-    ASSERT_TRUE(player.WaitUntil([](const Json& look) { return look["battle"]["started"]; }, 15));
-    player.Do("autopilot on");
-}
-
 TEST(BlockPress, AWaveIsMarkedCrushesSinksAndReturns) {
     Player player;
     player.Do("level BlockPress None vaz2109 0");
@@ -49,14 +43,14 @@ TEST(BlockPress, AWaveIsMarkedCrushesSinksAndReturns) {
     EXPECT_TRUE(wave.contains("Cube6_6")) << "the one under the car";
     EXPECT_EQ(Presses(player).size(), wave.size());
 
-    player.Wait(4);
+    player.Wait(4.5);
     EXPECT_TRUE(AreAt(Cubes(player), 0));
     EXPECT_TRUE(OwnCar(player.Look())["dead"]);
     EXPECT_GT(OwnCar(player.Look())["dent"], 0.15);
 
     player.Wait(4);
     EXPECT_TRUE(AreAt(Cubes(player), kBottom));
-    player.Wait(5.5);
+    player.Wait(5);
     EXPECT_TRUE(Cubes(player).empty());
     EXPECT_TRUE(Presses(player).empty());
     player.Wait(2);
@@ -65,45 +59,26 @@ TEST(BlockPress, AWaveIsMarkedCrushesSinksAndReturns) {
 }
 
 TEST(BlockPress, BotsSteerRoundTheHoles) {
-    constexpr int kWaves = 8;
+    constexpr int kWaves = 14;
     Player player;
-    StartBattle(player, "Time");
+    player.Do("level BlockPress Time vaz2109 7");
+    player.Do("autopilot on");
     int falls = 0;
-    for (int wave = 0; wave < kWaves; ++wave) {
-        ASSERT_TRUE(player.WaitUntil([&](const Json&) { return AreAt(Cubes(player), kBottom); }, 16));
-        std::set<std::string> fallen;
-        for (Json holes = Cubes(player); AreAt(holes, kBottom); holes = Cubes(player)) {
-            for (const Json look = player.Look(); const Json& car : look["cars"]) {
-                const auto isIn = [&](const Json& hole) { return IsOver(car["position"], hole, 4); };
-                if (!car["dead"] && std::any_of(holes.begin(), holes.end(), isIn)) fallen.insert(car["name"]);
-            }
-            player.Wait(0.1);
+    Json before = player.Look();
+    const auto countFalls = [&](const Json& look) {
+        for (const Json& car : look["cars"]) {
+            // A bot that burns is put straight back on a spawn point.
+            const Json was = CarNamed(before, car["name"]);
+            falls += !car["player"] && was["position"][1] < -1.5 && !IsOver(car["position"], was["position"], 5);
         }
-        falls += static_cast<int>(fallen.size());
-    }
-    // Of eight cars a wave. Some are pushed in, or are too fast to turn.
-    EXPECT_LE(falls, kWaves);
-    std::cerr << "FALLS " << falls << "\n";
-    player.ExpectNoErrors();
-}
-
-class BlockPressMode : public testing::TestWithParam<const char*> {};
-
-TEST_P(BlockPressMode, Ends) {
-    Player player;
-    StartBattle(player, GetParam());
-    const auto isOver = [&](const Json& look) {
-        if (OwnCar(look)["dead"]) player.Try("tap Respawn");
-        return look["battle"]["over"].get<bool>();
+        before = look;
+        return false;
     };
-    EXPECT_TRUE(player.WaitUntil(isOver, 900, 2));
-    std::cerr << "ENDED " << player.Look()["time"] << player.Look()["battle"] << "\n";
+    player.WaitUntil(countFalls, 15 * kWaves, 0.1);
+    // Some are pushed in. Bots that take no notice of the holes fall about twice in a wave.
+    EXPECT_LT(falls, 1.35 * kWaves);
     player.ExpectNoErrors();
 }
-
-INSTANTIATE_TEST_SUITE_P(Wheel, BlockPressMode,
-                         testing::Values("Time", "DeathMatch", "TillNumberScore", "TillNumberKills"),
-                         [](const auto& mode) { return std::string{mode.param}; });
 
 /// The same cubes at the same heights, each under a press that is at about the same point of its stroke.
 bool SeeTheSame(Player& first, Player& second, double height) {

@@ -81,8 +81,8 @@ TEST_F(Halloween, ATowedPumpkinSwingsBreaksOthersAndIsPutDown) {
     player.Do("key Up down");
     float widestSwing = 0;
     for (int step = 0; step < 40; ++step) {
-        player.Do("key {} {}", "Left", step / 10 % 2 ? "up" : "down");
-        player.Do("key {} {}", "Right", step / 10 % 2 ? "down" : "up");
+        player.Do("key Left {}", step / 10 % 2 ? "up" : "down");
+        player.Do("key Right {}", step / 10 % 2 ? "down" : "up");
         player.Wait(0.1);
         const std::vector<Vec3> links = Find("ChainLink");
         for (size_t i = 1; i < links.size() && step > 3; ++i) ASSERT_LT(Distance(links[i - 1], links[i]), 0.8f);
@@ -91,17 +91,22 @@ TEST_F(Halloween, ATowedPumpkinSwingsBreaksOthersAndIsPutDown) {
     }
     EXPECT_GT(widestSwing, 1);
     player.Do("key Right up");
+
+    // Put down crosswise with its back to a pumpkin, it stops dead while the ball swings on into that.
+    player.Do("place -90 0.1 -40 0 14");
+    player.Wait(2);
     player.Do("key Up up");
+    player.Do("place -59.5 0.1 -2.5 90 0");
+    player.Wait(0.3);
+    player.Do("place -84 0.1 0 90 0");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("4/5"));
 
-    // Backing up with the ball behind it, the car itself never reaches the pumpkin.
-    player.Do("place -59.3 0.1 0 90 -9");
-    player.Wait(0.25);
-    EXPECT_GT(CarPosition().x, -62);
-
-    Dodge(static_cast<int>(taken + 60 - player.Look()["time"].get<double>()));
-    EXPECT_FALSE(Find("Chain").empty());
-    player.Wait(2.2);
-    EXPECT_TRUE(Find("Chain").empty());
+    Dodge(static_cast<int>(taken + 59.5 - player.Look()["time"].get<double>()));
+    player.Do("place 118 0.1 -30 0 12");
+    player.Do("key Up down");
+    ASSERT_TRUE(player.WaitUntil([&](const Json&) { return Find("Chain").empty(); }, 4, 0.1));
+    EXPECT_NEAR(player.Look()["time"].get<double>() - taken, 61, 0.3);
     const std::vector<Vec3> now = Find("ChainPumpkin");
     ASSERT_EQ(now.size(), lying.size());
     EXPECT_LT(Distance(now[0], CarPosition()), 12);
@@ -140,7 +145,6 @@ TEST_F(Halloween, ATrainBurstsFromAPortalAtThePlayerAgainAndAgain) {
         player.Wait(2.2);
         EXPECT_TRUE(Find("Portal").empty());
         EXPECT_LT(Car()["health"], health);
-        std::cerr << "TRAIN " << Car() << "\n";
     }
 }
 
@@ -158,11 +162,11 @@ TEST_F(Halloween, GatesCarryTheCarAcrossTheYard) {
 
 TEST_F(Halloween, TheLorryAndThreeWrecksHuntThePlayerAndTheEndCountsTheHarvest) {
     Start();
-    player.Do("place -8 0.1 66 90 0");
+    player.Do("place 66 0.1 -80 0 0");
     player.Wait(1.2);
-    for (int hit = 0; hit < 5; ++hit) {
+    for (int hit = 0; hit < 8 && Pumpkins() == 0; ++hit) {
         DriveAt(Target(), 4.8f, 5);
-        player.Wait(0.7);
+        player.Wait(0.8);
     }
     ASSERT_EQ(Pumpkins(), 1);
 

@@ -29,7 +29,7 @@ constexpr float kHalfFloor = kCubesAcross * kCubeSize / 2;
 constexpr float kMeltLevel = -1.5f;
 /// The largest wave is back in place before the next is marked.
 constexpr int kPresses = 5;
-constexpr PressSettings kPress{.width = 9, .lift = 22};
+constexpr PressSettings kPress{.width = 9, .lift = 27, .speed = 8.5f};
 
 /// Burns the cars that sink into it.
 class Furnace : public Component {
@@ -159,6 +159,8 @@ void BuildBlockPress(Scene& scene) {
                                          .spawns = Spawns(),
                                          .heals = Positions(Ring(4, 40)),
                                          .botField = Bounds::Around({}, {2 * kHalfFloor + 8, 5, 2 * kHalfFloor + 8}),
+                                         .botSpeed = 20,
+                                         .botClearance = 4.5f,
                                          .changingFloor = true});
     for (const Ref<SpawnPoint>& point : level.spawner.SpawnPositions) {
         presses.PositionIsSafe(point->Object().Position(), point->_cube);

@@ -29,7 +29,7 @@ constexpr float kGates = 112;
 constexpr float kKingRadius = 10;
 constexpr float kMinutes = 3;
 /// m/s. A touch of the lorry is the end, so the hearse must be able to leave it behind.
-constexpr float kHunterSpeed = 11;
+constexpr float kHunterSpeed = 7.5f;
 
 constexpr Color kOrange = Color::Hex(0xFF8A24);
 constexpr Color kBark = Color::Hex(0x3A3048);
@@ -130,16 +130,16 @@ void BuildHalloween(Scene& scene) {
     AddKingPumpkin(scenery);
     AddBeyond(scenery);
 
-    AddPumpkins(scene, Joined({Ring(8, 32, 22.5f), Ring(8, kWalk), Ring(8, 84, 10), Ring(4, 104, 45)}));
+    AddPumpkins(scene, Joined({Ring(8, 32, 22.5f), Ring(8, kWalk), Ring(8, 84, 10), Ring(4, 96)}));
     AddChainPumpkins(scene, Positions(Ring(4, 46)));
-    AddShields(scene, Positions(Ring(4, 84, 35)));
+    AddShields(scene, Joined({Ring(4, 84, 35), Ring(4, 24, 45)}));
     // The first, where the portal opens when the camera sees none, is in the open. All leave the train's tail inside.
     AddGhostTrain(scene, Joined({Ring(6, 52, 15), Ring(8, 92, 22.5f)}));
     const Places gates = Turned(Ring(4, kGates), 180);
     AddPlayerPortals(scene, scenery,
                      {{gates[0], gates[2], Color::Hex(0xC060FF)}, {gates[1], gates[3], Color::Hex(0xFF9A3C)}});
 
-    const Level level = AddLevel(scene, {.spawns = Joined({Ring(8, kWalk, 22.5f), Ring(4, 90)}),
+    const Level level = AddLevel(scene, {.spawns = Joined({Ring(4, 112, 55), Ring(8, kWalk, 22.5f)}),
                                          .heals = Positions(Ring(4, 56, 60)),
                                          .botSpeed = kHunterSpeed,
                                          .pools = PumpkinEffectPools()});

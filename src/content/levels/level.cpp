@@ -102,11 +102,11 @@ void AddBots(Scene& scene, std::optional<float> speed) {
     bots.PursuitAIConfig = driver;
 }
 
-void AddBotField(Scene& scene, ObjectPool& pool, const Bounds& field) {
+void AddBotField(Scene& scene, ObjectPool& pool, const Bounds& field, float clearance) {
     SceneObject& object = scene.Add("BotField", field.Center());
     auto& builder = object.Add<NavMeshBuilder>();
     builder.size = field.Size();
-    builder.settings.agentRadius = 3;
+    builder.settings.agentRadius = clearance;
     builder.settings.maxClimb = 0.4f;
     auto& size = object.Add<NavMeshFieldSizeController>();
     size._localNavMeshBuilder = builder;
@@ -193,7 +193,7 @@ Level AddLevel(Scene& scene, const LevelSettings& settings) {
                       AddHud(scene, controller)};
     for (const CompetitionType mode : settings.modes) AddMode(level, mode);
     if (!settings.gifts.empty()) AddGifts(scene, pool, settings.gifts);
-    if (settings.botField) AddBotField(scene, pool, *settings.botField);
+    if (settings.botField) AddBotField(scene, pool, *settings.botField, settings.botClearance);
     if (settings.spawns.size() > 1) AddBots(scene, settings.botSpeed);
     if (VarStatic::Multyplayer) AddNicknameWarning(level);
     AddTuningPanels(scene);

@@ -33,6 +33,7 @@ struct LevelSettings {
     /// Where bots find their way, over the colliders that stand under a NavMeshSource. Without it they drive straight.
     std::optional<engine::Bounds> botField;
     std::optional<float> botSpeed;  ///< Their top speed in m/s, where the usual is too fast.
+    float botClearance = 3;         ///< Metres that their way keeps from walls and holes.
     bool changingFloor = false;
     /// Besides those that every level has.
     std::vector<game::ObjectPool::Pool> pools;

@@ -38,7 +38,7 @@ const LevelInfo kLevels[]{
     // Trials
     {.scene = Scenes::Tranp,
      .build = BuildTranp,
-     .card = {.eye = {7, 118, 18}, .target = {-2, 92, 80}, .car = Place{{0, 114, 25}}}},
+     .card = {.eye = {-4, 32.5f, 203}, .target = {4, 8, 330}, .car = Place{{-3.2f, 30, 213}, 10}, .fieldOfView = 62}},
 
     // Battles
     {.scene = Scenes::Arena,

@@ -3,6 +3,7 @@
 #include "content/effects/battle_effects.h"
 #include "content/screens/kit/kit.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "game/battle/effects/small_effects.h"
@@ -18,10 +19,27 @@ using enum ParticleLook;
 
 namespace {
 
-constexpr float kRadius = 1.35f;
+constexpr float kRadius = 1.5f;
 constexpr float kSquat = 0.86f;  ///< A pumpkin's height over its width.
 constexpr Color kRind = Color::Hex(0xFF7A14);
 constexpr Color kCandle = Color::Hex(0xFFF07A);
+
+/// Makes a pumpkin spring ahead of whatever hits it, so that a car can dribble it. Left to itself it would cling to the
+/// bumper, where only the first hit counts.
+class Hop : public Component {
+    void OnContactBegin(const Contact& contact) override { OnContactStay(contact); }
+
+    void OnContactStay(const Contact& contact) override {
+        constexpr float kLead = 6, kLift = 3, kLeastPush = 1.5f;  // m/s
+        if (!contact.otherBody || !contact.otherObject->HasTag(kCarTag)) return;
+        const Vec3 push = WithY(contact.otherBody->Velocity(), 0);
+        if (Length(push) < kLeastPush || !_rest.Take(0.25f)) return;
+        const Vec3 away = Normalized(3.f * Normalized(push) + WithY(contact.points.at(0).normal, 0));
+        Object().Get<RigidBody>()->SetVelocity(away * (Length(push) * 1.2f + kLead) + kUp * kLift);
+    }
+
+    Cooldown _rest;
+};
 
 /// Of a pumpkin of radius 1, in the round.
 void AddLobes(MeshBuilder& mesh, const Color& rind) {
@@ -89,9 +107,9 @@ Template PumpkinTemplate() {
             [model = JackOLantern(kRadius, kRind, kCandle, 3), pool = LightPool(4, kRind)](SceneObject& root) {
                 SceneObject& body = AddProp(root, model, {kUp * kRadius * 0.9f});
                 body.SetLayer(kVehicleLayer);  // So the camera does not dodge it.
-                body.Add<SphereCollider>(kRadius * 0.9f)
-                    .SetMaterial({.bounciness = 0.45f, .bouncinessMix = PhysicsMaterial::Mix::Maximum});
-                body.Add<RigidBody>().SetMass(110).SetDrag(0.55f).SetAngularDrag(1.5f);
+                body.Add<SphereCollider>(kRadius * 0.9f);
+                body.Add<Hop>();
+                body.Add<RigidBody>().SetMass(110).SetDrag(1.1f).SetAngularDrag(1.5f);
                 auto& pumpkin = body.Add<Pumpkin>();
                 pumpkin._networkView = platform::NetworkView::AddToLevel(body);
                 pumpkin._networkRigidbodyView = body.Add<platform::StreamedBody>();
