@@ -37,6 +37,18 @@ protected:
         player.Do("place {} 0.1 {} {} {}", start.x, start.z, SignedAngle(kForward, heading, kUp), speed);
     }
 
+    /// Of the first that pays; the king comes before it.
+    Vec3 Pumpkin() { return Find("JackOLantern").at(1); }
+
+    /// Lets that pumpkin roll out after each hit.
+    void Ram(int hits) {
+        for (int hit = 0; hit < hits; ++hit) {
+            DriveAt(Pumpkin(), 4.6f, 5);
+            player.Wait(0.45);
+            Dodge(2);
+        }
+    }
+
     /// Keeps the hunters running to and fro.
     void Dodge(int seconds) {
         for (int second = 0; second < seconds; ++second) {
@@ -50,21 +62,22 @@ protected:
 
 TEST_F(Halloween, FiveHitsBreakAPumpkinAndTheArrowLeadsToTheNext) {
     StartAlone();
-    player.Do("place -8 0.1 66 90 0");
-    player.Wait(2.5);
     const size_t standing = Find("Pumpkin").size();
-    for (int lives = 4; lives >= 0; --lives) {
-        EXPECT_EQ(Pumpkins(), 0);
-        DriveAt(Target(), 4.6f, 5);
-        player.Wait(1);
-        if (lives > 0) EXPECT_TRUE(player.Sees(fmt::format("{}/5", lives)));
-    }
+    Ram(4);
+    DriveAt(Pumpkin(), 7, 0);
+    player.Wait(1.2);
+    EXPECT_TRUE(player.Sees("1/5"));
+    EXPECT_EQ(Pumpkins(), 0);
+
+    DriveAt(Pumpkin(), 4.6f, 5);
+    player.Wait(0.5);
     EXPECT_EQ(Pumpkins(), 1);
+    EXPECT_TRUE(player.Sees("+1"));
     EXPECT_EQ(Find("Pumpkin").size(), standing - 1);
 
-    player.Do("key Space down");
-    player.Wait(3);
-    EXPECT_GT(Distance(Target(), CarPosition()), 8);
+    player.Do("place -78 0.1 -72 0 0");
+    player.Wait(2.5);
+    EXPECT_LT(Distance(Target(), {-68, 1, -68}), 1);
     EXPECT_LT(Angle(ToVector(player.Do("arrow")["heading"]), Target() - CarPosition()), 10);
 }
 
@@ -98,8 +111,8 @@ TEST_F(Halloween, ATowedPumpkinSwingsBreaksOthersAndIsPutDown) {
     player.Do("key Up up");
     player.Do("place -59.5 0.1 -2.5 90 0");
     player.Wait(0.3);
-    player.Do("place -84 0.1 0 90 0");
-    player.Wait(0.5);
+    player.Do("place -66 0.1 -30 0 0");
+    player.Wait(1);
     EXPECT_TRUE(player.Sees("4/5"));
 
     Dodge(static_cast<int>(taken + 59.5 - player.Look()["time"].get<double>()));
@@ -162,12 +175,7 @@ TEST_F(Halloween, GatesCarryTheCarAcrossTheYard) {
 
 TEST_F(Halloween, TheLorryAndThreeWrecksHuntThePlayerAndTheEndCountsTheHarvest) {
     Start();
-    player.Do("place 66 0.1 -80 0 0");
-    player.Wait(1.2);
-    for (int hit = 0; hit < 8 && Pumpkins() == 0; ++hit) {
-        DriveAt(Target(), 4.8f, 5);
-        player.Wait(0.8);
-    }
+    Ram(5);
     ASSERT_EQ(Pumpkins(), 1);
 
     player.Do("place 80 0.1 -20 0 0");

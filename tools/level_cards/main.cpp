@@ -66,7 +66,7 @@ Bitmap Photograph(const LevelInfo& level, const std::string& car) {
     camera.fieldOfView = level.card.fieldOfView;
     camera.farClip = 3000;
     camera.priority = 100;
-    Run(kFrameRate / 2);
+    Run(RoundToInt(level.card.seconds * kFrameRate));
 
     // Screens and name tags are left out.
     for (const Ref<ui::Canvas>& canvas : ui::Canvas::Roots()) {

@@ -108,7 +108,7 @@ void AddBeyond(const Scenery& scenery) {
     SceneObject& haunt = scenery.Loose().AddChild("Ghosts");
     haunt.Add<EndlessRotation>().speed = {0, 0.04f, 0};
     const Prop ghost = Ghost();
-    for (const Place& place : Ring(7, 88, 10, 7)) AddProp(haunt, ghost, {place.position, place.yaw - 50, 1.5f});
+    for (const Place& place : Ring(7, 88, 10, 11)) AddProp(haunt, ghost, {place.position, place.yaw - 50, 1.5f});
 }
 
 std::vector<Vec3> Joined(const std::vector<Places>& groups) {
@@ -130,7 +130,7 @@ void BuildHalloween(Scene& scene) {
     AddKingPumpkin(scenery);
     AddBeyond(scenery);
 
-    AddPumpkins(scene, Joined({Ring(8, 32, 22.5f), Ring(8, kWalk), Ring(8, 84, 10), Ring(4, 96)}));
+    AddPumpkins(scene, Joined({Ring(8, 32, 22.5f), Ring(8, kWalk), Ring(8, 84, 10), Ring(4, 96, 45)}));
     AddChainPumpkins(scene, Positions(Ring(4, 46)));
     AddShields(scene, Joined({Ring(4, 84, 35), Ring(4, 24, 45)}));
     // The first, where the portal opens when the camera sees none, is in the open. All leave the train's tail inside.

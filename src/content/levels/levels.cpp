@@ -38,7 +38,10 @@ const LevelInfo kLevels[]{
     // Trials
     {.scene = Scenes::Tranp,
      .build = BuildTranp,
-     .card = {.eye = {-4, 32.5f, 203}, .target = {4, 8, 330}, .car = Place{{-3.2f, 30, 213}, 10}, .fieldOfView = 62}},
+     .card = {.eye = {-1.6f, 33.6f, 199},
+              .target = {-1, 18, 330},
+              .car = Place{{1.2f, 31.2f, 205}, 340},
+              .fieldOfView = 52}},
 
     // Battles
     {.scene = Scenes::Arena,
@@ -67,7 +70,11 @@ const LevelInfo kLevels[]{
      .build = BuildBlockPress,
      .kind = LevelKind::Wheel,
      .online = true,
-     .card = {.eye = {14, 4, 30}, .target = {-4, 17, 104}, .car = Place{{14, 0, 41}, 215}, .fieldOfView = 58}},
+     .card = {.eye = {-17, 2.6f, 3},
+              .target = {4, 9, 60},
+              .car = Place{{-3, 0, 26}, 235},
+              .fieldOfView = 56,
+              .seconds = 16.2f}},
     {.scene = Scenes::Halloween,
      .build = BuildHalloween,
      .kind = LevelKind::Event,

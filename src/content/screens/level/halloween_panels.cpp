@@ -26,11 +26,10 @@ void AddPopUp(const Hud& hud) {
 }
 
 void AddTowCountdown(const Hud& hud) {
-    const Node slot = AddNode(hud.top, "Tow").Height(76).Hidden();
-    const auto chip = AddChip(slot, "Chip", Icon::Hitch, "").At(kCenter);
+    const auto chip = AddChip(hud.play, "Tow", Icon::Hitch, "").At(kTopRight, {-kMargin - 104, -154}).Hidden();
     IconOf(chip).Tint(kGood);
     auto& countdown = hud.screen.Add<ChainTimerUI>();
-    countdown._timerRoot = slot;
+    countdown._timerRoot = chip;
     countdown._timerText = LabelOf(chip);
 }
 
