@@ -105,13 +105,14 @@ TEST_F(Halloween, ATowedPumpkinSwingsBreaksOthersAndIsPutDown) {
     EXPECT_GT(widestSwing, 1);
     player.Do("key Right up");
 
-    // Put down crosswise with its back to a pumpkin, it stops dead while the ball swings on into that.
-    player.Do("place -90 0.1 -40 0 14");
-    player.Wait(2);
+    // After a run along +x it is put down crosswise, its back to a pumpkin, and the ball swings on into that.
+    player.Do("place -108 0.1 0 90 8");
+    player.Wait(2.5);
     player.Do("key Up up");
-    player.Do("place -59.5 0.1 -2.5 90 0");
+    const Vec3 stand = Pumpkin() + Vec3{-2.6f, 0, Distance(Find("ChainLink").back(), CarPosition()) + 0.7f};
+    player.Do("place {} 0.1 {} 0 0", stand.x, stand.z);
     player.Wait(0.3);
-    player.Do("place -66 0.1 -30 0 0");
+    DriveAt(Pumpkin(), 14, 0);
     player.Wait(1);
     EXPECT_TRUE(player.Sees("4/5"));
 

@@ -36,7 +36,7 @@ class Furnace : public Component {
     void OnFrame() override {
         for (const Ref<CarController>& car : CarManager::GetCarControllers()) {
             const Vec3 place = car->Object().Position();
-            if (place.y > kMeltLevel - 1 || car->CarHealth()->IsDie() || !car->IsEnabled()) continue;
+            if (place.y > kMeltLevel - 1 || car->CarHealth()->IsDie() || !CarHealth::IsDecidedHere(car)) continue;
             Audio::PlayAt(EventSounds::Get().sizzle, place);
             car->CarHealth()->SetDie();
         }

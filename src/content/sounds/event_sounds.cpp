@@ -80,7 +80,10 @@ void Whistle(Wave& wave) {
 }
 
 void Steam(Wave& wave) {
-    wave.AddNoise(15).BandPass(900, 0.8f).Shape([](float t) { return std::exp(-Repeat(t, 0.2f) * 16); });
+    wave.AddNoise(15).BandPass(900, 0.8f).Shape([](float t) {
+        const float since = Repeat(t, 0.2f);
+        return Clamp01(since * 100) * std::exp(-since * 16);
+    });
     wave.Add(wave.Blank().AddNoise(16).LowPass(110), 3);
 }
 

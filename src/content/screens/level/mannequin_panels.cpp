@@ -2,8 +2,10 @@
 
 #include "content/props/mannequin.h"
 #include "content/screens/level/goal_panels.h"
+#include "content/sounds/game_sounds.h"
 #include "game/battle/awards/complete_buttle.h"
 #include "game/event_scenes/mannequins/dummy_scene_controller.h"
+#include "game/services/audio/audio_controller.h"
 
 namespace content {
 
@@ -32,6 +34,10 @@ Node AddResultPanel(const Hud& hud, ManekenCalculator& calculator) {
     panel._manekenIco = AddPicture(result.prize, "Mannequin", MannequinIcon()).Size(120, 120);
     AddIcon(result.prize, Icon::Dollar, 72);
     panel._textMoney = AddHeading(result.prize, "Earned", "", 58).Height(110).FitWidth();
+    DummySceneController::OnCompleteScene.Add(&panel, [](DummySceneController::DummySceneResult end) {
+        const bool isWon = end == DummySceneController::DummySceneResult::FinishLine;
+        if (isWon) AudioController::PlaySound(GameSounds::Get().fanfare->Name());
+    });
     return result.root;
 }
 

@@ -35,9 +35,10 @@ void PumpkinSpawn::OnEnable() {
 void PumpkinSpawn::OnStart() {
     ShowArrowOnNearestPumpkin({});
     if (!_spawnOnStart || !HasAuthority()) return;
+    const std::string& tag = _pumpkinTags.at(0);
     for (const Ref<SceneObject>& point : _spawnPoints) {
-        VarStatic::Multyplayer ? platform::NetworkView::CreateEverywhere(_pumpkinTag, point->Position())
-                               : ObjectPool::instance->SpawnFromPool(_pumpkinTag, point->Position(), kNoRotation);
+        VarStatic::Multyplayer ? platform::NetworkView::CreateEverywhere(tag, point->Position())
+                               : ObjectPool::instance->SpawnFromPool(tag, point->Position(), kNoRotation);
     }
 }
 

@@ -35,7 +35,7 @@ public:
     engine::Ref<ArrowPointer> _arrowPointer;
     /// Puts a pumpkin that the arrow does not know of on every point: from the pool, or online as a network object.
     bool _spawnOnStart = true;
-    std::string _pumpkinTag = "Pumpkin_0";
+    std::vector<std::string> _pumpkinTags{"Pumpkin_0"};  ///< The first is the pool's tag and the network template.
 
     /// For the level's builder: replaces the listed pumpkins with one on each point.
     void Spawn();

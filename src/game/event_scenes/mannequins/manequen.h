@@ -18,8 +18,6 @@ public:
     float _minDamage = 5;
     float _force = 100;  ///< N s.
 
-    bool HasFallen() const { return _isTakeDamage; }
-
 private:
     void OnEnable() override;
     void TakeDamage(float force, engine::SceneObject& part, engine::Ref<engine::RigidBody> loosePart);
