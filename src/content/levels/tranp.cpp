@@ -172,6 +172,9 @@ void AddFinish(const Scenery& scenery) {
     SceneObject& line = gate.AddChild("FinishLine");
     line.Add<BoxCollider>(Vec3{2 * kHalfWidth + 4, 60, 4}, Vec3{0, 28, 2}).SetTrigger(true);
     line.Add<FinishLine>();
+    scenery.AddMixed({CheeringMannequin(kOrange), CheeringMannequin(kBlue), CheeringMannequin(kRed)},
+                     Row(13, OnPiste(-12, kEnd) + kUp * 2.5f, OnPiste(12, kEnd) + kUp * 2.5f));
+    scenery.Add(House({26, 13, 14}, Color::Hex(0xC4503A), kSnow), {OnPiste(0, kEnd) + Vec3{0, -2, 14}});
     // The run-out leads between its legs.
     scenery.Add(CheeringMannequin(kOrange), {OnPiste(0, kFinish + 36) - kUp * 2.f, 0, kColossusScale});
 }
@@ -199,7 +202,7 @@ void AddMannequins(Scene& scene) {
 
 void BuildTranp(Scene& scene) {
     Sun& sun = SetSky(Sky::Winter, 1500).sun;
-    sun.azimuth = 105;  // From behind, it would leave the whole slope in the shade.
+    sun.azimuth = 84;  // From behind, it would leave the whole slope in the shade.
     sun.elevation = 44;
     const Scenery scenery{scene};
     AddMountain(scenery);

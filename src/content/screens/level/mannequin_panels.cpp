@@ -33,7 +33,7 @@ Node AddResultPanel(const Hud& hud, ManekenCalculator& calculator) {
     panel._textHeader = result.title;
     panel._manekenIco = AddPicture(result.prize, "Mannequin", MannequinIcon()).Size(120, 120);
     AddIcon(result.prize, Icon::Dollar, 72);
-    panel._textMoney = AddHeading(result.prize, "Earned", "", 58).Height(110).FitWidth();
+    panel._textMoney = AddHeading(result.prize, "Earned", "", 58).Size(300, 110);
     DummySceneController::OnCompleteScene.Add(&panel, [](DummySceneController::DummySceneResult end) {
         const bool isWon = end == DummySceneController::DummySceneResult::FinishLine;
         if (isWon) AudioController::PlaySound(GameSounds::Get().fanfare->Name());
