@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "game/battle/competitions/start_battle_countdown.h"
 #include "game/game_shell/var_static.h"
+#include "game/multiplayer/authority.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "platform/realtime/realtime.h"
 
@@ -33,8 +34,7 @@ void CubeDisconnecter::TakeCubes(const CubeList& cubes) {
 }
 
 void CubeDisconnecter::OnFrame() {
-    if (!_isTimerActive) return;
-    if (VarStatic::Multyplayer && !(Realtime::Client().InRoom() && Realtime::Client().IsMaster())) return;
+    if (!_isTimerActive || !HasAuthority()) return;
     _timer += Clock::Delta();
     if (_timer <= _timeout) return;
 

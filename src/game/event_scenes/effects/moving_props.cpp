@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/game_shell/var_static.h"
-#include "platform/realtime/realtime.h"
+#include "game/multiplayer/authority.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void MoveRB::OnFrame() {
 }
 
 void MoveRB::OnPhysicsStep() {
-    if (isActive && (!VarStatic::Multyplayer || platform::Realtime::Client().IsMaster())) Advance();
+    if (isActive && HasAuthority()) Advance();
 }
 
 void MoveRB::OnBecameInvisible() {
