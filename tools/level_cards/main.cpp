@@ -30,7 +30,6 @@ constexpr int kMostLoadingFrames = 30 * kFrameRate;
 
 struct Options {
     std::vector<std::string> levels;
-    std::string car = "Mustang";
     std::filesystem::path folder = Assets::Folder();
 };
 
@@ -52,8 +51,8 @@ void Pose(RigidBody& car, const Place& place) {
     car.SetAngularVelocity({});
 }
 
-Bitmap Photograph(const LevelInfo& level, const std::string& car) {
-    SaveManager::instance->currentCarName = car;
+Bitmap Photograph(const LevelInfo& level) {
+    SaveManager::instance->currentCarName = level.card.model;
     SaveManager::SetCompetitionType(CompetitionType::None);
     VarStatic::SpawnBot = false;
     SceneLoader::SwitchToScene(level.Name());
@@ -93,7 +92,7 @@ void Bake(const Options& options, const std::filesystem::path& dataFolder) {
     AwaitScene("Menu");
     for (const LevelInfo& level : Levels()) {
         if (options.levels.empty() || std::ranges::count(options.levels, level.Name()))
-            Save(Photograph(level, options.car), options.folder / level.CardFile());
+            Save(Photograph(level), options.folder / level.CardFile());
     }
 }
 
@@ -104,7 +103,6 @@ int BakeCards(int argc, char** argv) {
     CLI::App parser{
         "Photographs levels, each from the view in its row of the level table, for their cards in the menu."};
     parser.add_option("levels", options.levels, "All by default")->check(CLI::IsMember(names));
-    parser.add_option("--car", options.car, "The asset name of the car that poses");
     parser.add_option("--into", options.folder, "The folder that holds cards/; the game's assets by default");
     CLI11_PARSE(parser, argc, argv);
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/parallel.h"
 #include "engine/render/noise.h"
 
 using namespace engine;
@@ -11,6 +12,7 @@ namespace content {
 namespace {
 
 constexpr int kPatternSize = 512;
+constexpr int kRowsPerBatch = 32;
 
 Color Grey(float value) { return {value, value, value, 1}; }
 
@@ -175,9 +177,11 @@ const MaterialPtr& SurfaceMaterial(Surface surface) {
 TexturePtr PaintTexture(int width, int height, std::function<Color(const Vec2&)> pattern, TextureSettings settings) {
     auto paint = [=, pattern = std::move(pattern)] {
         Bitmap pixels(width, height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) pixels.Set(x, y, pattern((Vec2(x, y) + 0.5f) / Vec2(width, height)));
-        }
+        ParallelFor(height, kRowsPerBatch, [&](int begin, int end) {
+            for (int y = begin; y < end; ++y) {
+                for (int x = 0; x < width; ++x) pixels.Set(x, y, pattern((Vec2(x, y) + 0.5f) / Vec2(width, height)));
+            }
+        });
         return pixels;
     };
     return std::make_shared<Texture>(width, height, std::move(paint), settings);

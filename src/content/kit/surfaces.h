@@ -49,7 +49,8 @@ inline constexpr engine::Color kSteel{0.62f, 0.66f, 0.72f, 1};
 inline constexpr engine::Color kWater{0.12f, 0.52f, 0.72f, 0.85f};
 }  // namespace tint
 
-/// A texture whose every pixel is `pattern` of its place, from (0, 0) to (1, 1). It is painted when first drawn.
+/// A texture whose every pixel is `pattern` of its place, from (0, 0) to (1, 1). It is painted when first drawn, by
+/// several threads at once.
 engine::TexturePtr PaintTexture(int width, int height, std::function<engine::Color(const engine::Vec2&)> pattern,
                                 engine::TextureSettings settings = engine::kTiling);
 

@@ -25,6 +25,7 @@ struct CardView {
     std::optional<Place> car;  ///< Where the player's car poses; without one it stays at its start.
     float fieldOfView = 50;
     float seconds = 0.5f;  ///< From the pose to the picture.
+    const char* model = "Mustang";  ///< The car's asset name.
 };
 
 /// A row of the level table.
