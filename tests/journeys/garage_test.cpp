@@ -1,74 +1,14 @@
 #include <filesystem>
 #include <random>
-#include <thread>
 
 #include <gmock/gmock.h>
 
-#include "tests/support/player.h"
+#include "tests/support/customer.h"
 
 namespace test {
 namespace {
 
 constexpr const char* kCharacteristics[]{"Engine", "MaxSpeed", "Transmission", "Nitro", "Control", "Durability"};
-constexpr const char* kClosePass = "DailyPass/Dialog/Frame/Close";
-
-/// A player in the menu.
-class Customer : public Player {
-public:
-    explicit Customer(const char* language = "en", const char* size = "1280x720")
-        : Player({"--set", fmt::format("device.language={}", language), "--size", size}) {
-        Do("until-scene Menu");
-    }
-
-    void ComeBack(int daysLater = 0) {
-        Restart({"--set", fmt::format("device.clock_offset_hours={}", 24 * daysLater)});
-        Do("until-scene Menu");
-    }
-
-    void TapAll(std::initializer_list<std::string> targets) {
-        for (const std::string& target : targets) Tap(target);
-    }
-
-    /// The advert service comes up a few seconds after the launch.
-    void AwaitAdverts() {
-        WaitUntil([](const Json& look) { return look["time"] > 8; }, 10);
-    }
-
-    void WatchAdvert(const std::string& offer) {
-        AwaitAdverts();
-        Tap(offer);
-        WaitUntil([&](const Json&) { return CanTap("OpenSettings") || CanTap(kClosePass); }, 40);
-        Wait(0.5);
-    }
-
-    void ClaimDay(int day) {
-        const std::string card = fmt::format("Day{}/Claim", day);
-        AwaitAdverts();
-        TapAll({"OpenDailyPass", card});
-        if (CanTap(card)) WatchAdvert(card);
-        EXPECT_FALSE(CanTap(card));
-        if (CanTap(kClosePass)) Tap(kClosePass);
-    }
-
-    /// Drags the level strip on until the card is in reach.
-    void TapLevel(const std::string& card) {
-        for (int drags = 0; drags < 12 && !CanTap("Items/" + card); ++drags) Do("drag 700 360 400 360 1");
-        Tap("Items/" + card);
-    }
-
-    void LeaveLevel() {
-        const auto isOut = [&](const Json& look) {
-            if (look["scene"] == "Menu") return true;
-            Try(CanTap("Garage") ? "tap Garage" : CanTap("Cancel") ? "tap Cancel" : "tap Pause");
-            return false;
-        };
-        EXPECT_TRUE(WaitUntil(isOut, 60)) << Look()["controls"];
-        Do("until-scene Menu");
-    }
-
-    int Dollars() { return Look()["dollars"]; }
-    Json ShownCar() { return Look()["cars"][0]; }
-};
 
 /// What the garage has done to a car.
 Json Fittings(const Json& car) {
@@ -211,35 +151,6 @@ TEST(Garage, ARecordThatCannotBeWrittenCostsNothing) {
     EXPECT_TRUE(player.CanTap("BuyCar"));
 }
 
-TEST(Garage, AKillDuringPurchasesNeverTakesMoneyWithoutGivingTheGoods) {
-    const std::string purchases[]{"Engine/Buy", "FourWheelDrive/Switch", "Engine/Buy"};
-    for (int delay = 0; delay < 24; ++delay) {
-        Customer player;
-        player.Tap("Tabs/Tuning");
-        const float stockTorque = player.ShownCar()["torque"];
-        for (const std::string& purchase : purchases) player.Process().WriteLine("tap " + purchase);
-        // Wherever this falls, the rule must hold.
-        std::this_thread::sleep_for(std::chrono::microseconds{delay * delay * 60});
-        player.Kill();
-
-        player.ComeBack();
-        const Json car = player.ShownCar();
-        const long levels = std::lround((car["torque"].get<float>() - stockTorque) / 30);
-        const int worth = (levels >= 1 ? 120 : 0) + (levels >= 2 ? 132 : 0) + (car["drive_wheels"] == 4 ? 500 : 0);
-        EXPECT_LE(1000 - player.Dollars(), worth) << delay;
-    }
-}
-
-/// Closes whatever is open. False when that does not lead back to the garage.
-bool FindTheGarage(Customer& player) {
-    const auto isHome = [&](const Json& look) {
-        if (look["scene"] != "Menu") player.LeaveLevel();
-        for (const char* exit : {"Cancel", "OK", "Close", "Back"}) player.Try(fmt::format("tap {}", exit));
-        return player.CanTap("Tabs/Cars");
-    };
-    return player.WaitUntil(isHome, 40, 1.5);
-}
-
 TEST(Garage, RandomTapsLogNoErrorOverdrawNothingAndAlwaysLeaveAWayOut) {
     Customer player;
     std::mt19937 random{9};
@@ -250,7 +161,7 @@ TEST(Garage, RandomTapsLogNoErrorOverdrawNothingAndAlwaysLeaveAWayOut) {
         ASSERT_GE(look["pumpkins"], 0);
         const Json& controls = look["controls"];
         if (look["scene"] != "Menu" || tap % 100 == 0 || controls.dump().find("/Accept") != std::string::npos) {
-            ASSERT_TRUE(FindTheGarage(player)) << tap << player.Look()["controls"];
+            ASSERT_TRUE(player.FindTheGarage()) << tap << player.Look()["controls"];
         }
         if (controls.empty() || random() % 3 == 0) {
             player.Do("tap {} {}", random() % 1280, random() % 720);

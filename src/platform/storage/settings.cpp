@@ -60,7 +60,7 @@ Json& Find(std::string_view key) {
 }
 
 bool Fits(const Json& value, const Json& setting) {
-    if (setting.is_number()) return value.is_number();
+    if (setting.is_number()) return value.is_number() && std::abs(value.get<double>()) <= INT32_MAX;
     if (!value.is_array() || !setting.is_array()) return value.type() == setting.type();
     // A list that ships empty is one of texts.
     const Json example = setting.empty() ? Json("") : setting.front();
@@ -99,9 +99,7 @@ void Settings::Set(std::string_view key, std::string_view value) {
 
 bool Settings::GetBool(std::string_view key) { return Find(key).get<bool>(); }
 
-int Settings::GetInt(std::string_view key) {
-    return static_cast<int>(std::clamp<double>(Find(key).get<double>(), INT32_MIN, INT32_MAX));
-}
+int Settings::GetInt(std::string_view key) { return Find(key).get<int>(); }
 
 float Settings::GetFloat(std::string_view key) { return Find(key).get<float>(); }
 
