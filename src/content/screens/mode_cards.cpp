@@ -13,6 +13,7 @@ const ModeCard& CardOf(game::CompetitionType mode) {
         {TillNumberKills, Icon::Swords, "NUMBER_KILLS", "rule_kills", "goal_kills"},
         {FirstReachTarget, Icon::Flag, "mode_bridge", "rule_bridge", "goal_bridge"},
         {CollectItems, Icon::Gift, "mode_gifts", "rule_gifts", nullptr},
+        {Halloween, Icon::Flame, "halloween_title", "halloween_briefing", nullptr},
         {Sandbox, Icon::People, "SANDBOX", "rule_sandbox", nullptr},
     };
     return *std::ranges::find(kCards, std::end(kCards) - 1, mode, &ModeCard::mode);
