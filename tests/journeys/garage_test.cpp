@@ -172,6 +172,27 @@ TEST(Garage, RandomTapsLogNoErrorOverdrawNothingAndAlwaysLeaveAWayOut) {
     }
 }
 
+TEST(Garage, EscapeClosesADialogueBeforeItAsksWhetherToQuit) {
+    Customer player;
+    const auto escape = [&] {
+        player.Do("key Escape press");
+        player.Wait(0.5);
+    };
+    for (const char* opener : {"OpenSettings", "OpenDailyPass"}) {
+        player.Tap(opener);
+        escape();
+        EXPECT_TRUE(player.CanTap("Car/Play")) << opener;
+    }
+    escape();
+    EXPECT_TRUE(player.Sees("Do you want to quit?"));
+    escape();
+
+    player.Do("level Arena None vaz2109 0");
+    player.TapAll({"Pause", "OpenSettings"});
+    escape();
+    EXPECT_TRUE(player.CanTap("Accelerate")) << "the game must not go on behind the settings";
+}
+
 TEST(Garage, EveryLabelFitsInBothLanguagesAtEveryShape) {
     for (const char* language : {"en", "ru"}) {
         for (const char* size : {"1024x768", "1280x720", "1680x720"}) {

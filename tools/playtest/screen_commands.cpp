@@ -6,6 +6,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "game/services/ads/ads_manager.h"
+#include "platform/adverts/banner_view.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -105,8 +107,24 @@ Vec2 Locate(const std::string& wanted) {
     throw std::runtime_error{"no finger can reach a control \"" + wanted + "\""};
 }
 
+/// Null without a banner. A control that lies all round it is a backdrop, and is not hidden by it.
+Json DescribeBanner(const Survey& survey) {
+    const auto& view = game::AdsManager::bannerView;
+    if (!view || !view->isActive) return {};
+    const Rect banner = view->PixelRect();
+    Json hidden = Json::array();
+    for (const Placed& placed : survey) {
+        const Rect overlap = placed.VisiblePixels().Intersection(banner);
+        const bool matters = VisibleLabel(placed) || (placed.Object().Get<Control>() && overlap != banner);
+        const std::string path = UniquePath(placed.Object());
+        if (matters && !overlap.IsEmpty() && path.find("/Banner/Poster/") == std::string::npos) hidden.push_back(path);
+    }
+    return {{"position", NameOf(view->position)}, {"hides", hidden}};
+}
+
 void Observe(Json& answer) {
     const Survey survey = Display::Survey();
+    answer["banner"] = DescribeBanner(survey);
     Json& labels = answer["labels"] = Json::array();
     for (const Placed& placed : survey) {
         if (const Label* label = VisibleLabel(placed)) {

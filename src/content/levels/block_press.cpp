@@ -1,6 +1,7 @@
 #include "content/effects/battle_effects.h"
 #include "content/levels/builders.h"
 #include "content/levels/level.h"
+#include "content/props/advert_boards.h"
 #include "content/props/cube_floor.h"
 #include "content/props/foundry.h"
 #include "content/props/press.h"
@@ -13,6 +14,7 @@
 #include "game/event_scenes/block_crash/cube_block_crash.h"
 #include "game/event_scenes/block_crash/cube_chooser.h"
 #include "game/event_scenes/block_crash/press_controller.h"
+#include "game/services/ads/in_game_ads.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 
@@ -68,6 +70,17 @@ void AddRim(const Scenery& scenery) {
         scenery.Add(walkway, {sides[i].position - kUp * (i % 2 * 0.02f), sides[i].yaw});
     }
     scenery.AddAll(Barrier(edge, Color::Hex(0xF2B91E), Color::Hex(0x2B2D36)), sides);
+}
+
+/// Above the barrier, at the two ends that have no gantry legs.
+void AddAdverts(Scene& scene) {
+    std::vector<BoardPlace> boards;
+    for (const float end : {-1.f, 1.f}) {
+        for (const float x : {-36.f, 36.f})
+            boards.push_back({{x, 3.3f, end * (kHalfFloor + 3.4f)}, end < 0 ? 180.f : 0});
+    }
+    AddAdvertBoards(scene, boards);
+    scene.Add("LeavingAdvert").Add<ArenaInter>();
 }
 
 void AddSmokingChimney(const Scenery& scenery, const Place& place, float height) {
@@ -150,6 +163,7 @@ void BuildBlockPress(Scene& scene) {
     const Scenery scenery{scene};
     AddRim(scenery);
     AddSteelworks(scenery);
+    AddAdverts(scene);
     const CubeCreator& floor =
         AddCubeFloor(scene, {.count = kCubesAcross, .size = kCubeSize, .color = CubeColor, .addCube = AddSinkingCube});
     BlockCrash::PressController& presses = AddPresses(scene, floor._cubeList);

@@ -8,7 +8,9 @@
 #include "game/game_shell/settings/language_choice.h"
 #include "game/game_shell/settings/settings_manager.h"
 #include "game/game_shell/settings/volume.h"
+#include "game/garage/menu/menu_widgets.h"
 #include "game/services/app_store/const_settings.h"
+#include "game/services/asset_bundles/bundle_widgets.h"
 #include "game/services/audio/audio_controller.h"
 #include "game/services/audio/audio_controls.h"
 #include "platform/device/device.h"
@@ -69,6 +71,17 @@ void AddVolumeRows(Node column, SettingsManager& manager) {
     cars.Add<BusVolume>()._slider = AddSlider(cars, "Slider").Flex();
 }
 
+/// The flag of the language in use, over which the next one's fills in while its sounds download.
+void AddLanguageDownload(Node row) {
+    const Node flag = AddPicture(row, "Download").Size(64, 64);
+    auto& button = flag.Add<LangButton>();
+    button.lang_array = {SpriteOf(Icon::English), SpriteOf(Icon::Russian)};
+    const auto fill = AddPicture(flag, "Progress").Fill();
+    fill->fill = ui::Image::Fill::Vertical;
+    AddHeading(flag, "Percent", "", kSmallSize).Fill(-8).Outlined();
+    flag.Add<LanguageBundleProgress>();
+}
+
 void AddLanguageRow(Node column) {
     struct Option {
         Language language;
@@ -83,10 +96,11 @@ void AddLanguageRow(Node column) {
         choice.Add<LangToggle>().lang = option.language;
         choice.Add<LanguageController>();
     }
+    if (QelSettings::AllowedAssetBundles()) AddLanguageDownload(row);
 }
 
 /// Only the links that lead somewhere. False when there is none.
-bool AddLinks(Node column, SettingsManager& manager) {
+bool AddLinks(Node column, SettingsManager& manager, bool offersUpdate) {
     const Widget row = AddRow(column, "Links").Height(72);
     const auto addLink = [&](const char* name, Words words) {
         return AddButton(row, name, std::move(words), Tone::Plain).Size(0, 72).Flex();
@@ -105,6 +119,7 @@ bool AddLinks(Node column, SettingsManager& manager) {
     if (!project.android_terms_url.empty()) {
         addLink("Terms", Localized("settings_terms")).Add<OpenPolicyURL>().openTermsOfUse = true;
     }
+    if (offersUpdate) addLink("UpdateSounds", Localized("settings_update_sounds")).Add<UpdateAssetBundlesButton>();
     return row.Hidden(row.Object().ChildCount() == 0).Object().IsActive();
 }
 
@@ -117,20 +132,22 @@ void AddSettingsRows(Node column) {
     AddLanguageRow(column);
 }
 
-SettingsPanel& AddSettingsDialog(Node screen, bool hasHiddenSpot) {
+SettingsPanel& AddSettingsDialog(Node screen, bool isInMenu) {
     const Dialog dialog = AddDialog(screen, "Settings", Localized("settings_title"), {1480, 640});
     dialog.body->spacing = 28;
     AddSettingsRows(dialog.body);
-    if (AddLinks(dialog.body, *dialog.body.Object().Get<SettingsManager>())) dialog.frame.Height(750);
+    // An update reloads the scene, which would end a battle.
+    const bool offersUpdate = isInMenu && QelSettings::AllowedAssetBundles();
+    if (AddLinks(dialog.body, *dialog.body.Object().Get<SettingsManager>(), offersUpdate)) dialog.frame.Height(750);
     const Node version = AddText(dialog.frame, "Version", "v" + platform::Device::ApplicationVersion(), kSmallSize)
                              .Floating()
                              .Size(200, 80)
                              .At(kTopRight, {-140, -26})
                              .Align(kMidRight)
                              .Tint(kMuted);
-    if (hasHiddenSpot) version.Add<HiddenInformation>();
+    if (isInMenu) version.Add<HiddenInformation>();
     auto& panel = MakePanel<SettingsPanel>(dialog);
-    dialog.close.OnClick(&panel, [&panel] { panel.ShowPannel(false); });
+    dialog.close.OnClick(&panel, [&panel] { panel.ShowPannel(false); }).Add<BackKey>();
     return panel;
 }
 

@@ -18,7 +18,7 @@ Panel& MakePanel(const Dialog& dialog) {
 void AddSettingsRows(Node column);
 
 /// The settings dialogue, closed. A button opens it with `OnClick(&panel, &SettingsPanel::OpenSettingsPannel)`.
-/// The hidden spot, which opens the developers' menu, is the version label.
-game::SettingsPanel& AddSettingsDialog(Node screen, bool hasHiddenSpot = true);
+/// In the menu, its version label is the hidden spot that opens the developers' menu.
+game::SettingsPanel& AddSettingsDialog(Node screen, bool isInMenu = true);
 
 }  // namespace content

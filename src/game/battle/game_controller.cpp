@@ -31,9 +31,10 @@ namespace {
 
 using enum CompetitionType;
 
-constexpr std::array kModesToRespawnEnemy{Time, TillNumberKills, TillNumberScore, CollectItems, Sandbox, Halloween};
-constexpr std::array kModesToRespawn{Time, TillNumberKills, TillNumberScore, CollectItems, Sandbox};
-constexpr std::array kModesToHideRespawn{FirstReachTarget, DeathMatch};
+constexpr std::array _competitionTypesToRespawnEnemy{Time,         TillNumberKills, TillNumberScore,
+                                                     CollectItems, Sandbox,         Halloween};
+constexpr std::array _competitionTypesToRespawn{Time, TillNumberKills, TillNumberScore, CollectItems, Sandbox};
+constexpr std::array _competitionTypesToHideRespawn{FirstReachTarget, DeathMatch};
 
 bool IsAmong(CompetitionType mode, std::span<const CompetitionType> modes) {
     return std::ranges::count(modes, mode) > 0;
@@ -48,7 +49,7 @@ void LogLevelStart() {
                         : PlayerStatisticAnalytics::SendOnLevelLoad();
 }
 
-void AppendModeToScreenName(std::string& message, Scene&) {
+void AnalyticsManager_OnScreenViewLog(std::string& message, Scene&) {
     message += fmt::format(" {}", static_cast<int>(SaveManager::CompetitionType));
 }
 
@@ -61,7 +62,7 @@ void GameController::OnEnable() {
     Listen(CarHealth::OnChangeHealth, [this](CarController& car, int) {
         if (!car.CarHealth()->IsDie()) std::erase(_wrecks, &car);
     });
-    Listen(AnalyticsManager::OnScreenViewLog, AppendModeToScreenName);
+    Listen(AnalyticsManager::OnScreenViewLog, AnalyticsManager_OnScreenViewLog);
 }
 
 void GameController::OnStart() {
@@ -76,7 +77,7 @@ void GameController::OnFrame() {
     if (Input::WasPressed(Key::KeypadMinus)) ChangeTimeScale(-kTimeScaleStep);
 }
 
-bool GameController::IsEnemyResapwn() const { return IsAmong(_competitionType, kModesToRespawnEnemy); }
+bool GameController::IsEnemyResapwn() const { return IsAmong(_competitionType, _competitionTypesToRespawnEnemy); }
 
 bool GameController::IsMobilePlatform() { return platform::Device::IsPhone(); }
 
@@ -128,10 +129,10 @@ void GameController::OnPlayerDie(CarController& car) {
 }
 
 void GameController::OfferWayOn() {
-    if (IsAmong(_competitionType, kModesToHideRespawn)) {
+    if (IsAmong(_competitionType, _competitionTypesToHideRespawn)) {
         return Log::Info("--- CarDead --- :: competitionType : {}", ToString(_competitionType));
     }
-    const bool mayRespawn = IsAmong(_competitionType, kModesToRespawn);
+    const bool mayRespawn = IsAmong(_competitionType, _competitionTypesToRespawn);
     if (mayRespawn && Bank::GetCountCurrency(Currency::Dollars) < kRespawnCost)
         return moneyForRewardButton->SetActive(true);
     _enableItemObjectsActivator->DisableUI();

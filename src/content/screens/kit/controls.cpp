@@ -1,4 +1,5 @@
 #include "content/screens/kit/kit.h"
+#include "game/services/ads/banner_layout.h"
 #include "game/services/audio/audio_controls.h"
 
 namespace content {
@@ -139,9 +140,11 @@ Widget<ui::InputField> AddField(Node parent, std::string name, Words placeholder
 }
 
 Dialog AddDialog(Node parent, std::string name, Words title, Vec2 size) {
-    constexpr float kHeader = 124, kSide = 48;
+    constexpr float kHeader = 124, kSide = 48, kBeyondSafeArea = 400;
     const Node root = AddNode(parent, std::move(name));
-    const Node dimmer = AddDimmer(root);
+    // The frame keeps clear of the banner and the notch, and the dimmer reaches out over both.
+    root.Add<game::BannerSafeAreaContainer>();
+    const Node dimmer = AddDimmer(root).Fill(-kBeyondSafeArea);
     const Node frame = AddPanel(root, "Frame", kSheet).Size(size.x, size.y);
     AddShape(frame, "Mark", kAccent, 3).Size(14, 48).At(kTopLeft, {kSide, -38}).Accent().Slanted();
     AddShape(frame, "Rule", kHairline).Dock(kTop, 2, {kSide, kHeader});

@@ -44,7 +44,7 @@ void AddStartTable(Node screen) {
     table._root = root;
     MakeButton(AddDimmer(root)).OnClick(&table, &ConnectingPlayersPanel::OnClickFade)->pressedScale = 1;
 
-    const Node sheet = AddPanel(root, "Sheet", kSheet).Size(620, 690);
+    const Node sheet = AddPanel(AddSafeArea(root), "Sheet", kSheet).Size(620, 690);
     sheet.Object().SetLocalScale(Vec3{1.4f});
     AddHeading(sheet, "Mode", Localized(ChosenMode().title), 52).Size(kLine.x, 70).At(kTop, {0, -24}).Accent();
     AddText(sheet, "Rule", Localized(ChosenMode().rule), 23)

@@ -100,7 +100,7 @@ ButtlePassPanel& AddDailyPass(Node screen) {
     const Dialog dialog = AddDialog(root, "Dialog", AliasNames::DAILY_PASS, {1760, 880});
     pass.panel = dialog.root.Hidden();
     dialog.root.Add<DailyPanelAnalytics>();
-    dialog.close.OnClick([root = dialog.root] { root.Hidden(); });
+    dialog.close.OnClick([root = dialog.root] { root.Hidden(); }).Add<BackKey>();
     AddText(dialog.frame, "Hint", Localized("daily_hint"))
         .Size(800, 60)
         .At(kTopRight, {-150, -32})

@@ -104,7 +104,19 @@ CarSettingsUIController& AddTuning(SceneObject& rules, CarSelection& selection) 
     return tuning;
 }
 
-Node AddTopBar(Node area, SettingsPanel& settings) {
+/// Escape closes an open dialogue, and only otherwise asks whether to quit.
+class QuitGuard : public Component {
+public:
+    std::vector<Ref<SceneObject>> dialogs;
+
+private:
+    void OnLateFrame() override {
+        const auto isOpen = [](Ref<SceneObject> dialog) { return dialog->IsActive(); };
+        Object().Get<QuitMenu>()->SetEnabled(std::ranges::none_of(dialogs, isOpen));
+    }
+};
+
+Node AddTopBar(Node area, SettingsPanel& settings, const ButtlePassPanel& pass) {
     const auto bar = AddRow(area, "Top", 16).Dock(kTop, 88, {kMargin, 24});
     const auto name = AddNicknameField(bar).Size(420, 80);
     Widget{*name.Object().Get<ui::Image>()}.Tint(kPanel);
@@ -116,6 +128,7 @@ Node AddTopBar(Node area, SettingsPanel& settings) {
     AddIconButton(bar, "OpenSettings", Icon::Settings, Tone::Plain, 88)
         .OnClick(&settings, &SettingsPanel::OpenSettingsPannel);
     AddIconButton(bar, "Quit", Icon::Power, Tone::Plain, 88).OnClick(&bar.Add<QuitMenu>(), &QuitMenu::ShowQuitDialogue);
+    bar.Add<QuitGuard>().dialogs = {settings.pannel, pass.panel};
     return bar;
 }
 
@@ -146,10 +159,11 @@ void BuildMenuScene(Scene& scene) {
     const Node banners = AddGarageScreen(area, menu, AddTuning(menu.Object(), selection));
     area.Add<MenuBannerController>()._banner = banners;
     AddLevelScreen(screen, menu).Add<LevelMenu>()._banner = banners;
-    AddDailyPassButton(banners, AddDailyPass(screen));
+    ButtlePassPanel& pass = AddDailyPass(screen);
+    AddDailyPassButton(banners, pass);
     AddEventBanner(banners, menu);
     AddOnlineScreens(screen, menu);
-    menu._settingsMenu = AddTopBar(area, AddSettingsDialog(screen));
+    menu._settingsMenu = AddTopBar(area, AddSettingsDialog(screen), pass);
 }
 
 }  // namespace content

@@ -37,10 +37,12 @@ void RespawnButton::OnPointerClick(const ui::Pointer&) {
 
 void MoneyForRewardButton::OnPointerClick(const ui::Pointer&) {
     OnStartShowReward.Raise();
-    AdsManager::ShowRewardedAd([reward = _reward] {
-        Bank::Add(Currency::Dollars, reward);
-        OnAddMoney.Raise();
-    });
+    AdsManager::ShowRewardedAd({this, &MoneyForRewardButton::Pay});
+}
+
+void MoneyForRewardButton::Pay() {
+    Bank::Add(Currency::Dollars, _reward);
+    OnAddMoney.Raise();
 }
 
 void RespawnController::OnEnable() {

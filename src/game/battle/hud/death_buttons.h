@@ -33,6 +33,10 @@ public:
     int _reward = 50;  ///< Dollars.
 
     void OnPointerClick(const engine::ui::Pointer&) override;
+
+private:
+    /// As a member it is one handler however often it is handed in, so two taps on one advert pay once.
+    void Pay();
 };
 
 /// Once that money has come, puts another button in its place.

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kNicknames[]{
+constexpr std::string_view _nicknamesStr[]{
     "James", "John", "Robert",   "Michael",  "William",   "David", "Richard", "Joseph", "Charles",  "Thomas",  "Oliver",
     "Harry", "Mary", "Patricia", "Jennifer", "Elizabeth", "Linda", "Barbara", "Susan",  "Margaret", "Jessica",
 };
@@ -18,7 +18,7 @@ constexpr std::string_view kNicknames[]{
 
 void NicknameSetter::OnCreate() {
     _instance = this;
-    _queueNames = EnumerableExtensions::ToQueue(EnumerableExtensions::Randomize(kNicknames));
+    _queueNames = EnumerableExtensions::ToQueue(EnumerableExtensions::Randomize(_nicknamesStr));
     std::erase(_queueNames, PlayerNameSaver::GetPlayerName());
 }
 

@@ -143,11 +143,14 @@ void BattleStatistics::CarManager_OnDisconnectPlayer() {
 }
 
 void BattleStatistics::OnEvent(const platform::RoomEvent& event) {
+    if (event.code == EventType::UPDATE_BATTLE_STATS) RequestHandler(event.data);
+}
+
+void BattleStatistics::RequestHandler(const platform::Payload& data) {
     constexpr size_t kViewIdItem = 11;
-    if (event.code != EventType::UPDATE_BATTLE_STATS) return;
-    ButtleCarContainer* const container = Find(CarManager::instance->GetCarByViewID(event.data.Get<int>(kViewIdItem)));
+    ButtleCarContainer* const container = Find(CarManager::instance->GetCarByViewID(data.Get<int>(kViewIdItem)));
     if (!container) return;
-    container->UpdateStats(event.data);
+    container->UpdateStats(data);
     Sort();
     // The deciding kill may be reported only after this client has seen the end.
     if (_isBattleComplete) BattleRecord::Write(_buttleCarContainers);

@@ -48,6 +48,8 @@ private:
     void CarManager_OnDisconnectPlayer();
     void GameController_OnEndBattle();
     void OnEvent(const platform::RoomEvent& event);
+    /// Takes over the figures that a car's owner has sent.
+    void RequestHandler(const platform::Payload& data);
 
     Standings _buttleCarContainers;
     Standings _departed;

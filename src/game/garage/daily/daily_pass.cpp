@@ -48,6 +48,10 @@ void ButtlePassPanel::SubmitDay() {
     Storage::SetDayofYear(WebDay());
     Storage::SetCanOpenCar(Storage::CanOpenCar() + 1);
     reminder->SetActive(false);
+    StartCloseTimer();
+}
+
+void ButtlePassPanel::StartCloseTimer() {
     closeTimer.Stop();
     closeTimer = After(Seconds(kSecondsOpenAfterClaim), [this] { ShowClosePanel(false); });
 }

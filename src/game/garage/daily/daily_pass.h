@@ -31,6 +31,7 @@ private:
     void OnStart() override;
     void OnDisable() override;
     bool CanClaim() const;
+    void StartCloseTimer();
 
     static inline int _startMaenuSceneCounter = 0;
     engine::RoutineHandle closeTimer;

@@ -89,9 +89,14 @@ void UIController::NetworkChecker_OnConnectionChanged() {
 
 void UIController::BuyCarButton_OnClick() {
     const CarSO& car = *_carSelection->SelectedCar();
-    if (!Bank::Buy(car.Currency, car.Price, [&] { return BuyCarsDataHolder::SetBuy(car.AssetName); })) return;
+    Bank::Buy(car.Currency, car.Price, [this] { return OpenCarDefineBuy(); });
+}
+
+bool UIController::OpenCarDefineBuy() {
+    if (!BuyCarsDataHolder::SetBuy(_carSelection->SelectedCar()->AssetName)) return false;
     EnablePlayButton();
     _carSelection->UpdateCarButtons();
+    return true;
 }
 
 void UIController::ShowRew() {

@@ -59,6 +59,8 @@ private:
     void ShowOnly(engine::Ref<engine::SceneObject> panel);
     void RefreshButtons();
     void BuyCarButton_OnClick();
+    /// False when the purchase cannot be stored.
+    bool OpenCarDefineBuy();
     void OpenCarDefineReward();
     void CarSelection_OnCarSelected(const CarSO& car);
     void CarSelection_OnCarSelectVeryBigCar(CarSelection::CarSize size);

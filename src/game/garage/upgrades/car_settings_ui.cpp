@@ -16,7 +16,11 @@ namespace {
 
 constexpr float kMoveSeconds = 1;
 
-float ShareOf(float value, float empty, float full) { return (value - empty) / (full - empty); }
+/// It does not clamp.
+float ConvertFromRange1InputToRange2Output(float inputMin, float inputMax, float outputMin, float outputMax,
+                                           float value) {
+    return (value - inputMin) * std::abs((outputMax - outputMin) / (inputMax - inputMin)) + outputMin;
+}
 
 float AverageWheelCharacteristics(const CarSettings& settings) {
     const WheelColliderConfig& tyre = settings.backWheelsSidewaysFriction;
@@ -56,14 +60,17 @@ void CarSettingsUIController::UpdatePumpUpPanel() {
 
 float CarSettingsUIController::Rating(CarCharacteristicType type, const CarSettings& settings) const {
     using enum CarCharacteristicType;
+    const auto share = [](float value, float empty, float full) {
+        return ConvertFromRange1InputToRange2Output(empty, full, 0, 1, value);
+    };
     switch (type) {
         case Engine:
             return settings.Engine.MaxMotorTorque / referenceSettingsSO->referenceSettings.Engine.MaxMotorTorque;
-        case Control: return ShareOf(AverageWheelCharacteristics(settings), 0, 2.1f);
+        case Control: return share(AverageWheelCharacteristics(settings), 0, 2.1f);
         case Durability: return settings.durability * 2;
-        case Nitro: return ShareOf(settings.Engine.BoostAmount, 0, 30);
-        case Transmission: return ShareOf(settings.Engine.RPMEngineToRPMWheelsFast, 7.5f, 9.5f);
-        case MaxSpeed: return ShareOf(TopWheelRpm(settings), 0, 4400);
+        case Nitro: return share(settings.Engine.BoostAmount, 0, 30);
+        case Transmission: return share(settings.Engine.RPMEngineToRPMWheelsFast, 7.5f, 9.5f);
+        case MaxSpeed: return share(TopWheelRpm(settings), 0, 4400);
         default: return 0;
     }
 }
