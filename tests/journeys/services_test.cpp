@@ -60,7 +60,7 @@ TEST_F(ServedBundles, AreDownloadedBehindTheLoadingScreenAndThenComeFromTheCache
 TEST_F(ServedBundles, HoldTheSoundsOfTheMenuAndThePumpkinNight) {
     AwaitMenu();
     player->Wait(1);
-    EXPECT_NE(player->Look()["music"], "");
+    EXPECT_TRUE(player->Look()["music"]);
     for (const char* step : {"Tabs/Tuning", "Engine/Buy"}) player->Tap(step);
 
     player->Do("level Halloween None vaz2109 0");

@@ -4,6 +4,7 @@
 #include "content/props/stunts/zones.h"
 #include "engine/physics/physics.h"
 #include "engine/render/noise.h"
+#include "game/battle/effects/small_effects.h"
 #include "game/event_scenes/props/breakables.h"
 
 namespace content {
@@ -34,6 +35,8 @@ void AddBreakableWall(const Scenery& scenery, const Place& place, int columns, i
             PropBuilder block;
             block.Of(Surface::Bricks, shade).SolidBox({}, kBlock * 0.99f);
             SceneObject& part = AddProp(wall, block.Finish("WallBlock", {.mass = 16, .drawDistance = 150}), at);
+            // So that a car shoves the rubble aside, and does not climb it.
+            part.Add<game::DynamicBrick>()._physicMaterial = {.friction = 0.3f};
             part.SetActive(false);
             destruction._listParts.emplace_back(part);
         }

@@ -8,11 +8,14 @@ void RatingPanel::ClosePanel() {
 }
 
 void RatingPanel::Fill(const Standings& standings, CompetitionType mode) {
-    _header->CustomizeColumn(mode);
-    for (const auto& car : standings) {
-        _lines.emplace_back(PanelLine::Create(_horizontalPanel, *_verticalPanel, car, _playerLineColor))
-            ->CustomizeColumn(mode);
-    }
+    for (const auto& car : standings)
+        _lines.emplace_back(PanelLine::Create(_horizontalPanel, *_verticalPanel, car, _playerLineColor));
+    CustomizeColumns(mode);
+}
+
+void RatingPanel::CustomizeColumns(CompetitionType type) {
+    _header->CustomizeColumn(type);
+    for (const engine::Ref<PanelLine>& line : _lines) line->CustomizeColumn(type);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ public:
 private:
     void Fill(const Standings& standings, CompetitionType mode) override;
     void Refresh() override { Reorder(_lines, &PanelLine::UpdateUI); }
+    void CustomizeColumns(CompetitionType type);
 
     std::vector<engine::Ref<PanelLine>> _lines;
 };

@@ -72,8 +72,19 @@ void CallbackFailedToShow(AdFormat format, const std::string& error) {
     if (format == AdFormat::Interstitial) AdsManager::OnInterstitialClosed.Invoke();
 }
 
+std::string NamesOf(AdTypeFlags flags) {
+    using enum AdTypeFlags;
+    if (flags == None || flags == Everything) return flags == None ? "None" : "Everything";
+    std::vector<const char*> names;
+    for (const auto& [kind, name] :
+         {std::pair{Small, "Small"}, {Interstitial, "Interstitial"}, {Rewarded, "Rewarded"}, {AppOpen, "AppOpen"}}) {
+        if (Has(flags, kind)) names.push_back(name);
+    }
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
 void CallEnabledAdsChanged(AdTypeFlags flags) {
-    Debug::Log(ADS, "Call Enabled Ads Changed to {}", static_cast<int>(flags));
+    Debug::Log(ADS, "Call Enabled Ads Changed to {}", NamesOf(flags));
     AdService::SetEnabled(AdFormat::Banner, Has(flags, AdTypeFlags::Small));
     AdService::SetEnabled(AdFormat::Interstitial, Has(flags, AdTypeFlags::Interstitial));
     AdService::SetEnabled(AdFormat::Rewarded, Has(flags, AdTypeFlags::Rewarded));

@@ -64,8 +64,9 @@ ApplicationInfo ApplicationInfo::FromJson(const std::string& text) {
 }
 
 std::string ApplicationInfo::ToJson() const {
-    nlohmann::json record{{"ipadScreenshotUrls", ipadScreenshotUrls}, {"updateDisabled", updateDisabled}};
+    nlohmann::ordered_json record{{"artworkUrl100", artworkUrl100}, {"ipadScreenshotUrls", ipadScreenshotUrls}};
     for (const auto& [key, field] : kTextFields) record[key] = this->*field;
+    record["updateDisabled"] = updateDisabled;
     return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -11,6 +11,16 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+std::string NamesOf(const std::vector<Clip>& clips) {
+    std::string names;
+    for (const Clip& clip : clips) names += (names.empty() ? "" : ", ") + (clip ? clip->Name() : "null");
+    return names;
+}
+
+}  // namespace
+
 float AudioStream::AtPitch(float seconds, float pitch) {
     constexpr float kSlowest = 0.001f;
     return seconds / std::max(std::abs(pitch), kSlowest);
@@ -39,7 +49,7 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
         PlayClip(handler);
     } else {
         sequence_playing = {handler.audio_clips, handler.intervals, handler.CalculateFullLength(), handler.repeats};
-        QelDebugExtensions::Log(QelDebug::Audio, "Playing sequence of {} clips", handler.audio_clips.size());
+        QelDebugExtensions::Log(QelDebug::Audio, "Playing sequence {}", NamesOf(handler.audio_clips));
         _sequence = CoroutineHandler::Start(PlaySequence());
     }
     return PlayingSound{*this};
