@@ -51,6 +51,9 @@ TEST(Shell, TheTitleLeadsToTheMenuInAboutThreeSecondsInEitherLanguage) {
         EXPECT_LT(player.Look()["time"], 3.5);
 
         OpenSettings(player);
+        ExpectEveryLabelReadable(player);
+        player.Tap("Close");
+        player.Wait(0.5);
         player.Do("key Escape press");
         player.Wait(0.5);
         EXPECT_TRUE(player.Sees(question));
