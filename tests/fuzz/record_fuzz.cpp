@@ -8,26 +8,26 @@
 #include "game/vehicle/data/car_settings.h"
 
 using namespace game;
-using nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
 /// A record is refused with an exception, which sets its file aside, or else it can be written and read again.
 template <typename Record>
-void Read(const json& stored) {
+void Read(const Json& stored) {
     Record record{};
     try {
         from_json(stored, record);
     } catch (const std::exception&) {
         return;
     }
-    from_json(json(record), record);
+    from_json(Json(record), record);
 }
 
 template <typename... Records>
 struct Kinds {
-    static void ReadAsEach(const json& stored) { (Read<Records>(stored), ...); }
-    static std::vector<std::string> Samples() { return {json(Records{}).dump()..., PlayerData_Storage{}.Serialize()}; }
+    static void ReadAsEach(const Json& stored) { (Read<Records>(stored), ...); }
+    static std::vector<std::string> Samples() { return {Json(Records{}).dump()..., PlayerData_Storage{}.Serialize()}; }
 };
 
 using EveryRecord = Kinds<ButtleCarContainer, CarSettings, CarsBuyHolder, PumpUpProgress, TexturePriceHolder>;
@@ -47,7 +47,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(data, data + size);
-    if (const json stored = json::parse(bytes, nullptr, false); stored.is_object()) EveryRecord::ReadAsEach(stored);
+    if (const Json stored = Json::parse(bytes, nullptr, false); stored.is_object()) EveryRecord::ReadAsEach(stored);
     if (const auto progress = PlayerData_Storage::Deserialize(bytes)) {
         if (!PlayerData_Storage::Deserialize(progress->Serialize())) std::abort();
     }

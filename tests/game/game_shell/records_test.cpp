@@ -24,7 +24,9 @@ struct Lap {
 
     bool operator==(const Lap&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Lap, seconds)
+
+void to_json(nlohmann::ordered_json& record, const Lap& lap) { record["seconds"] = lap.seconds; }
+void from_json(const nlohmann::ordered_json& record, Lap& lap) { lap.seconds = record.at("seconds"); }
 
 using Laps = DataSaver<Lap>;
 

@@ -93,10 +93,10 @@ TEST_F(Upgrades, FittingACarAgainDoesNotAddUpAndFourWheelDriveComesOffCleanly) {
 
 TEST_F(Upgrades, TheRecordsKeepTheirStoredForm) {
     const auto read = [](const std::string& name) {
-        return nlohmann::json::parse(*ReadFile(platform::DataFolder::Path() / (name + ".json")));
+        return nlohmann::ordered_json::parse(*ReadFile(platform::DataFolder::Path() / (name + ".json")));
     };
     for (const char* car : {"Volga", "vaz2109", "Volga"}) StoreLevels(car, 99);
-    const nlohmann::json items = read("Upgrade")["Items"];
+    const nlohmann::ordered_json items = read("Upgrade")["Items"];
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[1]["_carName"], "Volga");
     EXPECT_EQ(items[1]["_pumpUpContainers"][5]["_carCharacteristicType"], 7);
@@ -105,10 +105,11 @@ TEST_F(Upgrades, TheRecordsKeepTheirStoredForm) {
     CarController& car = AddCar();
     const std::string name = car.CarScriptableObject().name + "_CONFIG";
     ASSERT_TRUE(CarUpgrades::Save(car.CarScriptableObject(), CarUpgrades::Apply(car, true)));
-    const nlohmann::json stored = read(name);
+    const nlohmann::ordered_json stored = read(name);
     EXPECT_EQ(stored["FourWheelDrive"], true);
     EXPECT_EQ(stored["Engine"].size(), 20);
-    EXPECT_EQ(nlohmann::json(*DataSaver<CarSettings>::ReadFile(name)), stored);
+    EXPECT_EQ(stored["Engine"].begin().key(), "MaxMotorTorque") << "members keep their order";
+    EXPECT_EQ(nlohmann::ordered_json(*DataSaver<CarSettings>::ReadFile(name)), stored);
 }
 
 }  // namespace

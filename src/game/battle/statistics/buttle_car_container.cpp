@@ -124,13 +124,13 @@ Standings BattleRecord::Read() {
     return standings;
 }
 
-void to_json(nlohmann::json& record, const ButtleCarContainer& container) {
+void to_json(nlohmann::ordered_json& record, const ButtleCarContainer& container) {
     record["_carController"]["instanceID"] = container._carController.Id().index;
     ForEachFigure(container, [&](const char* name, const auto& figure) { record[name] = figure; });
     record["_playerLine"] = container._playerLine;
 }
 
-void from_json(const nlohmann::json& record, ButtleCarContainer& container) {
+void from_json(const nlohmann::ordered_json& record, ButtleCarContainer& container) {
     ForEachFigure(container, [&](const char* name, auto& figure) { figure = record.value(name, figure); });
     container._playerLine = record.value("_playerLine", false);
 }

@@ -68,7 +68,7 @@ public:
     static Standings Read();
 };
 
-void to_json(nlohmann::json& record, const ButtleCarContainer& container);
-void from_json(const nlohmann::json& record, ButtleCarContainer& container);
+void to_json(nlohmann::ordered_json& record, const ButtleCarContainer& container);
+void from_json(const nlohmann::ordered_json& record, ButtleCarContainer& container);
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 /// Keeps records of type T, singly or in lists, as JSON files in the data folder. Beside T stand
-/// `void to_json(nlohmann::json&, const T&)` and `void from_json(const nlohmann::json&, T&)`.
+/// `void to_json(nlohmann::ordered_json&, const T&)` and `void from_json(const nlohmann::ordered_json&, T&)`.
 ///
 /// A write answers false, and leaves the old record, when the disk refuses it. A read answers nothing when there is no
 /// record, or only a damaged one.
@@ -19,12 +19,12 @@ public:
     using List = std::vector<T>;
 
     static bool WriteFile(const T& gameData, const std::string& fileName) {
-        return RecordFile{fileName}.Write([&](nlohmann::json& record) { to_json(record, gameData); });
+        return RecordFile{fileName}.Write([&](nlohmann::ordered_json& record) { to_json(record, gameData); });
     }
     static bool WriteFile(const List& gameData, const std::string& fileName) {
         _list = gameData;
-        return RecordFile{fileName}.WriteList(gameData.size(),
-                                              [&](nlohmann::json& item, size_t i) { to_json(item, gameData[i]); });
+        return RecordFile{fileName}.WriteList(
+            gameData.size(), [&](nlohmann::ordered_json& item, size_t i) { to_json(item, gameData[i]); });
     }
     static bool WriteFileAddToList(const T& gameData, const std::string& fileName) {
         List list = ReadFileList(fileName).value_or(List{});
@@ -34,12 +34,14 @@ public:
 
     static std::optional<T> ReadFile(const std::string& fileName) {
         T gameData{};
-        if (!RecordFile{fileName}.Read([&](const nlohmann::json& record) { from_json(record, gameData); })) return {};
+        if (!RecordFile{fileName}.Read([&](const nlohmann::ordered_json& record) { from_json(record, gameData); }))
+            return {};
         return gameData;
     }
     static std::optional<List> ReadFileList(const std::string& fileName) {
         List list;
-        if (!RecordFile{fileName}.ReadList([&](const nlohmann::json& item) { from_json(item, list.emplace_back()); })) {
+        if (!RecordFile{fileName}.ReadList(
+                [&](const nlohmann::ordered_json& item) { from_json(item, list.emplace_back()); })) {
             return {};
         }
         return _list = list;

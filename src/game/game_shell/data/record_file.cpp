@@ -11,7 +11,7 @@
 namespace game {
 
 using engine::Log;
-using nlohmann::json;
+using Json = nlohmann::ordered_json;
 using platform::DataFolder;
 using platform::Preferences;
 
@@ -24,7 +24,7 @@ bool StaysInDataFolder(const std::string& name) {
                                [](const std::string& part) { return DataFolder::File(part).has_value(); });
 }
 
-const json& Require(const json& value, json::value_t type) {
+const Json& Require(const Json& value, Json::value_t type) {
     if (value.type() != type) throw std::runtime_error{fmt::format("it has {} in the wrong place", value.type_name())};
     return value;
 }
@@ -39,24 +39,24 @@ RecordFile::RecordFile(std::string name) : _name(std::move(name)) {
     }
 }
 
-bool RecordFile::Write(const std::function<void(json&)>& fill) const {
-    json record;
+bool RecordFile::Write(const std::function<void(Json&)>& fill) const {
+    Json record;
     fill(record);
     if (!Store(record)) return false;
     Log::Info("Data writed to path {}", _file->string());
     return true;
 }
 
-bool RecordFile::WriteList(size_t count, const std::function<void(json&, size_t)>& fillItem) const {
-    json items = json::array();
+bool RecordFile::WriteList(size_t count, const std::function<void(Json&, size_t)>& fillItem) const {
+    Json items = Json::array();
     for (size_t i = 0; i < count; ++i) fillItem(items[i], i);
-    return Store(json::object({{kListMember, std::move(items)}}));
+    return Store(Json::object({{kListMember, std::move(items)}}));
 }
 
-bool RecordFile::Store(const json& record) const {
+bool RecordFile::Store(const Json& record) const {
     constexpr int kIndent = 4;
     if (!_file ||
-        !platform::WriteFileAtomically(*_file, record.dump(kIndent, ' ', false, json::error_handler_t::replace))) {
+        !platform::WriteFileAtomically(*_file, record.dump(kIndent, ' ', false, Json::error_handler_t::replace))) {
         return false;
     }
     Preferences::SetInt(FlagKey(), 1);
@@ -68,7 +68,7 @@ bool RecordFile::Read(const Reader& read) const {
     const std::optional<std::string> text = _file ? engine::ReadFile(*_file) : std::nullopt;
     if (!text) return false;
     try {
-        read(Require(json::parse(*text), json::value_t::object));
+        read(Require(Json::parse(*text), Json::value_t::object));
         return true;
     } catch (const std::exception& error) {
         Log::Warning("The record {} was damaged, and is kept as {}: {}", _name, platform::SetAside(*_file).string(),
@@ -78,9 +78,9 @@ bool RecordFile::Read(const Reader& read) const {
 }
 
 bool RecordFile::ReadList(const Reader& readItem) const {
-    return Read([&](const json& record) {
-        for (const json& item : Require(record.at(kListMember), json::value_t::array)) {
-            readItem(Require(item, json::value_t::object));
+    return Read([&](const Json& record) {
+        for (const Json& item : Require(record.at(kListMember), Json::value_t::array)) {
+            readItem(Require(item, Json::value_t::object));
         }
     });
 }

@@ -13,14 +13,14 @@ namespace game {
 /// counts as stale: wiping the preferences resets the records with them.
 class RecordFile {
 public:
-    using Reader = std::function<void(const nlohmann::json&)>;
+    using Reader = std::function<void(const nlohmann::ordered_json&)>;
 
     /// The name may have a folder part. One that would lead out of the data folder is logged and does nothing.
     explicit RecordFile(std::string name);
 
     /// These replace the file whole, or else log why not and answer false.
-    bool Write(const std::function<void(nlohmann::json&)>& fill) const;
-    bool WriteList(size_t count, const std::function<void(nlohmann::json&, size_t index)>& fillItem) const;
+    bool Write(const std::function<void(nlohmann::ordered_json&)>& fill) const;
+    bool WriteList(size_t count, const std::function<void(nlohmann::ordered_json&, size_t index)>& fillItem) const;
 
     /// False when there is no such record. A file that does not parse, or that `read` throws on, is set aside and
     /// logged, and counts as none.
@@ -32,7 +32,7 @@ public:
     void CreateFolder() const;
 
 private:
-    bool Store(const nlohmann::json& record) const;
+    bool Store(const nlohmann::ordered_json& record) const;
     std::string FlagKey() const { return "JSONData" + _name; }
 
     std::string _name;

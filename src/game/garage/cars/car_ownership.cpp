@@ -11,11 +11,11 @@ namespace game {
 
 using Records = DataSaver<CarsBuyHolder>;
 
-void to_json(nlohmann::json& json, const CarsBuyHolder& record) {
+void to_json(nlohmann::ordered_json& json, const CarsBuyHolder& record) {
     json = {{"_carName", record._carName}, {"_isBuy", record._isBuy}, {"_wachedReward", record._wachedReward}};
 }
 
-void from_json(const nlohmann::json& json, CarsBuyHolder& record) {
+void from_json(const nlohmann::ordered_json& json, CarsBuyHolder& record) {
     record = {json.value("_carName", ""), json.value("_isBuy", false), json.value("_wachedReward", false)};
 }
 

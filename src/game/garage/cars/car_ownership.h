@@ -16,8 +16,8 @@ struct CarsBuyHolder {
     bool _wachedReward = false;
 };
 
-void to_json(nlohmann::json& json, const CarsBuyHolder& record);
-void from_json(const nlohmann::json& json, CarsBuyHolder& record);
+void to_json(nlohmann::ordered_json& json, const CarsBuyHolder& record);
+void from_json(const nlohmann::ordered_json& json, CarsBuyHolder& record);
 
 /// Which cars are the player's. An advert lends a car for one drive, so it is recorded but opens nothing.
 class BuyCarsDataHolder final : public engine::Component {

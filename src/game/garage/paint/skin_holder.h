@@ -27,8 +27,8 @@ struct TexturePriceHolder {
     int _price = 500;                              ///< Dollars.
 };
 
-void to_json(nlohmann::json& record, const TexturePriceHolder& skin);
-void from_json(const nlohmann::json& record, TexturePriceHolder& skin);
+void to_json(nlohmann::ordered_json& record, const TexturePriceHolder& skin);
+void from_json(const nlohmann::ordered_json& record, TexturePriceHolder& skin);
 
 /// The skins of one car.
 struct SkinHolder {

@@ -13,7 +13,7 @@ namespace game {
 
 using namespace engine;
 
-void to_json(nlohmann::json& record, const TexturePriceHolder& skin) {
+void to_json(nlohmann::ordered_json& record, const TexturePriceHolder& skin) {
     const Color& color = skin._defaultColor;
     record = {{"_textureGlobalIndex", skin._textureGlobalIndex},
               {"_hide", skin._hide},
@@ -23,8 +23,8 @@ void to_json(nlohmann::json& record, const TexturePriceHolder& skin) {
               {"_price", skin._price}};
 }
 
-void from_json(const nlohmann::json& record, TexturePriceHolder& skin) {
-    const nlohmann::json color = record.value("_defaultColor", nlohmann::json::object());
+void from_json(const nlohmann::ordered_json& record, TexturePriceHolder& skin) {
+    const nlohmann::ordered_json color = record.value("_defaultColor", nlohmann::ordered_json::object());
     skin = {
         ._textureGlobalIndex = record.at("_textureGlobalIndex"),
         ._hide = record.value("_hide", false),

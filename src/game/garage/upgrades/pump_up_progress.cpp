@@ -8,7 +8,7 @@
 
 namespace game {
 
-using nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -43,16 +43,16 @@ void PumpUpProgress::SetLevel(CarCharacteristicType type, int level) {
     if (found != _pumpUpContainers.end()) found->_level = std::clamp(level, 0, kMaxLevel);
 }
 
-void to_json(json& record, const PumpUpProgress& progress) {
+void to_json(Json& record, const PumpUpProgress& progress) {
     record["_carName"] = progress._carName;
     for (const auto& [type, level] : progress._pumpUpContainers) {
         record["_pumpUpContainers"].push_back({{"_carCharacteristicType", type}, {"_level", level}});
     }
 }
 
-void from_json(const json& record, PumpUpProgress& progress) {
+void from_json(const Json& record, PumpUpProgress& progress) {
     progress._carName = record.value("_carName", "");
-    for (const json& container : record.value("_pumpUpContainers", json::array())) {
+    for (const Json& container : record.value("_pumpUpContainers", Json::array())) {
         progress.SetLevel(container.value("_carCharacteristicType", CarCharacteristicType::None),
                           container.value("_level", 0));
     }

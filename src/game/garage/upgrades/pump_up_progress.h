@@ -35,7 +35,7 @@ struct PumpUpProgress {
     void IncreaseLevel(CarCharacteristicType type) { SetLevel(type, Level(type) + 1); }
 };
 
-void to_json(nlohmann::json& json, const PumpUpProgress& progress);
-void from_json(const nlohmann::json& json, PumpUpProgress& progress);
+void to_json(nlohmann::ordered_json& json, const PumpUpProgress& progress);
+void from_json(const nlohmann::ordered_json& json, PumpUpProgress& progress);
 
 }  // namespace game

@@ -20,8 +20,8 @@ struct CarSettings {
     WheelColliderConfig backWheelsSidewaysFriction;
 };
 
-void to_json(nlohmann::json& record, const CarSettings& settings);
-void from_json(const nlohmann::json& record, CarSettings& settings);
+void to_json(nlohmann::ordered_json& record, const CarSettings& settings);
+void from_json(const nlohmann::ordered_json& record, CarSettings& settings);
 
 // Forms for tuning data.
 

@@ -141,7 +141,7 @@ void CarSettingsMenu::AddFrictionBlock(const std::string& name, WheelColliderCon
 void CarSettingsMenu::WriteRecord() const { Records::WriteFile(carSettings, carName + SAVE_KEY_CONFIG); }
 
 void CarSettingsMenu::SaveSettings() {
-    platform::Preferences::SetString(carName + SAVE_KEY, nlohmann::json(carSettings).dump());
+    platform::Preferences::SetString(carName + SAVE_KEY, nlohmann::ordered_json(carSettings).dump());
     if (carController) carController->InitCar();
 }
 
