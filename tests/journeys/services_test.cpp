@@ -100,7 +100,7 @@ protected:
         }
     }
 
-    Customer player{{"--set", "device.profile=phone", "--size", GetParam()}};
+    Customer player{{"--set", "device.profile=phone", "--set", "relay.local_port=0", "--size", GetParam()}};
 };
 
 TEST_P(Banner, HidesNothingInTheMenu) {
