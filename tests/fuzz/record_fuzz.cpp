@@ -2,6 +2,7 @@
 
 #include "game/battle/statistics/buttle_car_container.h"
 #include "game/game_shell/data/player_data_storage.h"
+#include "game/game_shell/data/record_file.h"
 #include "game/garage/cars/car_ownership.h"
 #include "game/garage/paint/skin_holder.h"
 #include "game/garage/upgrades/pump_up_progress.h"
@@ -14,10 +15,10 @@ namespace {
 
 /// A record is refused with an exception, which sets its file aside, or else it can be written and read again.
 template <typename Record>
-void Read(const Json& stored) {
+void Read(const std::string& stored) {
     Record record{};
     try {
-        from_json(stored, record);
+        from_json(RecordFile::Parse(stored), record);
     } catch (const std::exception&) {
         return;
     }
@@ -26,7 +27,7 @@ void Read(const Json& stored) {
 
 template <typename... Records>
 struct Kinds {
-    static void ReadAsEach(const Json& stored) { (Read<Records>(stored), ...); }
+    static void ReadAsEach(const std::string& stored) { (Read<Records>(stored), ...); }
     static std::vector<std::string> Samples() { return {Json(Records{}).dump()..., PlayerData_Storage{}.Serialize()}; }
 };
 
@@ -47,7 +48,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(data, data + size);
-    if (const Json stored = Json::parse(bytes, nullptr, false); stored.is_object()) EveryRecord::ReadAsEach(stored);
+    EveryRecord::ReadAsEach(bytes);
     if (const auto progress = PlayerData_Storage::Deserialize(bytes)) {
         if (!PlayerData_Storage::Deserialize(progress->Serialize())) std::abort();
     }

@@ -31,6 +31,15 @@ const Json& Require(const Json& value, Json::value_t type) {
 
 }  // namespace
 
+Json RecordFile::Parse(std::string_view text) {
+    constexpr int kDeepest = 16;
+    const auto isModest = [](int depth, Json::parse_event_t, const Json& value) {
+        if (depth <= kDeepest && !(value.is_number() && std::abs(value.get<double>()) > INT32_MAX)) return true;
+        throw std::runtime_error{"it is out of all proportion"};
+    };
+    return Require(Json::parse(text, isModest), Json::value_t::object);
+}
+
 RecordFile::RecordFile(std::string name) : _name(std::move(name)) {
     if (StaysInDataFolder(_name)) {
         _file = DataFolder::Path() / (_name + ".json");
@@ -68,7 +77,7 @@ bool RecordFile::Read(const Reader& read) const {
     const std::optional<std::string> text = _file ? engine::ReadFile(*_file) : std::nullopt;
     if (!text) return false;
     try {
-        read(Require(Json::parse(*text), Json::value_t::object));
+        read(Parse(*text));
         return true;
     } catch (const std::exception& error) {
         Log::Warning("The record {} was damaged, and is kept as {}: {}", _name, platform::SetAside(*_file).string(),

@@ -15,6 +15,9 @@ class RecordFile {
 public:
     using Reader = std::function<void(const nlohmann::ordered_json&)>;
 
+    /// Throws for text that is no JSON object, or holds more depth or larger numbers than any record can.
+    static nlohmann::ordered_json Parse(std::string_view text);
+
     /// The name may have a folder part. One that would lead out of the data folder is logged and does nothing.
     explicit RecordFile(std::string name);
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/game_shell/data/record_file.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -39,9 +40,9 @@ template <typename T>
 std::optional<T> LoadParameters(const std::string& key) {
     T parameters;
     try {
-        const Json json = Json::parse(Preferences::GetString(key));
+        const Json json = RecordFile::Parse(Preferences::GetString(key));
         ForEachField(parameters, [&](const char* name, auto& value) { json.at(name).get_to(value); });
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
     return parameters;
