@@ -2,6 +2,8 @@
 
 #include "game/battle/roster/enemy_config.h"
 #include "game/framework/core/pause_manager.h"
+#include "game/framework/core/qel_debug.h"
+#include "game/framework/core/qel_settings.h"
 #include "game/framework/hidden_menu/hidden_window.h"
 #include "game/framework/localization/fonts_controller.h"
 #include "game/framework/localization/localization_storage.h"
@@ -42,8 +44,8 @@ using enum HiddenMenuExtension;
 
 constexpr Menu::Extension kHiddenMenuExtensions[]{
     {BuildInfo, 100, "HiddenMenuAdsExtension.AddAdsInfo", HiddenMenuAdsExtension::AddAdsInfo},
-    {Utility, 100, "HiddenWindow.AddDebugToggleToHiddenMenu", Menu::AddDebugToggleToHiddenMenu},
-    {Utility, 0, "HiddenWindow.AddUnlockProgressToHiddenMenu", Menu::AddUnlockProgressToHiddenMenu},
+    {Utility, 100, "QelDebugExtensions.AddDebugToggleToHiddenMenu", QelDebugExtensions::AddDebugToggleToHiddenMenu},
+    {Utility, 0, "QelSettings.AddUnlockProgressToHiddenMenu", QelSettings::AddUnlockProgressToHiddenMenu},
     {Utility, 0, "AudioControllerBase.AddMuteMusicToHiddenMenu", AudioControllerBase::AddMuteMusicToHiddenMenu},
     {Utility, 0, "BundlesManager.AddReloadBundlesToHiddenMenu", BundlesManager::AddReloadBundlesToHiddenMenu},
     {Utility, 0, "HiddenMenuAdsExtension.AddDebugModeToggle", HiddenMenuAdsExtension::AddDebugModeToggle},

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/noise.h"
 #include "engine/render/terrain.h"
+#include "game/game_shell/settings/quality_followers.h"
 
 namespace content {
 
@@ -90,6 +91,7 @@ Land::Land(const Scenery& scenery, const LandSettings& settings)
     auto& terrain = object.Add<Terrain>();
     terrain.data = _data;
     terrain.material = SurfaceMaterial(settings.soils.at(0).surface);
+    object.Add<game::TerrainQualitySetter>();
     auto& grounds = object.Add<game::TerrainGroundEntity>();
     grounds.DefaultConfig = GroundOf(settings.soils[0].ground);
     for (uint8_t layer = 0; const Soil& soil : settings.soils) {

@@ -6,6 +6,7 @@
 #include "game/framework/localization/language_buttons.h"
 #include "game/framework/views/links.h"
 #include "game/game_shell/settings/language_choice.h"
+#include "game/game_shell/settings/more_games.h"
 #include "game/game_shell/settings/settings_manager.h"
 #include "game/game_shell/settings/volume.h"
 #include "game/garage/menu/menu_widgets.h"

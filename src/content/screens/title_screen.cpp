@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animator.h"
+#include "game/game_shell/connectivity/internet_checker.h"
 #include "game/game_shell/loading/loading_screen.h"
 #include "game/game_shell/notification_builder.h"
 #include "game/game_shell/save_manager.h"
@@ -127,6 +128,7 @@ void BuildInitScene(Scene& scene) {
 
 void BuildTitleScene(Scene& scene) {
     scene.Add("Language").Add<LanguageSwitcher>();
+    scene.Add("Connection").Add<InternetChecker>();
     const Node screen = AddScreen(scene, "Title");
     AddBackdrop(screen);
     AddHazardTape(screen, kTop);

@@ -17,7 +17,7 @@
 #include "game/game_shell/connectivity/network_checker.h"
 #include "game/game_shell/connectivity/web_date.h"
 #include "game/game_shell/helpers/simple_camera_shake.h"
-#include "game/game_shell/settings/settings_manager.h"
+#include "game/game_shell/settings/rate_manager.h"
 #include "game/garage/cars/car_ownership.h"
 #include "game/garage/cars/menu_camera_controller.h"
 #include "game/garage/levels/level_list.h"

@@ -5,7 +5,7 @@
 namespace game {
 
 void ApplicationEventAgent::OnApplicationQuit() {
-    _applicationQuit.Invoke();
+    applicationQuit.Invoke();
     platform::Preferences::Save();
 }
 

@@ -8,18 +8,18 @@ namespace game {
 /// Turns what the operating system says into events. Asking for one of them makes the agent.
 class ApplicationEventAgent : public AgentObject<ApplicationEventAgent> {
 public:
-    static SafeEvent<bool>& OnPause() { return CheckAgent()._applicationPause; }
-    static SafeEvent<bool>& OnFocus() { return CheckAgent()._applicationFocus; }
-    static SafeEvent<>& OnQuit() { return CheckAgent()._applicationQuit; }
+    static SafeEvent<bool>& OnPause() { return CheckAgent().applicationPause; }
+    static SafeEvent<bool>& OnFocus() { return CheckAgent().applicationFocus; }
+    static SafeEvent<>& OnQuit() { return CheckAgent().applicationQuit; }
 
 private:
-    void OnApplicationPause(bool paused) override { _applicationPause.Invoke(paused); }
-    void OnApplicationFocus(bool focused) override { _applicationFocus.Invoke(focused); }
+    void OnApplicationPause(bool paused) override { applicationPause.Invoke(paused); }
+    void OnApplicationFocus(bool focused) override { applicationFocus.Invoke(focused); }
     void OnApplicationQuit() override;
 
-    SafeEvent<bool> _applicationPause;
-    SafeEvent<bool> _applicationFocus;
-    SafeEvent<> _applicationQuit;
+    SafeEvent<bool> applicationPause;
+    SafeEvent<bool> applicationFocus;
+    SafeEvent<> applicationQuit;
 };
 
 }  // namespace game

@@ -30,22 +30,22 @@ void PauseManager::StaticAwake() {
 }
 
 void PauseManager::SetPause(bool pause) {
-    if (pause == _allowAppPause) {
-        _allowAppPause = !pause;
+    if (pause == allowAppPause) {
+        allowAppPause = !pause;
         QelDebugExtensions::Log(QelDebug::SceneLoader, "App pause {}", pause ? "locked" : "unlocked");
     }
     ApplyPauseState(pause);
 }
 
 void PauseManager::OnApplicationPause(bool appPause) {
-    if (!_allowAppPause || AdsInterop::isFullscreenAdVisible()) return;
+    if (!allowAppPause || AdsInterop::isFullscreenAdVisible()) return;
     QelDebugExtensions::Log(QelDebug::SceneLoader, "App pause changed to {} by the engine's event",
                             appPause ? "True" : "False");
     ApplyPauseState(appPause);
 }
 
 void PauseManager::ApplyPauseState(bool newState) {
-    if (std::exchange(_pauseState, newState) == newState) return;
+    if (std::exchange(pauseState, newState) == newState) return;
     Clock::SetTimeScale(newState ? 0 : 1);
     Audio::paused = newState;
     if (newState) CoroutineHandler::Start(HoldTimeStill());

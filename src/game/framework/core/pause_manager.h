@@ -14,15 +14,15 @@ public:
 
     /// While code holds a pause, going to the background and coming back does not end it.
     static void SetPause(bool pause);
-    static void TogglePause() { SetPause(!_pauseState); }
-    static bool IsPaused() { return _pauseState; }
+    static void TogglePause() { SetPause(!pauseState); }
+    static bool IsPaused() { return pauseState; }
 
 private:
     static void OnApplicationPause(bool appPause);
     static void ApplyPauseState(bool newState);
 
-    static inline bool _pauseState = false;
-    static inline bool _allowAppPause = true;
+    static inline bool pauseState = false;
+    static inline bool allowAppPause = true;
 };
 
 /// Makes tweens, also those on real time, stand still during a pause.

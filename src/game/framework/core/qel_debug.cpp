@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/framework/core/exceptions.h"
 #include "game/framework/core/qel_settings.h"
+#include "game/framework/views/canvas_constructor.h"
 
 namespace game {
 namespace {
@@ -35,9 +36,11 @@ bool QelDebugExtensions::IsEnabled(QelDebug channel) { return SwitchOf(channel).
 
 void QelDebugExtensions::SetEnabled(QelDebug channel, bool on) { SwitchOf(channel) = on; }
 
-void QelDebugExtensions::ForceAll(bool on) { debugMode.fill(on ? std::optional{true} : std::nullopt); }
-
-bool QelDebugExtensions::IsForced(QelDebug channel) { return SwitchOf(channel) == true; }
+void QelDebugExtensions::AddDebugToggleToHiddenMenu(engine::ui::Box& parent) {
+    CanvasConstructor::AddToggle(
+        parent, "Debug Qel", SwitchOf(QelDebug::Game) == true,
+        [](CanvasConstructor::ChangeToggle&, bool on) { debugMode.fill(on ? std::optional{true} : std::nullopt); });
+}
 
 void QelDebugExtensions::Write(QelDebug channel, std::string_view message) {
     engine::Log::Info("{}{}", GetTag(channel), message);

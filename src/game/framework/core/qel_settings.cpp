@@ -1,6 +1,7 @@
 #include "game/framework/core/qel_settings.h"
 
 #include "engine/scene/resources.h"
+#include "game/framework/views/canvas_constructor.h"
 #include "platform/device/device.h"
 
 namespace game {
@@ -26,6 +27,11 @@ QelSettingsData& QelSettings::settings() {
         return asset ? asset : std::make_shared<QelSettingsData>();
     }();
     return *container;
+}
+
+void QelSettings::AddUnlockProgressToHiddenMenu(engine::ui::Box& parent) {
+    CanvasConstructor::AddToggle(parent, "Unlock progress", isUnlockedProgress,
+                                 [](CanvasConstructor::ChangeToggle&, bool on) { isUnlockedProgress = on; });
 }
 
 uint32_t VersionNumberOf(std::string_view version) {

@@ -8,6 +8,10 @@
 #include "game/framework/localization/language.h"
 #include "game/framework/scenes/path_info.h"
 
+namespace engine::ui {
+class Box;
+}
+
 namespace game {
 
 enum class TransitionMethod : uint8_t { Default, Tween, None };
@@ -68,6 +72,7 @@ public:
     /// Loaded on first use; the defaults when there is no such asset.
     static QelSettingsData& settings();
     static bool AllowedAssetBundles() { return settings().asset_bundle_storage_enabled; }
+    static void AddUnlockProgressToHiddenMenu(engine::ui::Box& parent);
 };
 
 /// The switch that turns the framework's start-up entries off all at once.

@@ -72,20 +72,20 @@ public:
         const int count = static_cast<int>(this->size());
         if (count == 0) return {};
         // One element more or fewer is no reason to shuffle again.
-        if (std::abs(count - _lastShuffled) >= 2) {
+        if (std::abs(count - last_shuffled) >= 2) {
             Utils::ShuffleThis(*this);
-            _lastShuffled = count;
+            last_shuffled = count;
             _index = 0;
         }
         _index = (_index + 1) % count;
         return (*this)[_index];
     }
-    void ForceShuffle() { _lastShuffled = kNeverShuffled; }
+    void ForceShuffle() { last_shuffled = kNeverShuffled; }
 
 private:
     static constexpr int kNeverShuffled = -3;
 
-    int _lastShuffled = kNeverShuffled;
+    int last_shuffled = kNeverShuffled;
     int _index = 0;
 };
 

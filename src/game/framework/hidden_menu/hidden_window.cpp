@@ -5,8 +5,6 @@
 #include "engine/ui/scroll_view.h"
 #include "game/framework/core/coroutine_handler.h"
 #include "game/framework/core/exceptions.h"
-#include "game/framework/core/qel_debug.h"
-#include "game/framework/core/qel_settings.h"
 #include "game/framework/hidden_menu/test_helper.h"
 #include "game/framework/scenes/loadable.h"
 #include "game/services/app_store/in_app_review.h"
@@ -177,16 +175,6 @@ void Window::CloseWindow() const {
     AttachExtensions(OnClosed);
     LoadableExtensions::OnComplete(World::LoadScene(backToSceneName),
                                    [](const auto&) { CreateEventSystemIfNotExist(); });
-}
-
-void Window::AddDebugToggleToHiddenMenu(Box& parent) {
-    AddToggle(parent, "Debug Qel", QelDebugExtensions::IsForced(QelDebug::Game),
-              [](ChangeToggle&, bool on) { QelDebugExtensions::ForceAll(on); });
-}
-
-void Window::AddUnlockProgressToHiddenMenu(Box& parent) {
-    AddToggle(parent, "Unlock progress", QelSettings::isUnlockedProgress,
-              [](ChangeToggle&, bool on) { QelSettings::isUnlockedProgress = on; });
 }
 
 }  // namespace game

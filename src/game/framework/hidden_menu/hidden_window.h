@@ -34,10 +34,6 @@ public:
 
     void CloseWindow() const;
 
-    // The framework's own extensions.
-    static void AddDebugToggleToHiddenMenu(Box& parent);
-    static void AddUnlockProgressToHiddenMenu(Box& parent);
-
 private:
     static constexpr float rightScrollOffset = 25;
     static constexpr float singleControllLineHeight = 70;

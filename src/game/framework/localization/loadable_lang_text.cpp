@@ -12,6 +12,14 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+void Complain(const std::string& trouble) {
+    QelDebugExtensions::Error(QelDebug::Localization, "LoadableLangText: " + trouble);
+}
+
+}  // namespace
+
 LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, OnDone onDone, Language targetLang)
     : LoadableObject(path.PathResource(targetLang)), _format(format), _targetLang(targetLang) {
     if (IsJson(format) || IsXml(format)) {
@@ -26,7 +34,7 @@ LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, OnDo
 float LoadableLangText::progress() const { return Repeat(Clock::Time(), 1); }
 
 std::filesystem::path LoadableLangText::GetCachePath(const std::string& url) {
-    return platform::DataFolder::Path() / "CachedText" /
+    return platform::DataFolder::Path() / "cache" / "CachedText" /
            (url.substr(url.rfind('/') + 1) + platform::Device::ApplicationVersion() + ".t");
 }
 
@@ -43,13 +51,21 @@ Routine LoadableLangText::GetInstruction() {
 
 std::optional<LocalizationText> LoadableLangText::LoadFromResources() const {
     const auto resource = Resources::Load<TextResource>(_identifier);
-    return resource ? LocalizationText::TryParse(resource->text, _format) : std::nullopt;
+    if (!resource) return std::nullopt;
+    auto table = LocalizationText::TryParse(resource->text, _format);
+    if (!table) Complain(fmt::format("could not read resources {}\n", _identifier));
+    return table;
 }
 
 std::optional<LocalizationText> LoadableLangText::LoadFromCache() const {
     const std::filesystem::path file = GetCachePath(_identifier);
-    auto table = LocalizationText::TryParse(ReadFile(file).value_or(""), _format);
-    if (std::error_code ignored; !table) std::filesystem::remove(file, ignored);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return std::nullopt;
+
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) Complain("Read cache error: " + file.string());
+    auto table = LocalizationText::TryParse(text.value_or(""), _format);
+    if (!table && !std::filesystem::remove(file, error)) Complain("Delete cache error: " + error.message());
     return table;
 }
 
@@ -57,7 +73,8 @@ Routine LoadableLangText::Download() {
     const platform::WebRequest request{_identifier + std::string{LocalizationManager::FileExtension(_format)}};
     while (!request.IsDone()) co_await NextFrame();
     auto table = request.Succeeded() ? LocalizationText::TryParse(request.Body(), _format) : std::nullopt;
-    if (table) platform::WriteFileAtomically(GetCachePath(_identifier), request.Body());
+    const std::filesystem::path file = GetCachePath(_identifier);
+    if (table && !platform::WriteFileAtomically(file, request.Body())) Complain("Write cache error: " + file.string());
     _onDone(std::move(table), _targetLang);
 }
 

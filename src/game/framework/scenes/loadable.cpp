@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "game/framework/core/coroutine_handler.h"
-#include "game/framework/core/qel_debug.h"
+#include "game/framework/scenes/loader_log.h"
 #include "game/framework/scenes/scene_loader_base.h"
 #include "platform/web/web_request.h"
 
@@ -23,8 +23,7 @@ bool Concerns(const SceneNames& scenes, const std::string& scene) { return scene
 
 LoadableObject& LoadableObject::LoadForNextScene() {
     if (_isDone) {
-        QelDebugExtensions::Error(QelDebug::SceneLoader,
-                                  "LoadableObject already loaded, but you try call LoadForNextScene().");
+        LoaderError("LoadableObject already loaded, but you try call LoadForNextScene().");
     }
     SceneLoaderBase::AddLoadable(shared_from_this());
     return *this;
@@ -39,8 +38,7 @@ LoadableObject& LoadableObject::LoadAsync() {
 
 LoadableObject& LoadableObject::LoadOnZeroScene() {
     if (_isDone) {
-        QelDebugExtensions::Error(QelDebug::SceneLoader,
-                                  "LoadableObject already loaded, but you try call LoadOnZeroScene().");
+        LoaderError("LoadableObject already loaded, but you try call LoadOnZeroScene().");
     }
     if (SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::zero_scene) LoadAsync();
     SceneLoaderBase::AddLoadable(shared_from_this());
@@ -61,6 +59,7 @@ LoadableObject& LoadableObject::SetNecessaryFor(SceneNames necessary_for_scenes)
 
 LoadableObject& LoadableObject::ClearNecessaryAll() {
     if (_isDone) return *this;
+    const auto alive = shared_from_this();  // The two registries may be its only owners.
     dependent_scenes.reset();
     SceneLoaderBase::RemoveOffer(this);
     SceneLoaderBase::RemoveLoadable(*this);

@@ -22,8 +22,7 @@ std::string Describe(const TransitionHandler& handler) {
 void SceneLoaderBase::StaticAwake() {
     AwakeStatic::Done();
     // At the end of the frame, so that the other entries have registered their loadables.
-    if (GetCurrentSceneName() == zero_scene)
-        CoroutineHandler::Start(EndOfFrame(), [] { SwitchToScene(first_scene()); });
+    if (GetCurrentSceneName() == zero_scene) CoroutineHandler::Start(EndOfFrame(), SwithToFirstScene);
 }
 
 SceneLoaderBase::Transition SceneLoaderBase::SwitchToScene(const std::string& target_scene, float fade_duration) {

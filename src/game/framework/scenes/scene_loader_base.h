@@ -34,6 +34,7 @@ public:
 
     /// Start-up entry: leaves the initial scene for the project's first one.
     static void StaticAwake();
+    static void SwithToFirstScene() { SwitchToScene(first_scene()); }
 
     static Transition SwitchToScene(const std::string& target_scene, float fade_duration = -1);
     static Transition SwitchToScene(const std::string& target_scene, TransitionMethod transition_type,
@@ -66,7 +67,7 @@ public:
     static void ScreenObscured();
     static void ChangeLoadProgress(float percent);
 
-    // Offers (scene_offers.cpp)
+    // Offers (scene_loader_offers.cpp)
 
     /// The table of the game's own offers, which are made when the registry is first used.
     static void SetOfferTable(std::span<const OfferMaker> makers) { _offerTable = makers; }
@@ -83,7 +84,7 @@ public:
     /// Asks the offers, the highest priority first, until one does something.
     static OfferReply CheckAllOffers(const std::string& current_scene, std::string target_scene);
 
-    // Loadables (scene_loadables.cpp)
+    // Loadables (scene_loader_loadables.cpp)
 
     /// One that is done is left out.
     static void AddLoadable(std::shared_ptr<ILoadable> loadable);

@@ -2,7 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
-#include "game/framework/core/qel_debug.h"
+#include "game/framework/scenes/loader_log.h"
 #include "game/framework/scenes/scene_loader_base.h"
 #include "platform/device/device.h"
 
@@ -13,15 +13,14 @@ using platform::Device;
 void SceneOfferExtension::CompleteOffer(ISceneOffer& offer) {
     if (const auto transition = SceneLoaderBase::GetTransitionHandler()) return transition->CompleteOffer(offer);
     const std::string suspended = SceneLoaderBase::GetSuspendedSceneName();
-    QelDebugExtensions::Log(QelDebug::SceneLoader, "Complete Offer and continue load: {}", suspended);
+    LoaderLog("Complete Offer and continue load: {}", suspended);
     SceneLoaderBase::SwitchToScene(suspended);
 }
 
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
     if (target_scene == OfferScene()) {
-        QelDebugExtensions::Error(QelDebug::SceneLoader,
-                                  "You can't call transition to " + OfferScene() +
-                                      "! You must configure offer handler in CustomSettings scripts.");
+        LoaderError("You can't call transition to " + OfferScene() +
+                    "! You must configure offer handler in CustomSettings scripts.");
         return OfferReply::Skipped;
     }
     if (current_scene == OfferScene() || (!allowOnSameScene && current_scene == target_scene))

@@ -1,7 +1,6 @@
 #include "game/framework/views/view_utils.h"
 
 #include "engine/core/log.h"
-#include "engine/scene/world.h"
 #include "game/framework/core/do_smooth_instruction.h"
 
 namespace game {
@@ -34,8 +33,6 @@ Routine Utils::FadeAction(Ref<ui::Group> group, float target, float duration, st
     if (toggle_object && target < 0.01f) group->Object().SetActive(false);
     if (callback) callback();
 }
-
-Ref<Camera> GetScreen::FindCamera() { return Camera::Main() ? Camera::Main() : World::FindFirst<Camera>(); }
 
 Vec3 GetScreen::MinWorld(const Camera& camera) { return camera.Object().Position() - HalfView(camera); }
 

@@ -27,8 +27,7 @@ engine::Routine FadeAction(engine::Ref<engine::ui::Group> group, float target, f
 /// The view of the main camera. The edges and sizes are those of an orthographic one, in the world.
 class GetScreen {
 public:
-    /// The main camera, or else any.
-    static engine::Ref<engine::Camera> FindCamera();
+    static engine::Ref<engine::Camera> FindCamera() { return engine::Camera::Main(); }
 
     static engine::Vec3 ScreenToWorldPoint(engine::Vec3 point) { return FindCamera()->ScreenToWorld(point); }
     static engine::Vec2 WorldToScreenPoint(engine::Vec3 point) { return FindCamera()->WorldToScreen(point); }

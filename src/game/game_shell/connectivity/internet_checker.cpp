@@ -22,12 +22,15 @@ std::string ProbedBundleURL() {
 }  // namespace
 
 Routine InternetChecker::Probe() {
-    const WebRequest page(Settings::GetString("project.web_page"));
+    const std::string address = Settings::GetString("project.web_page");
+    if (address.empty()) co_return;
+    const WebRequest page(address);
     while (!page.IsDone()) co_await NextFrame();
     IsInternetAvilable = page.Succeeded();
     if (!IsInternetAvilable) co_return OnInternetConnectionFailed.Raise();
     Log::Info("INTERNET CONNECTION IS FINE");
 
+    if (QelSettings::settings().global_bundle_storage_path.empty()) co_return;
     const WebRequest bundle(ProbedBundleURL());
     while (!bundle.IsDone()) co_await NextFrame();
     IsServerAvilable = bundle.Succeeded();

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Asks a public web page and then the bundle server, once, and says which of them answered.
+/// Asks a public web page and then the bundle server, once, and says which of them answered. One whose address
+/// is not set is not asked, and does not count as failed.
 class InternetChecker : public engine::Component {
 public:
     engine::Event<> OnInternetConnectionFailed;

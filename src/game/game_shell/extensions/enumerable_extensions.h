@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "game/framework/core/collection_utils.h"
 
 namespace game {
 
@@ -57,8 +58,7 @@ namespace ArrayExtentions {
 
 template <typename T>
 std::vector<T> Add(std::vector<T> array, T item) {
-    array.push_back(std::move(item));
-    return array;
+    return Utils::CopyAndAddToEnd(std::move(array), std::move(item));
 }
 
 }  // namespace ArrayExtentions

@@ -77,6 +77,10 @@ namespace LookAt2D {
 
 /// Rolls `me` so that its x axis points at a point on the screen.
 void LookAt2d(engine::Transform& me, engine::Vec2 target);
+/// Takes the target's x and y for that point.
+inline void LookAt2d(engine::Transform& me, const engine::Transform& target) {
+    LookAt2d(me, engine::Vec2{target.Position()});
+}
 
 }  // namespace LookAt2D
 }  // namespace game

@@ -23,8 +23,6 @@ void PulsatingHelper::AddObjects(const std::vector<Ref<SceneObject>>& objects) {
 void PulsatingHelper::StartHelp() {
     StopHelp();
     if (objectsToPulsate.empty()) return Log::Error("Hey! There is nothing to animate!");
-    for (const Ref<SceneObject>& object : objectsToPulsate)
-        _startScaleOfObjects.push_back({object, object->LocalScale().x});
     StartRoutine(Pulsate());
 }
 
@@ -40,8 +38,11 @@ void PulsatingHelper::StopHelp() {
 Routine PulsatingHelper::Pulsate() {
     co_await RealSeconds(timeBeforeAnimationCycles);
     do {
-        for (const auto& [object, scale] : std::vector{_startScaleOfObjects}) {
+        for (const Ref<SceneObject>& object : std::vector{objectsToPulsate}) {
             if (!object) continue;
+            if (std::ranges::count(_startScaleOfObjects, object, &Resting::object) == 0) {
+                _startScaleOfObjects.push_back({object, object->LocalScale().x});
+            }
             Tween::Scale(*object, object->LocalScale() * scaleMultiplierAnimation, timeOfAnimation)
                 .SetLoops(loops * 2, LoopMode::Yoyo)
                 .SetEase(ease)

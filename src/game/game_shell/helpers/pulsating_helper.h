@@ -47,7 +47,7 @@ private:
     void OnDisable() override { StopHelp(); }
     engine::Routine Pulsate();
 
-    std::vector<Resting> _startScaleOfObjects;
+    std::vector<Resting> _startScaleOfObjects;  ///< Of those that have pulsed since the start.
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
-#include "game/game_shell/settings/settings_manager.h"
+#include "game/game_shell/settings/rate_manager.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
