@@ -58,6 +58,7 @@ struct WebServer::State {
         lastHeaders = request.headers;
         const Page page = pages.contains(path) ? pages[path] : Page{.body = "Not found", .status = 404};
         response.status = page.status;
+        if (!page.date.empty()) response.set_header("Date", page.date);
         if (!page.location.empty()) return response.set_redirect(page.location);
         if (page.fault == Fault::None) return response.set_content(page.body, "application/octet-stream");
         response.set_content_provider(

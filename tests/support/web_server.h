@@ -21,6 +21,7 @@ public:
         int status = 200;
         Fault fault = Fault::None;
         std::string location;  ///< For a redirection.
+        std::string date;      ///< The header of that name; left out when empty.
     };
 
     WebServer();
