@@ -66,7 +66,8 @@ TEST(LocalizationManager, ALanguageWithABrokenTableStaysChosenAndReadsTheMainOne
     EXPECT_EQ(LocalizationManager::GetString("PLAY"), "Play");
     EXPECT_EQ(LocalizationManager::GetString("QUIT"), "####");
     EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("Text file for Russian not found !")));
-    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre(testing::HasSubstr("could not read resources LanguageText/Textrussian")));
 }
 
 }  // namespace
