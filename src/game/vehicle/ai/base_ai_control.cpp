@@ -54,7 +54,7 @@ void BaseAIControl::CheckStuck() {
     }
     _reverseTimer = 0;
     if (!stuck) return;
-    if (Clock::Time() - _lastReverseTime > _config.BetweenReverceTimeForReset) {
+    if (Clock::Time() - _lastReverceTime > _config.BetweenReverceTimeForReset) {
         _reverse = true;
         MirrorControls();
     } else {
@@ -73,7 +73,7 @@ bool BaseAIControl::KeepReversing(float duration) {
     if (_reverseTimer < duration) {
         _reverseTimer += Clock::Delta();
     } else {
-        _lastReverseTime = Clock::Time();
+        _lastReverceTime = Clock::Time();
         _reverseTimer = 0;
         _reverse = false;
     }

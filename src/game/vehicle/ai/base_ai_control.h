@@ -61,7 +61,7 @@ private:
     void OnTriggerEnd(engine::Collider& other) override;
 
     engine::Ref<AITrigger> _activeTrigger;
-    float _lastReverseTime = 0;
+    float _lastReverceTime = 0;
 };
 
 }  // namespace game

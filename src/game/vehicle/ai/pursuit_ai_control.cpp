@@ -20,8 +20,8 @@ void PursuitAIControl::OnEnable() {
     Listen(GameController::OnPlayerReborn, &PursuitAIControl::Chase);
     Listen(GameController::OnEndBattle, [this] { SetEnabled(false); });
     Listen(StartBattleCountdown::OnCountdownEnd, &PursuitAIControl::UnfreezeMove);
-    if (_pilot && _pilot->PursuitAIControl() != this) _pilot = nullptr;
-    if (_useNavMesh && !_pilot) UpdateTarget();
+    if (_navMeshEnemyTarget && _navMeshEnemyTarget->PursuitAIControl() != this) _navMeshEnemyTarget = nullptr;
+    if (_useNavMesh && !_navMeshEnemyTarget) UpdateTarget();
 }
 
 void PursuitAIControl::OnStart() {
@@ -43,19 +43,19 @@ void PursuitAIControl::SetTargetRB(const EnemyCarTarget& target) {
 
 void PursuitAIControl::SetTargetRB(RigidBody& body) {
     if (_target && !_target->Skipable) return;
-    _pilot ? _pilot->SetTarget({body, true}, false) : SetTargetRB({body, true});
+    _navMeshEnemyTarget ? _navMeshEnemyTarget->SetTarget({body, true}, false) : SetTargetRB({body, true});
 }
 
 void PursuitAIControl::Chase(CarController& prey) { SetTargetRB({*prey.RB(), true}); }
 
 void PursuitAIControl::UpdateTarget() {
-    _pilot = NavMeshController::GetNavMeshTarget();
-    _useNavMesh = static_cast<bool>(_pilot);
-    if (!_pilot) return;
-    _pilot->SetPursitAI(*this);
-    _pilot->SetToPosition(Object().Position());
-    _pilot->SetActive(!_frezeMove);
-    _target = {*_pilot->Rigidbody(), false};
+    _navMeshEnemyTarget = NavMeshController::GetNavMeshTarget();
+    _useNavMesh = static_cast<bool>(_navMeshEnemyTarget);
+    if (!_navMeshEnemyTarget) return;
+    _navMeshEnemyTarget->SetPursitAI(*this);
+    _navMeshEnemyTarget->SetToPosition(Object().Position());
+    _navMeshEnemyTarget->SetActive(!_frezeMove);
+    _target = {*_navMeshEnemyTarget->Rigidbody(), false};
 }
 
 Ref<CarController> PursuitAIControl::ChoosePrey() const {
@@ -64,9 +64,9 @@ Ref<CarController> PursuitAIControl::ChoosePrey() const {
 }
 
 void PursuitAIControl::OnFrame() {
-    if (Clock::Time() - _lastRetargetTime < timeToCheckNextEnemy) return;
+    if (Clock::Time() - _currentTimeToCheckNextEnemy < timeToCheckNextEnemy) return;
     if (SaveManager::CompetitionType == CompetitionType::Halloween) return;
-    _lastRetargetTime = Clock::Time();
+    _currentTimeToCheckNextEnemy = Clock::Time();
     const Ref<CarController> prey = ChoosePrey();
     if (!prey) return;
     Chase(*prey);
@@ -81,7 +81,7 @@ void PursuitAIControl::OnContactBegin(const Contact& contact) {
 
 void PursuitAIControl::SetFrozen(bool frozen) {
     _frezeMove = frozen;
-    if (_pilot) _pilot->SetActive(!frozen);
+    if (_navMeshEnemyTarget) _navMeshEnemyTarget->SetActive(!frozen);
 }
 
 void PursuitAIControl::SetHandBreak(bool flag) {
@@ -107,7 +107,7 @@ void PursuitAIControl::OnPhysicsStep() {
     } else if (!_car->CarHealth()->IsDie()) {
         DriveAt(prey, prey.Velocity() / 2.f * lookAhead);
         CheckStuck();
-        if (_reverse && _pilot) _pilot->LeadOutOfPile();
+        if (_reverse && _navMeshEnemyTarget) _navMeshEnemyTarget->LeadOutOfPile();
     }
 }
 
@@ -135,7 +135,7 @@ void PursuitAIControl::DriveAt(const RigidBody& body, Vec3 lead) {
 void PursuitAIControl::LookForPrey() {
     const game::PursuitAIConfig& sight = PursuitAIConfig;
     const Vec3 toPrey = _target->TargetPosition - Object().Position();
-    _inPursuit = _pilot || Length(toPrey) <= sight.VisibilityAreaIgnoreObstacle;
+    _inPursuit = _navMeshEnemyTarget || Length(toPrey) <= sight.VisibilityAreaIgnoreObstacle;
     if (_inPursuit || !_look.Take(sight.HitDellayTime)) return;
 
     const Vec3 direction = Normalized(toPrey);

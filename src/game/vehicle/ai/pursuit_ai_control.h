@@ -43,7 +43,7 @@ public:
     void UpdateTarget();
     /// The nearest living car or, three times in ten, any.
     engine::Ref<CarController> ChoosePrey() const;
-    engine::Ref<NavMeshEnemyTarget> Pilot() const { return _pilot; }
+    engine::Ref<NavMeshEnemyTarget> Pilot() const { return _navMeshEnemyTarget; }
 
     void FreezeMove() { SetFrozen(true); }
     void UnfreezeMove() { SetFrozen(false); }
@@ -65,10 +65,10 @@ private:
     void CountOutIfStranded();
 
     std::optional<EnemyCarTarget> _target;
-    engine::Ref<NavMeshEnemyTarget> _pilot;
+    engine::Ref<NavMeshEnemyTarget> _navMeshEnemyTarget;
     float _startHitPointDistance = 0;
     Cooldown _look;
-    float _lastRetargetTime = 0;
+    float _currentTimeToCheckNextEnemy = 0;
     engine::Vec3 _spot;  ///< Where it has been for `_secondsOnSpot`.
     float _secondsOnSpot = 0;
     bool _inPursuit = false;

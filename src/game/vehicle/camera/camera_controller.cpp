@@ -81,8 +81,8 @@ void CameraController::UpdateActiveCamera(bool fastCameraRotation) {
 
     const CameraPreset& preset = ActivePreset();
     if (preset.EnableRotation) {
-        _targetYaw = preset.DefaultRotation.y;
-        _targetPitch = preset.DefaultRotation.x;
+        _targetHorizontalRotation = preset.DefaultRotation.y;
+        _targetVerticalRotation = preset.DefaultRotation.x;
         HorizontalRotation->SetLocalRotation(kNoRotation);
         VerticalRotation->SetLocalRotation(kNoRotation);
     }
@@ -161,33 +161,34 @@ void CameraController::Turn(float dt) {
         Object().SetRotation(Slerp(Object().Rotation(), kNoRotation, Clock::Delta() * preset.SetRotationSpeed));
     } else if (_userControl && _userControl->ManualCameraRotation()) {
         FollowSwipe(dt);
-    } else if (_distanceAfterSwipe > 0) {
-        _distanceAfterSwipe -= dt * Vehicle()->CurrentSpeed();
+    } else if (_currentDistanceAfterMouseMove > 0) {
+        _currentDistanceAfterMouseMove -= dt * Vehicle()->CurrentSpeed();
     } else {
         TurnWithCar(dt);
     }
 
-    _targetYaw = DeltaAngle(0, _targetYaw);
+    _targetHorizontalRotation = DeltaAngle(0, _targetHorizontalRotation);
     const float turn = dt * preset.SetRotationSpeed;
     HorizontalRotation->SetLocalRotation(
-        RotateTowards(HorizontalRotation->LocalRotation(), AngleAxis(_targetYaw, kUp), turn * 360));
-    VerticalRotation->SetLocalRotation(Slerp(VerticalRotation->LocalRotation(), AngleAxis(_targetPitch, kRight), turn));
+        RotateTowards(HorizontalRotation->LocalRotation(), AngleAxis(_targetHorizontalRotation, kUp), turn * 360));
+    VerticalRotation->SetLocalRotation(
+        Slerp(VerticalRotation->LocalRotation(), AngleAxis(_targetVerticalRotation, kRight), turn));
 }
 
 /// Eases the yaw toward `yaw`, and lets the pitch go back to the preset's.
 void CameraController::AimPivots(float yaw, float dt) {
-    _targetYaw = Lerp(_targetYaw, yaw, std::max(dt, 0.01f) * 5);
-    _targetPitch = ActivePreset().DefaultRotation.x;
+    _targetHorizontalRotation = Lerp(_targetHorizontalRotation, yaw, std::max(dt, 0.01f) * 5);
+    _targetVerticalRotation = ActivePreset().DefaultRotation.x;
 }
 
 void CameraController::FollowSwipe(float dt) {
     const CameraPreset& preset = ActivePreset();
-    if (_distanceAfterSwipe <= 0 && !SlowMotion::IsSlowMoOn()) AimPivots(preset.DefaultRotation.y, dt);
+    if (_currentDistanceAfterMouseMove <= 0 && !SlowMotion::IsSlowMoOn()) AimPivots(preset.DefaultRotation.y, dt);
     const Vec2 swipe = _userControl->ViewDelta();
-    _targetYaw += swipe.x * _cameraXRotationSpeed;
-    _targetPitch =
-        Clamp(_targetPitch - swipe.y * _cameraYRotationSpeed, preset.MinVerticalAngle, preset.MaxVerticalAngle);
-    _distanceAfterSwipe = DistanceAfterMouseMove;
+    _targetHorizontalRotation += swipe.x * _cameraXRotationSpeed;
+    _targetVerticalRotation = Clamp(_targetVerticalRotation - swipe.y * _cameraYRotationSpeed, preset.MinVerticalAngle,
+                                    preset.MaxVerticalAngle);
+    _currentDistanceAfterMouseMove = DistanceAfterMouseMove;
 }
 
 /// The rig trails the car, so looking at the car is looking along its path. The yaw then turns part of the way back
@@ -217,12 +218,12 @@ void CameraController::TurnWithCar(float dt) {
 void CameraController::Follow(float dt) {
     const CameraPreset& preset = ActivePreset();
     const float wantedSpeed =
-        _distanceAfterSwipe > 0 ? preset.RotatedManuallySetPositionSpeed : preset.SetPositionSpeed;
-    _followSpeed = Lerp(_followSpeed, wantedSpeed, dt * 5);
+        _currentDistanceAfterMouseMove > 0 ? preset.RotatedManuallySetPositionSpeed : preset.SetPositionSpeed;
+    _setCameraSpeed = Lerp(_setCameraSpeed, wantedSpeed, dt * 5);
     const Vec3 target = TargetPoint();
     const Vec3 previous = std::exchange(_prevTargetPoint, target);
     Object().SetPosition(preset.EnableVelocityOffset ? VectorExtentions::SuperSmoothLerp(Object().Position(), previous,
-                                                                                         target, dt, _followSpeed)
+                                                                                         target, dt, _setCameraSpeed)
                                                      : target);
 }
 
@@ -273,14 +274,14 @@ void CameraController::Shake() {
     const Vec3 position = CameraShakeTransform->LocalPosition();
     float strength = InverseLerp(preset.MinSpeedForStartShake, preset.MaxSpeedForMaxShake, Vehicle()->CurrentSpeed());
     if (strength == 0) {
-        _targetShakePos = {};
+        _targetShakeCameraPos = {};
         strength = 1;
-    } else if (position == _targetShakePos) {
+    } else if (position == _targetShakeCameraPos) {
         const Vec2 reach = preset.ShakeCameraRadius * strength;
-        _targetShakePos = {_shakeDice.Range(-reach.x, reach.x), _shakeDice.Range(-reach.y, reach.y), 0};
+        _targetShakeCameraPos = {_shakeDice.Range(-reach.x, reach.x), _shakeDice.Range(-reach.y, reach.y), 0};
     }
     CameraShakeTransform->SetLocalPosition(
-        MoveTowards(position, _targetShakePos, strength * preset.ShakeSpeed * Clock::Delta()));
+        MoveTowards(position, _targetShakeCameraPos, strength * preset.ShakeSpeed * Clock::Delta()));
 }
 
 }  // namespace game

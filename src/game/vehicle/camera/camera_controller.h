@@ -87,12 +87,12 @@ private:
     bool _isChangingView = false;
     engine::Vec3 _localCameraPos;  ///< Of the view, when nothing is in the way.
     engine::Vec3 _prevTargetPoint;
-    engine::Vec3 _targetShakePos;
-    float _targetYaw = 0;
-    float _targetPitch = 0;
-    float _distanceAfterSwipe = 0;  ///< Metres left.
+    engine::Vec3 _targetShakeCameraPos;
+    float _targetHorizontalRotation = 0;
+    float _targetVerticalRotation = 0;
+    float _currentDistanceAfterMouseMove = 0;  ///< Metres left.
     float _draggedLength = 0;
-    float _followSpeed = 0;
+    float _setCameraSpeed = 0;
     float _carSpeedDelta = 0;
     float _prevCarSpeed = 0;
     engine::RandomStream _shakeDice;

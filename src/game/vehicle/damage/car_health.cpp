@@ -52,8 +52,7 @@ void CarHealth::OnEnable() {
     }
     for (const Ref<Wheel>& wheel : _car->Wheels)
         Listen(wheel->OnChangeHealthAfterHitVehicleAction, &CarHealth::OnChangedHealth);
-    Listen(_damageController->OnDamageAction,
-           [this](const DamageData&, Ref<VehicleDamageController> other) { OnChangedHealth(other); });
+    Listen(_damageController->OnDamageAction, &CarHealth::OnVechicleDamageTaken);
     Listen(_damageController->OnFinalizedDamage, &CarHealth::AnnounceDeath);
     ListenToNetwork();
     SetActiveHealthCanvas(IsAlive());
@@ -63,11 +62,13 @@ float CarHealth::GetHealth() const { return _car ? _damageController->GetHealth(
 
 // Damage and death
 
+void CarHealth::OnVechicleDamageTaken(const DamageData&, Ref<VehicleDamageController> other) { OnChangedHealth(other); }
+
 void CarHealth::OnChangedHealth(Ref<VehicleDamageController> collisionVehicle) {
     if (_isDie) return;
     const Ref<CarController> attacker = collisionVehicle ? collisionVehicle->CarController() : nullptr;
     if (!IsDecidedHere(_car)) return NoteHitOnCopy(attacker);
-    _attacker = attacker;
+    _carControlCollision = attacker;
     TakeDamage();
     SendSyncHealth(false);
 }
@@ -79,7 +80,7 @@ void CarHealth::TakeDamage() {
     _persentageHealth = WholePercent();
     SetActiveHealthCanvas(IsAlive());
     if (!IsAlive()) {
-        if (_attacker) OnKillStatic.Raise(*_attacker);
+        if (_carControlCollision) OnKillStatic.Raise(*_carControlCollision);
         MarkDead();
         _damageToDisplay = 0;
         OnChangeHealth.Raise(*_car, 0);
@@ -92,10 +93,10 @@ void CarHealth::TakeDamage() {
 void CarHealth::AddToScore(int damage) {
     if (damage == 0) return;
     ShowDamageText(damage);
-    if (!_attacker) {
+    if (!_carControlCollision) {
         OnTakeDamageFromCar.Raise(nullptr, nullptr, 0);
-    } else if (!_attacker->CarHealth()->IsDie()) {
-        OnTakeDamageFromCar.Raise(_attacker, _car, damage);
+    } else if (!_carControlCollision->CarHealth()->IsDie()) {
+        OnTakeDamageFromCar.Raise(_carControlCollision, _car, damage);
     }
 }
 

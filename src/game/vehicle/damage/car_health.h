@@ -18,9 +18,9 @@ struct RoomEvent;
 namespace game {
 
 class CarController;
-class DamageText;
 class IHealedObject;
 class VehicleDamageController;
+struct DamageData;
 enum class EventType : std::uint8_t;
 
 /// A car's health as the game sees it: the body's times the engine's. It shows it, decides death, credits damage and
@@ -89,6 +89,7 @@ private:
 
     int WholePercent() const { return static_cast<int>(GetHealth() * 100); }
     std::vector<IHealedObject*> Parts() const;
+    void OnVechicleDamageTaken(const DamageData& data, engine::Ref<VehicleDamageController> other);
     void AddToScore(int damage);
     void MarkDead();
     void DieOutright(const engine::Contact* collision);
@@ -112,8 +113,8 @@ private:
 
     engine::Ref<CarController> _car;
     engine::Ref<VehicleDamageController> _damageController;
-    engine::Ref<CarController> _attacker;
-    float _lastRamTime = 0;  ///< Game time at which this copy was last hit by `_attacker`.
+    engine::Ref<CarController> _carControlCollision;
+    float _lastRamTime = 0;  ///< Game time at which this copy was last hit by `_carControlCollision`.
     engine::RoutineHandle _healthAnswer;
     int _persentageHealth = 100;
     int _damageToDisplay = 0;

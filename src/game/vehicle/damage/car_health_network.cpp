@@ -55,12 +55,12 @@ bool CarHealth::IsAbout(const RoomEvent& event) const {
 void CarHealth::NoteHitOnCopy(Ref<CarController> attacker) {
     // What the hit has cost is only heard later, and by then the copy has also struck the ground or a wall.
     if (!attacker) return;
-    _attacker = attacker;
+    _carControlCollision = attacker;
     _lastRamTime = Clock::Time();
 }
 
 Ref<CarController> CarHealth::LikelyAttacker() const {
-    if (_attacker && Clock::Time() - _lastRamTime <= kBlameSeconds) return _attacker;
+    if (_carControlCollision && Clock::Time() - _lastRamTime <= kBlameSeconds) return _carControlCollision;
     // The owner's word may also come before the cars have met here.
     const Vec3 position = _car->Object().Position();
     const Ref<CarController> nearest = CarManager::GetNearestCar(_car, position);
@@ -85,7 +85,7 @@ void CarHealth::OnEvent(const RoomEvent& event) {
     // Whoever joins late hears of old deaths from the room's cache, but not of the respawns after them.
     const bool isBack = _isDie && IsAlive();
     const bool isRepaired = isBack || event.data.Get<bool>(2);
-    _attacker = isRepaired ? nullptr : LikelyAttacker();
+    _carControlCollision = isRepaired ? nullptr : LikelyAttacker();
     if (isBack) Respawn();
     if (isRepaired) {
         _damageController->FixCar(-1);

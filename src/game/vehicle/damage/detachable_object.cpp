@@ -22,7 +22,7 @@ void PartLifetime::OnFrame() {
 void DetachableObject::OnCreate() {
     _startParent = Object().Parent();
     _startLocalPosition = Object().LocalPosition();
-    _startRotation = Object().LocalRotation();
+    _startRotationQuaternion = Object().LocalRotation();
     _looseHealth = LooseForce;
     _destroyableChilds = Object().GetAllInChildren<DamageableObject>();
     _colliders = _collidersOffWhenFixed = Object().GetAllInChildren<Collider>();
@@ -81,7 +81,8 @@ void DetachableObject::Hang(const PartJoint& joint) {
 }
 
 void DetachableObject::OnFrame() {
-    if (std::exchange(_justFixed, false) && !_isLoose) Object().SetLocalPose(_startLocalPosition, _startRotation);
+    if (std::exchange(_isFixed, false) && !_isLoose)
+        Object().SetLocalPose(_startLocalPosition, _startRotationQuaternion);
     if (!_isLoose) return;
     if (!std::exchange(_childsIsDestroyed, true)) {
         for (const Ref<DamageableObject>& child : _destroyableChilds) child->Kill();
@@ -115,10 +116,10 @@ void DetachableObject::SetAsFix(float health) {
     DestroyNow(_body);
 
     if (Object().Parent() != _startParent) Object().SetParent(_startParent);
-    Object().SetLocalPose(_startLocalPosition, Lerp(Object().LocalRotation(), _startRotation, health));
+    Object().SetLocalPose(_startLocalPosition, Lerp(Object().LocalRotation(), _startRotationQuaternion, health));
     OnLoose.Raise(*this, false);
     MoveCollidersTo(kVehicleLayer);
-    _justFixed = true;
+    _isFixed = true;
 }
 
 void DetachableObject::MoveCollidersTo(int layer) {

@@ -103,12 +103,12 @@ private:
     std::vector<engine::Ref<engine::Collider>> _collidersOffWhenFixed;
     engine::Ref<engine::SceneObject> _startParent;
     engine::Vec3 _startLocalPosition;
-    engine::Quat _startRotation;
+    engine::Quat _startRotationQuaternion;
     float _looseHealth = 0;
     bool _isLoose = false;
     bool _isDetached = false;
     bool _childsIsDestroyed = false;
-    bool _justFixed = false;
+    bool _isFixed = false;
 };
 
 }  // namespace game

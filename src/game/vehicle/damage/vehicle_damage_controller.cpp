@@ -28,6 +28,10 @@ constexpr float TIME_BETWEEN_COLLISION = 0.15f;  ///< Of a lasting contact's hit
 constexpr float kLowestHeight = -50;
 constexpr std::string_view kPressName = "PressMoving";
 
+void Item_OnLoose(DetachableObject& part, bool lost) {
+    if (lost) part.AddPartLifetime();
+}
+
 template <typename List, typename Item>
 bool Contains(const List& list, const Item& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -47,11 +51,7 @@ void VehicleDamageController::Init() {
     if (std::exchange(_isInited, true)) return;
     CollectMeshes();
     _wheels = Object().GetAllInChildren<Wheel>();
-    for (const Ref<DetachableObject>& part : DetachableObjects) {
-        part->OnLoose.Add(this, [](DetachableObject& which, bool lost) {
-            if (lost) which.AddPartLifetime();
-        });
-    }
+    for (const Ref<DetachableObject>& part : DetachableObjects) part->OnLoose.Add(this, Item_OnLoose);
 
     Vec3 sum;
     size_t count = 0;

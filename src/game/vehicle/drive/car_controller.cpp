@@ -88,7 +88,7 @@ void CarController::Place(Vec3 position, float yaw, float speed) {
     const float wheelRpm = Wheels.front()->RPM();
     while (gear < TopGear() && wheelRpm * RatioOf(gear) > Engine.RPMToNextGear) ++gear;
     SetCurrentGear(gear);
-    if (_engineIsOn) _engineRpm = Clamp(wheelRpm * RatioOf(gear), Engine.MinRPM, Engine.MaxRPM);
+    if (_engineIsOn) _engineRpm = Clamp(wheelRpm * RatioOf(_currentGear), Engine.MinRPM, Engine.MaxRPM);
     AfterResetVehicleAction.Raise();
 }
 

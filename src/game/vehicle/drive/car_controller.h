@@ -111,9 +111,10 @@ public:
 
     // Transmission and brakes
     /// -1 is reverse, 0 neutral.
-    int CurrentGear() const { return _gear; }
+    int CurrentGear() const { return _currentGear; }
+    /// Keeps to the gears that there are: a tuned gearbox may have no forward one at all.
     void SetCurrentGear(int gear);
-    int CurrentGearIndex() const { return _gear + 1; }
+    int CurrentGearIndex() const { return _currentGear + 1; }
     bool InChangeGear() const { return _changeGearTimer > 0; }
     void NextGear();
     void PrevGear();
@@ -150,7 +151,7 @@ private:
     void AwakeTransmission();
     float RatioOf(int gear) const { return _allGearsRatio[gear + 1]; }
     int TopGear() const { return static_cast<int>(_allGearsRatio.size()) - 2; }
-    bool IsInMissingGear() const { return _gear < 0 && !Gearbox.HasRGear; }
+    bool IsInMissingGear() const { return _currentGear < 0 && !Gearbox.HasRGear; }
     void UpdateTransmission();
     void DriveTheWheels();
     float WithinGrip(const Wheel& wheel, float boostedTorque) const;
@@ -190,7 +191,7 @@ private:
 
     std::vector<float> _allGearsRatio;  ///< Reverse, neutral, first...
     std::vector<engine::Ref<Wheel>> _driveWheels;
-    int _gear = 0;
+    int _currentGear = 0;
     float _changeGearTimer = 0;
     bool _absIsActive = false;
 

@@ -73,7 +73,7 @@ void CarController::ReadPedals() {
     const ICarControl* driver = Driver();
     _acceleration = driver ? driver->Acceleration() : 0;
     _brake = driver ? driver->BrakeReverse() : 0;
-    if (Gearbox.AutomaticGearBox && _gear < 0) std::swap(_acceleration, _brake);
+    if (Gearbox.AutomaticGearBox && _currentGear < 0) std::swap(_acceleration, _brake);
 
     _tractionFactor = 1;
     if (Steer.TCS > 0 && _acceleration > 0.1f && !_driveWheels.empty()) {
@@ -120,12 +120,12 @@ float CarController::WantedRpm() const {
         ++attached;
     }
     const float wheelRpm = attached > 0 ? sum / attached : Engine.MinRPM;
-    const bool coupled = wheelRpm * static_cast<float>(_gear) > 0 || InHandBrake();
-    return coupled ? std::abs(wheelRpm * RatioOf(_gear)) : (_engineRpm + 1000) * _acceleration;
+    const bool coupled = wheelRpm * static_cast<float>(_currentGear) > 0 || InHandBrake();
+    return coupled ? std::abs(wheelRpm * RatioOf(_currentGear)) : (_engineRpm + 1000) * _acceleration;
 }
 
 void CarController::UpdateTurbo() {
-    const float revs = Clamp01(_engineRpm / Engine.CutOffRPM);
+    const float revs = InverseLerp(0, Engine.CutOffRPM, _engineRpm);
     const float target = InChangeGear() || _acceleration < 0.2f ? 0 : revs;
     const float rate = target > _turbo ? revs * Engine.TurboIncreaseSpeed : Engine.TurboDecreaseSpeed;
     _turbo = Lerp(_turbo, target, rate * Clock::Delta());

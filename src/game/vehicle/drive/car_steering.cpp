@@ -35,7 +35,7 @@ void CarController::UpdateSteering() {
 bool CarController::IsDriftHelpActive() const {
     const float slide = std::abs(VelocityAngle());
     return slide > 0.001f && slide < Steer.MaxVelocityAngleForHelp && CurrentSpeed() > Steer.MinSpeedForHelp &&
-           _gear > 0;
+           _currentGear > 0;
 }
 
 float CarController::SteerRate(bool helping) const {

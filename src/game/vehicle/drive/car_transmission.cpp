@@ -9,7 +9,7 @@ using namespace engine;
 void CarController::AwakeTransmission() {
     _allGearsRatio = {-Gearbox.ReversGearRatio * Gearbox.MainRatio, 0};
     for (const float ratio : Gearbox.GearsRatio) _allGearsRatio.push_back(ratio * Gearbox.MainRatio);
-    SetCurrentGear(std::min(_gear, TopGear()));
+    SetCurrentGear(_currentGear);  // The gearbox may have fewer gears now.
 
     _driveWheels.clear();
     for (const Ref<Wheel>& wheel : Wheels) {
@@ -22,19 +22,20 @@ void CarController::AwakeTransmission() {
 }
 
 void CarController::SetCurrentGear(int gear) {
-    if (std::exchange(_gear, gear) != gear) OnChangeGearAction.Raise(gear);
+    gear = std::clamp(gear, -1, TopGear());
+    if (std::exchange(_currentGear, gear) != gear) OnChangeGearAction.Raise(gear);
 }
 
 void CarController::NextGear() {
-    if (InChangeGear() || _gear >= TopGear()) return;
-    SetCurrentGear(_gear + 1);
+    if (InChangeGear() || _currentGear >= TopGear()) return;
+    SetCurrentGear(_currentGear + 1);
     _changeGearTimer = Gearbox.ChangeUpGearTime;
     PlayBackfireWithProbability();
 }
 
 void CarController::PrevGear() {
-    if (InChangeGear() || _gear < 0) return;
-    SetCurrentGear(_gear - 1);
+    if (InChangeGear() || _currentGear < 0) return;
+    SetCurrentGear(_currentGear - 1);
     _changeGearTimer = Gearbox.ChangeDownGearTime;
 }
 
@@ -48,7 +49,7 @@ void CarController::UpdateTransmission() {
 
 /// A wheel that outruns the engine is held back by it.
 void CarController::DriveTheWheels() {
-    const float ratio = RatioOf(_gear);
+    const float ratio = RatioOf(_currentGear);
     if (_acceleration == 0 || ratio == 0 || InChangeGear() || IsInMissingGear()) {
         for (const Ref<Wheel>& wheel : _driveWheels) wheel->SetMotorTorque(0);
         return;
@@ -75,23 +76,23 @@ float CarController::WithinGrip(const Wheel& wheel, float boostedTorque) const {
 
 void CarController::ShiftByRevs() {
     const auto anyDriveWheel = [&](auto test) { return std::ranges::any_of(_driveWheels, test); };
-    if (_engineRpm > Engine.RPMToNextGear && _gear >= 0 && _gear < TopGear() &&
+    if (_engineRpm > Engine.RPMToNextGear && _currentGear >= 0 && _currentGear < TopGear() &&
         anyDriveWheel([](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); }) &&
         !anyDriveWheel([](const Ref<Wheel>& wheel) { return wheel->ForwardSlipNormalized() > 0.9f; })) {
         NextGear();
-    } else if (_gear >= 2 || (_gear == 1 && _engineRpm + 10 <= Engine.MinRPM)) {
-        const float rpmAfterShift = _engineRpm / RatioOf(_gear) * RatioOf(_gear - 1);
+    } else if (_currentGear >= 2 || (_currentGear == 1 && _engineRpm + 10 <= Engine.MinRPM)) {
+        const float rpmAfterShift = _engineRpm / RatioOf(_currentGear) * RatioOf(_currentGear - 1);
         if (rpmAfterShift + Engine.RPMToPrevGearDiff < Engine.RPMToNextGear) PrevGear();
     }
 }
 
 void CarController::ShiftByPedals() {
-    if (_gear == 0) {
+    if (_currentGear == 0) {
         SetCurrentGear(_brake > 0 ? -1 : _acceleration > 0 ? 1 : 0);
     } else if (_acceleration == 0) {
         float wheelRpm = 0;
         for (const Ref<Wheel>& wheel : _driveWheels) wheelRpm += wheel->RPM();
-        if (VehicleDirection() == 0 || (_gear < 0 && wheelRpm >= 0)) SetCurrentGear(0);
+        if (VehicleDirection() == 0 || (_currentGear < 0 && wheelRpm >= 0)) SetCurrentGear(0);
     }
 }
 

@@ -61,8 +61,8 @@ float VehicleController::Size() const {
 }
 
 Ref<VehicleSFX> VehicleController::VehicleSFX() {
-    if (!_sounds) _sounds = Object().GetInChildren<game::VehicleSFX>();
-    return _sounds;
+    if (!_vehicleSFX) _vehicleSFX = Object().GetInChildren<game::VehicleSFX>();
+    return _vehicleSFX;
 }
 
 float VehicleController::SpeedInHour() const {
@@ -77,9 +77,10 @@ int VehicleController::VehicleDirection() const {
 bool VehicleController::VehicleIsVisible() {
     constexpr float kCheckInterval = 0.5f;
     if (_visibilityCheck.Take(kCheckInterval)) {
-        _isVisible = std::ranges::any_of(BaseViews, [](const Ref<MeshRenderer>& view) { return view->IsVisible(); });
+        _vehicleIsVisible =
+            std::ranges::any_of(BaseViews, [](const Ref<MeshRenderer>& view) { return view->IsVisible(); });
     }
-    return _isVisible;
+    return _vehicleIsVisible;
 }
 
 void VehicleController::ResetVehicle() {

@@ -71,13 +71,13 @@ private:
     void MeasureBounds();
 
     engine::Ref<engine::RigidBody> _body;
-    engine::Ref<game::VehicleSFX> _sounds;
+    engine::Ref<game::VehicleSFX> _vehicleSFX;
     engine::Bounds _bounds;
     float _speed = 0;
     float _velocityAngle = 0;
     float _prevVelocityAngle = 0;
     Cooldown _visibilityCheck;
-    bool _isVisible = false;
+    bool _vehicleIsVisible = false;
     bool _isGrounded = false;
 };
 

@@ -86,19 +86,20 @@ void CarStateUI::ShowSpeed() {
 void CarStateUI::ShowGear() {
     const int gear = Car()->InChangeGear() ? 0 : Car()->CurrentGear();
     if (std::exchange(_shownGear, gear) == gear) return;
-    CurrentGearText->SetText(gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear));
+    constexpr const char *RearGear = "R", *NeutralGear = "N";
+    CurrentGearText->SetText(gear < 0 ? RearGear : gear == 0 ? NeutralGear : std::to_string(gear));
 }
 
 void CarStateUI::ShowRevs() {
     const float rpm = Car()->EngineRPM();
-    const float revs = rpm / Car()->MaxRPM();
+    const float revs = InverseLerp(0, Car()->MaxRPM(), rpm);
     ArrowRotateTransform->SetLocalRotation(AngleAxis(Lerp(ZeroRpmArrowAngle, MaxRpmArrowAnle, revs), kForward));
     if (FillTachometrImage) FillTachometrImage->fillAmount = Lerp(ZeroRpmFill, MaxRpmFill, revs);
 
     using enum RpmState;
     const float untilCut = Car()->Engine.CutOffRPM - rpm;
     const RpmState state = untilCut < 300 ? High : untilCut < 1500 ? Medium : Low;
-    if (std::exchange(_rpmState, state) == state) return;
+    if (std::exchange(_currentRpmState, state) == state) return;
     _blend.Stop();
     _blend = StartRoutine(BlendRevColor(state == High ? HighRpmColor : state == Medium ? MediumRpmColor : LowRpmColor));
 }

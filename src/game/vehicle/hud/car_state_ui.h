@@ -65,7 +65,7 @@ private:
     std::vector<PartIcon> _icons;
     std::optional<int> _shownGear;
     float _updateSpeedTimer = 0;
-    RpmState _rpmState = RpmState::Low;
+    RpmState _currentRpmState = RpmState::Low;
     engine::RoutineHandle _blend;
 };
 

@@ -46,8 +46,8 @@ void UserInput::OnDestroy() {
 
 void UserInput::OnFrame() {
     _controls.horizontal = MoveTowards(_controls.horizontal, _targetHorizontal, HorizontalChangeSpeed * Clock::Delta());
-    if (_swipingFinger) FollowSwipe();
-    if (!_swipingFinger) BeginSwipe();
+    if (_fingerIDRotateCamera) FollowSwipe();
+    if (!_fingerIDRotateCamera) BeginSwipe();
     ReadPedals();
     if (Car()) ReadCarButtons();
     if (_lighting) ReadLampButtons();
@@ -55,17 +55,17 @@ void UserInput::OnFrame() {
 
 void UserInput::FollowSwipe() {
     const std::span<const Touch> touches = Input::Touches();
-    const auto touch = std::ranges::find(touches, *_swipingFinger, &Touch::id);
-    if (touch == touches.end() || touch->phase == TouchPhase::Began) return _swipingFinger.reset();
-    _viewDelta = (touch->position - std::exchange(_prevFingerPosition, touch->position)) * CameraRotateSensitivity;
+    const auto touch = std::ranges::find(touches, *_fingerIDRotateCamera, &Touch::id);
+    if (touch == touches.end() || touch->phase == TouchPhase::Began) return _fingerIDRotateCamera.reset();
+    _viewDelta = (touch->position - std::exchange(_prevMousePos, touch->position)) * CameraRotateSensitivity;
 }
 
 void UserInput::BeginSwipe() {
     const std::span<const Touch> touches = Input::Touches();
     const auto touch = std::ranges::find(touches, TouchPhase::Began, &Touch::phase);
     if (touch == touches.end() || IsPointerOverUIObject(touch->position)) return;
-    _swipingFinger = touch->id;
-    _prevFingerPosition = touch->position;
+    _fingerIDRotateCamera = touch->id;
+    _prevMousePos = touch->position;
     _viewDelta = {};
 }
 

@@ -24,7 +24,7 @@ public:
     bool Initialize(engine::Ref<VehicleController> vehicle) override;
 
     /// Whether a finger is turning the camera, and by how many pixels it last moved.
-    bool ManualCameraRotation() const { return _swipingFinger.has_value(); }
+    bool ManualCameraRotation() const { return _fingerIDRotateCamera.has_value(); }
     engine::Vec2 ViewDelta() const { return _viewDelta; }
     static bool IsPointerOverUIObject(engine::Vec2 position);
 
@@ -46,8 +46,8 @@ private:
 
     engine::Ref<CarLighting> _lighting;
     float _targetHorizontal = 0;
-    std::optional<int> _swipingFinger;
-    engine::Vec2 _prevFingerPosition;
+    std::optional<int> _fingerIDRotateCamera;
+    engine::Vec2 _prevMousePos;
     engine::Vec2 _viewDelta;
 };
 

@@ -29,26 +29,26 @@ void BoolField::OnCreate() {
 
 void ListField::AddCell() {
     AddField(0);
-    OnValueChanged.Raise(Elements());
+    OnFieldValueChanged();
 }
 
 void ListField::RemoveLastCell() {
     if (fields.empty()) return;
     DestroyNow(fields.back()->Object());
     fields.pop_back();
-    OnValueChanged.Raise(Elements());
+    OnFieldValueChanged();
 }
 
 void ListField::UpdateSettings(const std::vector<float>& values) {
     for (const Ref<FloatField>& field : std::exchange(fields, {})) DestroyNow(field->Object());
     for (const float value : values) AddField(value);
-    OnValueChanged.Raise(Elements());
+    OnFieldValueChanged();
 }
 
-std::vector<float> ListField::Elements() const {
+void ListField::OnFieldValueChanged() {
     std::vector<float> elements;
     for (const Ref<FloatField>& field : fields) elements.push_back(field->Value());
-    return elements;
+    OnValueChanged.Raise(elements);
 }
 
 void ListField::AddField(float value) {
@@ -57,7 +57,7 @@ void ListField::AddField(float value) {
     field.Object().SetName(fmt::format("Element_{}", index));
     field.fieldName->SetText(field.Object().Name());
     field.UpdateSettings(value);
-    field.OnValueChanged.Add(this, [this] { OnValueChanged.Raise(Elements()); });
+    field.OnValueChanged.Add(this, &ListField::OnFieldValueChanged);
     field.reset->OnClick.Add(this, [this, &field, index] { field.UpdateSettings(OnElementValueReset(index)); });
 }
 

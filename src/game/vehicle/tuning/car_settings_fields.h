@@ -81,7 +81,7 @@ public:
     void UpdateSettings(const std::vector<float>& values) override;
 
 private:
-    std::vector<float> Elements() const;
+    void OnFieldValueChanged();
     void AddField(float value);
 
     std::vector<engine::Ref<FloatField>> fields;

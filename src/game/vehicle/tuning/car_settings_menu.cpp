@@ -119,12 +119,14 @@ void CarSettingsMenu::AddGearboxBlock() {
     add("Change Up Gear Time", &GearboxConfig::ChangeUpGearTime);
     add("Change Down Gear Time", &GearboxConfig::ChangeDownGearTime);
     CreateField<ListField>(block, listField, "Gears ratio", In(&CarSettings::Gearbox, &GearboxConfig::GearsRatio))
-        .OnElementValueReset = [this](size_t index) {
-        const std::vector<float>& ratios = carSettingsStart.Gearbox.GearsRatio;
-        return index < ratios.size() ? ratios[index] : 0;
-    };
+        .OnElementValueReset = [this](size_t index) { return OnListValueReset(index); };
     add("Main ratio", &GearboxConfig::MainRatio);
     add("Revers Gear Ratio", &GearboxConfig::ReversGearRatio);
+}
+
+float CarSettingsMenu::OnListValueReset(size_t index) const {
+    const std::vector<float>& ratios = carSettingsStart.Gearbox.GearsRatio;
+    return index < ratios.size() ? ratios[index] : 0;
 }
 
 void CarSettingsMenu::AddFrictionBlock(const std::string& name, WheelColliderConfig CarSettings::* curve) {

@@ -34,6 +34,7 @@ private:
 
     void AddEngineBlock();
     void AddGearboxBlock();
+    float OnListValueReset(size_t index) const;
     void AddFrictionBlock(const std::string& name, WheelColliderConfig CarSettings::* curve);
     template <typename Field>
     Field& CreateField(engine::SceneObject& block, const engine::Template& prefab, const std::string& name,

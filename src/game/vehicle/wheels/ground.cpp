@@ -23,7 +23,7 @@ uint8_t StrongestLayer(const TerrainData& terrain, int x, int z) {
 
 void TerrainGroundEntity::OnCreate() {
     for (const TerrainGroundConfig& entry : GroundConfigs) {
-        if (_configOfLayer.emplace(entry.TextureIndex, entry.GroundConfig).second) continue;
+        if (_groundConfigsDictionary.emplace(entry.TextureIndex, entry.GroundConfig).second) continue;
         Log::Error("[TerrainGroundDetection.GroundConfigs] The value [{}] is already in the dictionary",
                    entry.TextureIndex);
     }
@@ -47,8 +47,8 @@ const GroundConfigPtr& TerrainGroundEntity::GetGroundConfig(Vec3 position) const
     const int x = FloorToInt((position.x - _terrainPos.x) / _stepX);
     const int z = FloorToInt((position.z - _terrainPos.z) / _stepZ);
     if (std::min(x, z) < 0 || std::max(x, z) >= _cellsASide) return DefaultConfig;
-    const auto found = _configOfLayer.find(_dominateTextures[z + _cellsASide * x]);
-    return found == _configOfLayer.end() ? DefaultConfig : found->second;
+    const auto found = _groundConfigsDictionary.find(_dominateTextures[z + _cellsASide * x]);
+    return found == _groundConfigsDictionary.end() ? DefaultConfig : found->second;
 }
 
 GroundDetection& GroundDetection::Needed() {
@@ -63,7 +63,7 @@ Ref<IGroundEntity> GroundDetection::GetGroundEntity(const SceneObject& object) {
         Log::Error("Scene without GroundDetection");
         return nullptr;
     }
-    const auto [entry, isNew] = Instance->_grounds.try_emplace(std::bit_cast<uint64_t>(object.Id()));
+    const auto [entry, isNew] = Instance->_groundsDictionary.try_emplace(std::bit_cast<uint64_t>(object.Id()));
     if (isNew) entry->second = object.Get<IGroundEntity>();
     return entry->second;
 }

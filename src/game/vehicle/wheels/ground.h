@@ -64,7 +64,7 @@ public:
 private:
     void OnCreate() override;
 
-    std::map<uint8_t, GroundConfigPtr> _configOfLayer;
+    std::map<uint8_t, GroundConfigPtr> _groundConfigsDictionary;
     std::vector<uint8_t> _dominateTextures;
     int _cellsASide = 0;
     float _stepX = 1;
@@ -87,7 +87,7 @@ public:
 private:
     static GroundDetection& Needed();
 
-    std::unordered_map<uint64_t, engine::Ref<IGroundEntity>> _grounds;
+    std::unordered_map<uint64_t, engine::Ref<IGroundEntity>> _groundsDictionary;
     std::vector<std::pair<engine::Template, engine::Ref<engine::ParticleSystem>>> _particles;
 };
 

@@ -37,11 +37,11 @@ void Wheel::OnPhysicsStep() {
         _suspensionPos = _suspensionPosDiff = 0;
     }
 
-    constexpr float kTemperatureChangeSpeed = 0.1f;
-    _temperature = MoveTowards(_temperature, IsSlipping() ? 1 : 0, kTemperatureChangeSpeed * Clock::Delta());
+    constexpr float TemperatureChangeSpeed = 0.1f;
+    _temperature = MoveTowards(_temperature, IsSlipping() ? 1 : 0, TemperatureChangeSpeed * Clock::Delta());
     FitTyreToGround();
     _collider->brakeTorque =
-        std::min(_brakeTarget, Lerp(_collider->brakeTorque, _brakeTarget, BrakeSpeed * Clock::Delta()));
+        std::min(_currentBrakeTorque, Lerp(_collider->brakeTorque, _currentBrakeTorque, BrakeSpeed * Clock::Delta()));
     if (AntiRollWheel && IsGrounded()) ApplyAntiRoll();
 }
 
@@ -66,8 +66,8 @@ void Wheel::ClearSlip() {
 }
 
 void Wheel::SetCurrentGroundConfig(const GroundConfigPtr& ground) {
-    if (ground == _ground) return;
-    _ground = ground;
+    if (ground == _currentGroundConfig) return;
+    _currentGroundConfig = ground;
     if (ground) _groundStiffness = ground->WheelStiffness;
 }
 
@@ -118,8 +118,8 @@ void Wheel::InitWheelSettings() {
 
 std::optional<Quat> Wheel::Spin() {
     if (!_vehicle->VehicleIsVisible()) return std::nullopt;
-    _rotateAngle = std::fmod(_rotateAngle + RPM() * Clock::Delta() * 6.28f, 360.f);
-    return AngleAxis(_rotateAngle, kRight);
+    _currentRotateAngle = std::fmod(_currentRotateAngle + RPM() * Clock::Delta() * 6.28f, 360.f);
+    return AngleAxis(_currentRotateAngle, kRight);
 }
 
 void Wheel::OnLateFrame() {
@@ -175,6 +175,7 @@ void Wheel::FixPositon(float fixVelosity) {
     if (!WheelView->Parent()) WheelView->SetParent(Object());
     WheelView->SetLocalPose(_viewStartPosition, kNoRotation);
     MoveableDO::FixPositon(fixVelosity);
+    if (IsDead()) SetHealth(fixVelosity);  // Or it would never touch the ground again.
     SetEnabled(true);
     _collider->SetEnabled(true);
 }

@@ -48,7 +48,7 @@ public:
     /// The last contact with the ground.
     const engine::WheelContact& Hit() const { return _hit; }
     engine::Vec3 HitPoint() const { return _hit.point; }
-    const GroundConfigPtr& CurrentGroundConfig() const { return _ground; }
+    const GroundConfigPtr& CurrentGroundConfig() const { return _currentGroundConfig; }
     void SetCurrentGroundConfig(const GroundConfigPtr& ground);
 
     // Smoothed slips. A normalised one is 1 at the peak of the tyre's grip.
@@ -69,7 +69,7 @@ public:
     /// Only a drive wheel takes it, unless it is forced.
     void SetMotorTorque(float motorTorque, bool forceSetTroque = false);
     /// A share of `MaxBrakeTorque`.
-    void SetBrakeTorque(float brakeTorque) { _brakeTarget = MaxBrakeTorque * brakeTorque; }
+    void SetBrakeTorque(float brakeTorque) { _currentBrakeTorque = MaxBrakeTorque * brakeTorque; }
     void SetHandBrake(bool handBrake) { SetBrakeTorque(HandBrakeWheel && handBrake ? 1 : 0); }
     void SetSteerAngle(float steerAngle);
 
@@ -101,7 +101,7 @@ private:
     engine::Ref<VehicleController> _vehicle;
     engine::Ref<engine::WheelCollider> _collider;
     engine::WheelContact _hit;
-    GroundConfigPtr _ground;
+    GroundConfigPtr _currentGroundConfig;
     WheelSettingPtr _fittedTyre;
     std::vector<std::pair<engine::Ref<engine::SceneObject>, engine::Quat>> _initialChildRotations;
     engine::Vec3 _viewStartPosition;
@@ -112,8 +112,8 @@ private:
     float _temperature = 0;
     float _suspensionPos = 0;
     float _suspensionPosDiff = 0;
-    float _brakeTarget = 0;
-    float _rotateAngle = 0;
+    float _currentBrakeTorque = 0;
+    float _currentRotateAngle = 0;
 };
 
 /// A two-wheeler's wheel, which its fork steers and springs: the view only spins.
