@@ -135,6 +135,14 @@ TEST_F(Damage, ARepairRestoresEverythingAgainAndAgainAndNoOtherCarIsTouched) {
     EXPECT_EQ(twin.BaseViews.front()->mesh->Positions(), shape);
 }
 
+TEST_F(Damage, AWheelThatIsPutBackWithoutHealingCarriesTheCarAgain) {
+    Wheel& wheel = *car.Wheels.front();
+    wheel.Kill();
+    car.RestoreVehicle();
+    RunSeconds(1);
+    EXPECT_TRUE(wheel.IsGrounded());
+}
+
 TEST_F(Damage, ALostPartVanishesOutOfSightAndGoesWithItsCar) {
     const Ref<SceneObject> part = damage.DetachableObjects.front()->Object();
     part->Get<DetachableObject>()->Joints.clear();

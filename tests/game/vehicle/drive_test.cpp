@@ -52,6 +52,16 @@ TEST_F(Drive, AManualGearboxStaysInGearOnTheLimiterAndTakesNoShiftDuringOne) {
     EXPECT_EQ(car.EngineRPM(), car.MinRPM());
 }
 
+TEST_F(Drive, AGearboxTunedDownToNoForwardGearStaysInNeutral) {
+    CarController& car = AddCar();
+    car.Gearbox.GearsRatio.clear();
+    car.InitCar();
+    Controls(car) = {.acceleration = 1};
+    RunSeconds(1);
+    EXPECT_EQ(car.CurrentGear(), 0);
+    EXPECT_LT(car.CurrentSpeed(), 0.1f);
+}
+
 TEST_F(Drive, APedalStartsASoundEngineButNeverADeadOne) {
     CarController& car = AddCar();
     car.StopEngine();

@@ -2,12 +2,15 @@
 #include "content/screens/kit/kit.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality.h"
 #include "engine/render/trail.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/ui/event_system.h"
 #include "game/game_shell/ui/custom_button.h"
 #include "game/vehicle/camera/camera_controller.h"
 #include "game/vehicle/effects/car_lighting.h"
 #include "game/vehicle/hud/car_state_ui.h"
+#include "game/vehicle/hud/driving_widgets.h"
 #include "game/vehicle/player/mobile_ui.h"
 #include "game/vehicle/wheels/wheel.h"
 #include "platform/storage/preferences.h"
@@ -137,6 +140,24 @@ TEST_F(PlayerRig, TheDashboardShowsSpeedGearAndLostWheels) {
     EXPECT_EQ(icon.color, dashboard.DeadPartColor);
     car.CarHealth()->FixCar(1, true, false);
     EXPECT_EQ(icon.color, dashboard.FullHPPartColor);
+}
+
+TEST_F(PlayerRig, TheQualityAndFrameRateSwitchesStepRoundAndSayWhereTheyAre) {
+    platform::Preferences::SetInt("Quality", Quality::kLevelCount - 1);
+    const auto label = content::AddText(screen.Object(), "Switch", "", 24);
+    auto& quality = label.Add<QualitySwitch>();
+    auto& frames = label.Add<TargetFrameSwitch>();
+    quality.CurrentFpsText = frames.CurrentFpsText = label;
+    RunFrames(2);
+    EXPECT_EQ(Quality::Level(), Quality::kLevelCount - 1);
+
+    quality.OnPointerClick({});
+    EXPECT_EQ(label->Text(), "Quality: Lowest");
+    EXPECT_EQ(platform::Preferences::GetInt("Quality", -1), 0);
+    for (const int cap : {30, 60}) {
+        frames.OnPointerClick({});
+        EXPECT_EQ(FrameLoop::FrameRateCap(), cap);
+    }
 }
 
 TEST_F(PlayerRig, LampsFollowTheDriverUnlessTheyAreBroken) {
