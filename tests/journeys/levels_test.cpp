@@ -27,8 +27,10 @@ TEST(LevelTable, EveryBattleStartsWithItsCarsStandingUnharmed) {
         player.Do("level {} {} Volvotruck 7", level.Name(), ToString(mode));
         player.Wait(2);
         const Json look = player.Look();
-        for (const Json& car : look["cars"])
+        for (const Json& car : look["cars"]) {
             EXPECT_TRUE(car["upright"] && car["health"] == 100 && car["position"][1] > -1) << level.Name() << car;
+            if (!look["battle"]["started"]) EXPECT_LT(car["speed"], 0.5) << level.Name() << car;
+        }
     }
     player.ExpectNoErrors();
 }

@@ -260,7 +260,7 @@ void RealtimeClient::Apply(const PlayerRenamed& notice) {
 void RealtimeClient::Apply(const PlayerLeft& notice) {
     const auto found = std::ranges::find(_room.players, notice.number, &RoomPlayer::number);
     if (found == _room.players.end()) return;
-    const RoomPlayer player = *found;
+    const RoomPlayer player = std::move(*found);
     _room.players.erase(found);
     _room.playerCount = static_cast<int>(_room.players.size());
     ChangeMaster(notice.master);

@@ -39,6 +39,13 @@ void StartBattleCountdown::ConnectingPlayersPanel_OnCloseRatingPanel() {
     _textRoot->SetActive(true);
 }
 
+void StartBattleCountdown::OnPhysicsStep() {
+    if (!_holdsCars) return;
+    for (const Ref<CarController>& car : CarManager::GetCarControllers()) {
+        car->RB()->SetVelocity(kUp * car->RB()->Velocity().y);
+    }
+}
+
 void StartBattleCountdown::OnFrame() {
     if (_countdownState != CountdownState::Start) return;
     if (_timer > 0) {
@@ -54,6 +61,7 @@ void StartBattleCountdown::OnFrame() {
 
 void StartBattleCountdown::AllowPlay(bool allowed) {
     SetAllActive(_gameplayUI, allowed);
+    _holdsCars = !allowed;
     // Hiding the pedals stops no keyboard.
     if (const Ref<CarController> car = CarManager::Player()) car->BlockControl = !allowed;
 }

@@ -13,7 +13,8 @@ namespace game {
 /// Whether the chosen mode starts at once, with no table of cars and no countdown.
 bool StartsWithoutCountdown();
 
-/// Counts down to the battle once the table of cars has closed. Until then the player has no controls.
+/// Counts down to the battle once the table of cars has closed. Until then the player has no controls, and no car
+/// rolls off its place.
 class StartBattleCountdown : public engine::Component {
 public:
     /// The battle starts.
@@ -33,10 +34,12 @@ private:
     void OnEnable() override;
     void OnDisable() override { _isCounntdounEnd = false; }
     void OnStart() override;
+    void OnPhysicsStep() override;
     void OnFrame() override;
     void ConnectingPlayersPanel_OnCloseRatingPanel();
     void AllowPlay(bool allowed);
 
+    bool _holdsCars = false;
     float _timer = 0;
     CountdownState _countdownState = CountdownState::None;
 };

@@ -30,12 +30,13 @@ RoutineHandle CoroutineHandler::Start(Wait instruction, Callback callback, bool 
 }
 
 Routine CoroutineHandler::InstructionCallback(Wait instruction, Callback callback, bool repeating) {
-    do {
+    for (;;) {
         co_await instruction;
         Utils::Try("CoroutineHandler", callback);
+        if (!repeating) break;
         // A condition that still holds would not wait at all.
-        if (repeating && instruction.kind == Wait::Kind::Until) co_await NextFrame();
-    } while (repeating);
+        if (instruction.kind == Wait::Kind::Until) co_await NextFrame();
+    }
 }
 
 void CoroutineHandler::StopAllOnScene() {

@@ -113,14 +113,19 @@ void PursuitAIControl::OnPhysicsStep() {
 
 /// As in any derby, a car that can no longer move is out. Otherwise one without wheels would hold up the battle's end.
 void PursuitAIControl::CountOutIfStranded() {
-    constexpr float kSpotRadius = 7;
-    constexpr float kCountSeconds = 18;
-    _secondsOnSpot += Clock::Delta();
-    const bool hasMoved = Distance(Object().Position(), _spot) > kSpotRadius;
-    if (!hasMoved && _secondsOnSpot < kCountSeconds) return;
-    _spot = Object().Position();
-    _secondsOnSpot = 0;
-    if (!hasMoved) _car->CarHealth()->SetDie();
+    constexpr float kSpotRadius = 6;
+    constexpr size_t kCountSeconds = 20;
+    _sinceLastFix += Clock::Delta();
+    if (_sinceLastFix < 1) return;
+    _sinceLastFix = 0;
+    _trail.push_back(Object().Position());
+    if (_trail.size() <= kCountSeconds) return;
+
+    const Vec3 spot = _trail.front();
+    _trail.pop_front();
+    if (std::ranges::any_of(_trail, [&](Vec3 place) { return Distance(place, spot) > kSpotRadius; })) return;
+    _trail.clear();
+    _car->CarHealth()->SetDie();
 }
 
 /// It steers at the body, and takes its speed from the bend toward where the body is heading.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/core/event.h"
 #include "engine/physics/rigid_body.h"
 #include "game/vehicle/ai/base_ai_control.h"
@@ -69,8 +71,8 @@ private:
     float _startHitPointDistance = 0;
     Cooldown _look;
     float _currentTimeToCheckNextEnemy = 0;
-    engine::Vec3 _spot;  ///< Where it has been for `_secondsOnSpot`.
-    float _secondsOnSpot = 0;
+    std::deque<engine::Vec3> _trail;  ///< Where it has lately been, a second apart.
+    float _sinceLastFix = 0;
     bool _inPursuit = false;
     bool _frezeMove = true;
 };
