@@ -24,7 +24,7 @@ struct CardView {
     engine::Vec3 target;
     std::optional<Place> car;  ///< Where the player's car poses; without one it stays at its start.
     float fieldOfView = 50;
-    float seconds = 0.5f;  ///< From the pose to the picture.
+    float seconds = 0.5f;           ///< From the pose to the picture.
     const char* model = "Mustang";  ///< The car's asset name.
 };
 

@@ -6,6 +6,7 @@
 #include <sndfile.hh>
 
 #include "engine/core/log.h"
+#include "engine/scene/head_start.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,7 @@ Clip AudioClip::Synthesised(std::string name, float seconds, int sampleRate, Syn
     clip->_name = std::move(name);
     clip->_length = seconds;
     clip->_sampleRate = sampleRate;
-    clip->_synthesiser = std::move(synthesiser);
+    clip->_synthesiser = HeadStart::Give(std::move(synthesiser));
     return clip;
 }
 

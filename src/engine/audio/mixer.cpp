@@ -9,6 +9,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "engine/scene/head_start.h"
+
 namespace engine {
 namespace {
 
@@ -29,6 +31,7 @@ bool Open(ALCdevice* opened, const ALCint* attributes) {
     }
     alcMakeContextCurrent(context);
     alDopplerFactor(0.5f);
+    HeadStart::Begin();
     return true;
 }
 

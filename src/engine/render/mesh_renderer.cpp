@@ -33,39 +33,8 @@ const Bounds& MeshRenderer::WorldBounds() const {
 
 bool MeshRenderer::IsVisible() const {
     const Ref<Camera> camera = Camera::Main();
-    return camera && IsActiveAndEnabled() && IsSeenBy(*camera, Frustum(camera->ViewProjection()));
-}
-
-void MeshRenderer::UpdateVisibility() {
-    const Camera* camera = Camera::Main().Get();
-    const Frustum frustum = camera ? Frustum(camera->ViewProjection()) : Frustum();
-
-    // The notices wait until the walk is over, since whoever hears one may switch renderers on and off.
-    std::vector<std::pair<Ref<MeshRenderer>, bool>> changes;
-    for (MeshRenderer* renderer : All()) {
-        const bool nobodyListens = renderer->Object().Components().size() == 1;
-        if (nobodyListens) continue;
-        const bool visible = camera && renderer->IsSeenBy(*camera, frustum);
-        if (visible != renderer->_visible) changes.emplace_back(renderer, visible);
-    }
-    for (const auto& [renderer, visible] : changes) {
-        if (renderer && renderer->IsActiveAndEnabled()) renderer->SetVisible(visible);
-    }
-}
-
-void MeshRenderer::OnDisable() {
-    Listed::OnDisable();
-    if (Object().IsActiveInHierarchy()) SetVisible(false);
-    _visible = false;
-}
-
-bool MeshRenderer::IsSeenBy(const Camera& camera, const Frustum& frustum) const {
-    return mesh && camera.visibleLayers.Has(Object().Layer()) && frustum.Touches(WorldBounds());
-}
-
-void MeshRenderer::SetVisible(bool visible) {
-    if (std::exchange(_visible, visible) != visible)
-        Object().Notify(visible ? &Component::OnBecameVisible : &Component::OnBecameInvisible);
+    return camera && mesh && IsActiveAndEnabled() && camera->visibleLayers.Has(Object().Layer()) &&
+           Frustum(camera->ViewProjection()).Touches(WorldBounds());
 }
 
 MeshRenderer& AddMesh(SceneObject& object, MeshPtr mesh, std::vector<MaterialPtr> materials) {

@@ -8,11 +8,7 @@
 
 namespace engine {
 
-class Camera;
-class Frustum;
-
-/// Shows a mesh at its object. The object's components hear OnBecameVisible and OnBecameInvisible as it enters and
-/// leaves the main camera's view, whether or not anything is drawn.
+/// Shows a mesh at its object.
 class MeshRenderer : public Listed<MeshRenderer> {
 public:
     // Set by the template.
@@ -36,17 +32,9 @@ public:
     /// Whether it is in the main camera's view.
     bool IsVisible() const;
 
-    /// Finds what the main camera sees and sends the notices. The frame loop calls it.
-    static void UpdateVisibility();
-
 private:
-    void OnDisable() override;
-    bool IsSeenBy(const Camera& camera, const Frustum& frustum) const;
-    void SetVisible(bool visible);
-
     const Mesh* _ownMesh = nullptr;
     bool _ownsMaterials = false;
-    bool _visible = false;
     mutable Bounds _worldBounds;
     mutable Bounds _boundsSource;
     mutable uint32_t _boundsPose = 0;

@@ -6,7 +6,10 @@
 #include "engine/render/passes/overlay_pass.h"
 #include "engine/render/passes/static_batches.h"
 #include "engine/render/passes/world_painter.h"
+#include "engine/render/visibility_watch.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/head_start.h"
+#include "engine/scene/world.h"
 #include "engine/window/window.h"
 
 namespace engine {
@@ -15,6 +18,9 @@ namespace {
 
 DrawCounts lastCounts;
 bool drawsEveryFrame = false;
+bool isSceneNew = false;
+
+void NoteNewScene(Scene&, LoadMode) { isSceneNew = drawsEveryFrame; }
 
 /// Keeps `target` of that size and kind.
 const gl::RenderTarget& Fit(std::optional<gl::RenderTarget>& target, IVec2 size, int samples = 0) {
@@ -65,6 +71,7 @@ public:
             BeginPicture(framebuffer, Screen::Size(), kBlack);
         }
         _flat.DrawOnScreen(_overlay.screen, Screen::Size());
+        isSceneNew = false;
     }
 
     const gl::RenderTarget& DrawOffScreen() {
@@ -99,6 +106,7 @@ private:
 
         GatherScenery(view, camera.visibleLayers, _batches, _scenery);
         const GLuint target = viaTarget ? Fit(_unfinished, view.size, samples).Name() : framebuffer;
+        if (isSceneNew) _world.Rehearse(view, target);
         lastCounts = _world.Draw(view, _scenery, target, view.Haze(), WorldPainter::Effects::Shown);
         _flat.DrawPanels(view, _overlay.world);
 
@@ -136,15 +144,19 @@ private:
 }  // namespace
 
 void Renderer::Install() {
-    FrameLoop::Add(Stage::Presentation, MeshRenderer::UpdateVisibility);
+    World::OnSceneLoaded.Add(NoteNewScene);
+    FrameLoop::Add(Stage::Presentation, VisibilityWatch::UpdateAll);
     FrameLoop::Add(Stage::Presentation, ParticleSystem::UpdateAll);
     FrameLoop::Add(Stage::Presentation, Trail::UpdateAll);
 }
 
 void Renderer::DrawEveryFrame() {
     drawsEveryFrame = true;
+    HeadStart::Begin();
     FrameLoop::Add(Stage::Draw, Draw);
 }
+
+bool Renderer::IsRehearsing() { return isSceneNew; }
 
 bool Renderer::DrawsInSoftware() {
     if (!drawsEveryFrame) return false;

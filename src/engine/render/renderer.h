@@ -21,6 +21,8 @@ public:
     /// From now on every frame is drawn as well.
     static void DrawEveryFrame();
 
+    /// True until a new scene has been drawn once. That frame also makes ready what is not in view yet.
+    static bool IsRehearsing();
     /// Whether every frame is drawn, and that without a graphics card.
     static bool DrawsInSoftware();
     /// Draws now, and shows the result or waits until it is finished.

@@ -1,9 +1,12 @@
 #include "engine/ui/ui.h"
 
 #include "engine/render/overlay.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/world.h"
 #include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/immediate.h"
 #include "engine/ui/layout.h"
 
@@ -22,7 +25,18 @@ void LayOut() {
     Immediate::RunPass();
 }
 
+/// Shows every picture of the scene, on the screen and in the world, at no size. Those of a panel that opens later are
+/// then painted and sent to the device behind the fade, and not in the middle of play.
+void Rehearse(Overlay& overlay) {
+    DrawList& inWorld = overlay.world.emplace_back().list;
+    for (const Ref<Image>& image : World::FindAll<Image>(Inactive::Include)) {
+        if (!image->sprite) continue;
+        for (DrawList* list : {&overlay.screen, &inWorld}) list->AddQuad({image->sprite->texture}, {}, {}, {}, {});
+    }
+}
+
 void Draw(Overlay& overlay) {
+    if (Renderer::IsRehearsing()) Rehearse(overlay);
     Display::Draw(overlay);
     Immediate::Draw(overlay);
 }

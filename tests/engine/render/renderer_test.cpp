@@ -14,6 +14,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/terrain.h"
 #include "engine/render/trail.h"
+#include "engine/render/visibility_watch.h"
 #include "engine/scene/world.h"
 #include "tests/support/frames.h"
 
@@ -287,6 +288,7 @@ TEST_F(Drawing, VisibilityIsNoticedWithoutAGraphicsDevice) {
     };
     MeshRenderer& renderer = Place({}, Flat(kRed));
     const Watcher& watcher = renderer.Object().Add<Watcher>();
+    renderer.Object().Add<VisibilityWatch>();
     test::RunFrames(2);
     camera.Object().SetEulerAngles({0, 180, 0});
     test::RunFrames(2);
@@ -294,6 +296,7 @@ TEST_F(Drawing, VisibilityIsNoticedWithoutAGraphicsDevice) {
     camera.Object().SetEulerAngles({});
     test::RunFrames(2);
     renderer.SetEnabled(false);
+    test::RunFrames(1);
 
     EXPECT_EQ(watcher.heard, "+-+-");
     EXPECT_THAT(ReadFile("/proc/self/maps").value(), testing::Not(testing::HasSubstr("_dri.so")));

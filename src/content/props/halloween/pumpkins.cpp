@@ -6,6 +6,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
+#include "engine/render/visibility_watch.h"
 #include "game/battle/effects/small_effects.h"
 #include "game/vehicle/hud/car_labels.h"
 #include "game/vehicle/vehicle_layers.h"
@@ -113,6 +114,7 @@ Template PumpkinTemplate() {
                 auto& pumpkin = body.Add<Pumpkin>();
                 pumpkin._networkView = platform::NetworkView::AddToLevel(body);
                 pumpkin._networkRigidbodyView = body.Add<platform::StreamedBody>();
+                body.Add<VisibilityWatch>();
                 body.Add<PumpkinView>()._shine = AddShine(root, pumpkin, pool);
             }};
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/screens/kit/theme.h"
+#include "engine/scene/head_start.h"
 
 namespace content {
 
@@ -240,7 +241,7 @@ ui::SpritePtr SpriteOf(Icon icon) {
 }
 
 ui::SpritePtr DrawnSprite(int pixels, std::function<std::vector<Layer>()> layers, std::string name) {
-    const auto paint = [=] { return Paint(layers(), pixels); };
+    const auto paint = HeadStart::Give([=] { return Paint(layers(), pixels); });
     return ui::MakeSprite(std::make_shared<Texture>(pixels, pixels, paint, TextureSettings{.mipmaps = true}),
                           std::move(name));
 }

@@ -59,7 +59,9 @@ float Share(float slip, const FrictionCurve& curve) { return slip / std::max(cur
 /// P = rate (u - mobility P), so P = u / (mobility + 1 / rate).
 float Resist(float slipSpeed, float mobility, float rate, float softness, float limit) {
     if (rate <= 0) return 0;
-    return Clamp(slipSpeed / (mobility + softness / rate), -limit, limit);
+    // The gain does not wait for the slip speed, so the divisions are done ahead of it.
+    const float gain = 1 / (mobility + softness / rate);
+    return Clamp(slipSpeed * gain, -limit, limit);
 }
 
 /// Mends what would poison the whole simulation. False when the wheel cannot work at all.
@@ -111,6 +113,7 @@ void Chassis::Step() {
     }
     for (int round = 0; round < kRounds; ++round) {
         for (Foot& foot : _feet) SolveSuspension(foot);
+        for (Foot& foot : _feet) GuessGrip(foot);
         for (Foot& foot : _feet) SolveTyre(foot);
     }
     for (const Foot& foot : _feet) Commit(foot);
@@ -123,6 +126,7 @@ void Chassis::Step() {
 std::vector<float> Chassis::ShareWeight() const {
     const auto count = static_cast<float>(_wheels.size());
     std::vector<Vec2> places;
+    places.reserve(_wheels.size());
     Vec2 middle;
     for (const WheelCollider* wheel : _wheels) {
         const btVector3 place = _body.rigid.getWorldTransform().invXform(ToBullet(wheel->Object().Position()));
@@ -134,6 +138,7 @@ std::vector<float> Chassis::ShareWeight() const {
 
     const float weight = _body.Settings().mass * Length(Physics::kGravity);
     std::vector<float> loads;
+    loads.reserve(places.size());
     for (const Vec2& place : places)
         loads.push_back(weight * Clamp(1 / count + glm::dot(slope, place - middle), 0.1f / count, 1));
     return loads;
@@ -216,22 +221,25 @@ void Chassis::SolveSuspension(Foot& foot) {
     Push(foot.normal, std::max({sprung, stopped, 0.f}));
 }
 
+// Apart from SolveTyre, in which each wheel waits for the one before it: the processor can overlap these.
+void Chassis::GuessGrip(Foot& foot) const {
+    const WheelCollider& wheel = *foot.wheel;
+    const float sidewaysSpeed = Speed(foot.sideways);
+    const Slip slip(wheel._spin * wheel.radius, Speed(foot.forward), sidewaysSpeed);
+    const float anglePerSpeed = std::abs(sidewaysSpeed) > 1e-3f ? slip.sideways / sidewaysSpeed : 1 / slip.roadSpeed;
+    foot.gripRates = {
+        GripPerSlip(wheel.forwardFriction, slip.forward, Share(slip.sideways, wheel.sidewaysFriction)) / slip.roadSpeed,
+        GripPerSlip(wheel.sidewaysFriction, slip.sideways, Share(slip.forward, wheel.forwardFriction)) * anglePerSpeed};
+}
+
 // Each round treats the tyre as a damper whose rate is the curve's grip / slip at the present guess.
 void Chassis::SolveTyre(Foot& foot) {
     WheelCollider& wheel = *foot.wheel;
     const float load = GrippingLoad(foot);
-    const float sidewaysSpeed = Speed(foot.sideways);
-    const Slip slip(wheel._spin * wheel.radius, Speed(foot.forward), sidewaysSpeed);
+    Push(foot.sideways, Resist(-FreeSpeed(foot.sideways), foot.sideways.mobility, load * foot.gripRates.y,
+                               foot.softness, load * PeakGrip(wheel.sidewaysFriction)));
 
-    const float anglePerSpeed = std::abs(sidewaysSpeed) > 1e-3f ? slip.sideways / sidewaysSpeed : 1 / slip.roadSpeed;
-    const float sidewaysRate =
-        load * anglePerSpeed *
-        GripPerSlip(wheel.sidewaysFriction, slip.sideways, Share(slip.forward, wheel.forwardFriction));
-    Push(foot.sideways, Resist(-FreeSpeed(foot.sideways), foot.sideways.mobility, sidewaysRate, foot.softness,
-                               load * PeakGrip(wheel.sidewaysFriction)));
-
-    const float rate = load / slip.roadSpeed *
-                       GripPerSlip(wheel.forwardFriction, slip.forward, Share(slip.sideways, wheel.sidewaysFriction));
+    const float rate = load * foot.gripRates.x;
     const float limit = load * PeakGrip(wheel.forwardFriction);
     const float inertia = SpinInertia(wheel);
     const float brake = std::abs(wheel.brakeTorque) * _duration + kRollingResistance * load * wheel.radius;

@@ -36,6 +36,7 @@ private:
         float freeSpin;  ///< What the motor alone would make of the spin.
         float softness;  ///< 0 when the tyre sticks like a solid, 1 when it follows its curves.
         Row normal, forward, sideways;
+        Vec2 gripRates;  ///< Forward and sideways: grip for each m/s of slip, at the present guess.
     };
 
     Chassis(Body& body, std::span<WheelCollider* const> wheels, float duration);
@@ -49,6 +50,7 @@ private:
     float FreeSpeed(const Row& row) const { return Speed(row) - row.impulse * row.mobility; }
     void Push(Row& row, float impulse);
     void SolveSuspension(Foot& foot);
+    void GuessGrip(Foot& foot) const;
     void SolveTyre(Foot& foot);
     void Commit(const Foot& foot);
     /// As an impulse over the step.

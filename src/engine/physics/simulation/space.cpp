@@ -14,6 +14,9 @@ namespace {
 constexpr float kLongestApproach = 0.35f;
 constexpr int kMostSubsteps = 14;  ///< Enough for a fall from 3 km.
 
+/// The solver stops early once a round changes no speed by more than this, in m/s.
+constexpr float kSolvedSpeed = 3e-4f;
+
 constexpr int kDynamicGroup = 1;
 constexpr int kFixedGroup = 2;
 
@@ -47,6 +50,9 @@ Space::Space() {
     // Overlaps are undone by moving the bodies, never by speeding them up: that would throw crashed cars into the sky.
     solving.m_splitImpulsePenetrationThreshold = -0.005f;
     solving.m_restitutionVelocityThreshold = 1;
+    solving.m_leastSquaresResidualThreshold = Square(kSolvedSpeed);
+    // New pairs are looked for once in a substep, and not each time that a box moves.
+    _broadphase.m_deferedcollide = true;
 }
 
 void Space::Step(float duration) {

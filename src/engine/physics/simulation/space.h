@@ -90,6 +90,8 @@ private:
     struct World : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
         using btDiscreteDynamicsWorld::internalSingleStepSimulation;
+        /// The library's continuous detection is not used: see StopTunnelling.
+        void createPredictiveContacts(btScalar) override {}
     };
 
     Space();

@@ -82,6 +82,19 @@ void SurfacePass::Queue(const View& view, const Scenery& scenery) {
     _queue.Sort();
 }
 
+void SurfacePass::QueueEveryVariant(const View& view, const Scenery& scenery, bool withLamps) {
+    _view = &view;
+    _queue.Clear();
+    for (const SceneryItem& item : scenery.items) {
+        const Material& material = item.MaterialOf(0);
+        for (const bool shadowed : {false, view.HasShadows()}) {
+            for (const int lamps : {0, withLamps ? view.quality.lights : 0})
+                _queue.Add({.variant = VariantOf(material, shadowed, lamps), .material = &material}, item, 0);
+        }
+    }
+    _queue.Sort();
+}
+
 void SurfacePass::DrawThrough(int renderOrder, DrawCounts& counts) {
     const MeshQueue::Key* last = nullptr;
     const auto prepare = [&](const MeshQueue::Key& key) {

@@ -18,6 +18,8 @@ public:
 
     /// Both must live until the last DrawThrough.
     void Queue(const View& view, const Scenery& scenery);
+    /// In place of Queue: each item in and out of the shadows' reach and, if there are any, of the lamps'.
+    void QueueEveryVariant(const View& view, const Scenery& scenery, bool withLamps);
     /// Draws on, up to and including that render order.
     void DrawThrough(int renderOrder, DrawCounts& counts);
 

@@ -1,7 +1,12 @@
 #include "engine/render/passes/world_painter.h"
 
+#include <set>
+
 #include "engine/render/gl/draw_state.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/terrain.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 #include "engine/window/window.h"
 
 namespace engine {
@@ -57,13 +62,41 @@ void PaintTextures(const Scenery& scenery) {
     }
 }
 
+std::set<MaterialPtr> AllMaterials() {
+    std::set<MaterialPtr> materials;
+    for (const Ref<MeshRenderer>& renderer : World::FindAll<MeshRenderer>(Inactive::Include))
+        materials.insert(renderer->materials.begin(), renderer->materials.end());
+    for (Terrain* terrain : Terrain::All()) materials.insert({terrain->material, terrain->BaseMaterial()});
+    return materials;
+}
+
 }  // namespace
+
+void WorldPainter::Rehearse(const View& view, GLuint framebuffer) {
+    const Mesh speck{
+        MeshData{.positions = std::vector<Vec3>(3), .normals = std::vector(3, kUp), .subMeshes = {{0, 1, 2}}}};
+    const std::set<MaterialPtr> materials = AllMaterials();
+    Scenery specks;
+    for (const MaterialPtr& material : materials) specks.items.push_back({&speck, {&material, 1}});
+    PaintTextures(specks);
+
+    DrawCounts uncounted;
+    SendView(view);
+    _shadows.Draw(view, specks, uncounted);
+    BeginPicture(framebuffer, view.size, kBlack);
+    _surfaces.QueueEveryVariant(view, specks, World::FindFirst<Light>(Inactive::Include).Get() != nullptr);
+    _surfaces.DrawThrough(INT_MAX, uncounted);
+}
+
+void WorldPainter::SendView(const View& view) {
+    gl::Upload(GL_UNIFORM_BUFFER, _viewBlock, std::array{BlockOf(view)});
+    glBindBufferBase(GL_UNIFORM_BUFFER, gl::kViewBinding, _viewBlock);
+}
 
 DrawCounts WorldPainter::Draw(const View& view, const Scenery& scenery, GLuint framebuffer, const Color& background,
                               Effects effects) {
     PaintTextures(scenery);
-    gl::Upload(GL_UNIFORM_BUFFER, _viewBlock, std::array{BlockOf(view)});
-    glBindBufferBase(GL_UNIFORM_BUFFER, gl::kViewBinding, _viewBlock);
+    SendView(view);
 
     DrawCounts counts;
     _shadows.Draw(view, scenery, counts);

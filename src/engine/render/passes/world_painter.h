@@ -16,8 +16,14 @@ public:
     /// Clears the framebuffer to `background`, draws, and leaves it bound.
     DrawCounts Draw(const View& view, const Scenery& scenery, GLuint framebuffer, const Color& background,
                     Effects effects);
+    /// Makes ready all that the running scenes' materials may come to need, shown or not: textures and shaders. A
+    /// driver finishes a shader only when it is first drawn with, which would otherwise stall a frame in the middle of
+    /// play.
+    void Rehearse(const View& view, GLuint framebuffer);
 
 private:
+    void SendView(const View& view);
+
     gl::Buffer _viewBlock;
     ShadowPass _shadows;
     SurfacePass _surfaces;

@@ -1,5 +1,6 @@
 #include "game/event_scenes/effects/moving_props.h"
 
+#include "engine/render/visibility_watch.h"
 #include "engine/scene/scene_object.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/authority.h"
@@ -9,6 +10,7 @@ namespace game {
 using namespace engine;
 
 void MoveRB::OnStart() {
+    Object().GetOrAdd<VisibilityWatch>();
     Restart();
     isActive = VarStatic::Multyplayer;
 }
@@ -26,6 +28,7 @@ void MoveRB::OnBecameInvisible() {
 }
 
 void HIngeJointVisibleHandler::OnCreate() {
+    Object().GetOrAdd<VisibilityWatch>();
     joint = Object().Get<HingeJoint>();
     rb = Object().Get<RigidBody>();
 }
