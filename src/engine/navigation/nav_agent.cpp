@@ -14,12 +14,18 @@ namespace {
 constexpr Vec3 kFootingReach{4, 3, 4};
 /// One that is put down further off, or loses the mesh under it, looks this far for it.
 constexpr Vec3 kRescueReach{60, 20, 60};
+constexpr float kStepHeight = 0.3f;
 /// A goal that has moved less than this keeps its path.
 constexpr float kGoalTolerance = 0.5f;
 
 std::optional<Vec3> Footing(Vec3 position, Vec3 reach) {
     const Surveyor* surveyor = Surveyor::Current();
-    return surveyor ? surveyor->NearestPoint(position, reach) : std::nullopt;
+    if (!surveyor) return std::nullopt;
+    // Nearly always the mesh is right under it, which a much smaller search shows.
+    const std::optional<Vec3> under = surveyor->NearestPoint(position, {0, reach.y, 0});
+    const bool isRightUnder = under && under->x == position.x && under->z == position.z;
+    return isRightUnder && std::abs(under->y - position.y) < kStepHeight ? under
+                                                                         : surveyor->NearestPoint(position, reach);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace engine::navigation {
 namespace {
 
-constexpr size_t kTilesPerFrame = 2;
+constexpr size_t kTilesPerFrame = 1;  ///< One takes a few milliseconds.
 constexpr int kMostTiles = 4096;
 constexpr int kMostPolygonsPerTile = 1024;
 constexpr int kLongestPath = 512;

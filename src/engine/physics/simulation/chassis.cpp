@@ -9,7 +9,9 @@
 namespace engine::simulation {
 namespace {
 
-constexpr int kRounds = 8;
+constexpr int kMostRounds = 8;
+/// The rounds end early once they change no speed by more than this share of the body's own.
+constexpr float kSolvedShare = 1e-4f;
 /// A crashing car tumbles no faster than this, in rad/s.
 constexpr float kTopSpin = 7;
 
@@ -111,14 +113,21 @@ void Chassis::Step() {
     for (size_t i = 0; i < _wheels.size(); ++i) {
         if (_wheels[i]->IsActiveAndEnabled() && Validate(*_wheels[i])) FeelForGround(*_wheels[i], loads[i]);
     }
-    for (int round = 0; round < kRounds; ++round) {
-        for (Foot& foot : _feet) SolveSuspension(foot);
-        for (Foot& foot : _feet) GuessGrip(foot);
-        for (Foot& foot : _feet) SolveTyre(foot);
-    }
+    Solve();
     for (const Foot& foot : _feet) Commit(foot);
     for (WheelCollider* wheel : _wheels)
         wheel->_spinAngle = Repeat(wheel->_spinAngle + wheel->_spin * _duration, 2 * kPi);
+}
+
+void Chassis::Solve() {
+    const float tolerance = Length(_velocity) * kSolvedShare;
+    for (int round = 0; round < kMostRounds; ++round) {
+        _largestChange = 0;
+        for (Foot& foot : _feet) SolveSuspension(foot);
+        for (Foot& foot : _feet) GuessGrip(foot);
+        for (Foot& foot : _feet) SolveTyre(foot);
+        if (_largestChange <= tolerance) return;
+    }
 }
 
 // The most even loads that balance about the centre of mass: a plane over the wheels' places, by least squares. Lost
@@ -203,6 +212,7 @@ float Chassis::Speed(const Row& row) const {
 
 void Chassis::Push(Row& row, float impulse) {
     const float change = impulse - std::exchange(row.impulse, impulse);
+    _largestChange = std::max(_largestChange, std::abs(change) * row.mobility);
     _velocity += row.direction * (change * _body.rigid.getInvMass());
     _angularVelocity += row.spinResponse * change;
 }

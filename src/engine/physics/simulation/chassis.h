@@ -42,6 +42,7 @@ private:
     Chassis(Body& body, std::span<WheelCollider* const> wheels, float duration);
 
     void Step();
+    void Solve();
     std::vector<float> ShareWeight() const;
     void FeelForGround(WheelCollider& wheel, float restingLoad);
     Row MakeRow(Vec3 direction, Vec3 point, const Body* ground, float firstGuess);
@@ -61,6 +62,7 @@ private:
     float _duration;
     Vec3 _velocity;
     Vec3 _angularVelocity;
+    float _largestChange = 0;  ///< Of any row's speed, in this round.
     std::vector<Foot> _feet;
 };
 

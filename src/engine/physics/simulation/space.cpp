@@ -15,7 +15,7 @@ constexpr float kLongestApproach = 0.35f;
 constexpr int kMostSubsteps = 14;  ///< Enough for a fall from 3 km.
 
 /// The solver stops early once a round changes no speed by more than this, in m/s.
-constexpr float kSolvedSpeed = 3e-4f;
+constexpr float kSolvedSpeed = 3e-3f;
 
 constexpr int kDynamicGroup = 1;
 constexpr int kFixedGroup = 2;
@@ -51,11 +51,11 @@ Space::Space() {
     solving.m_splitImpulsePenetrationThreshold = -0.005f;
     solving.m_restitutionVelocityThreshold = 1;
     solving.m_leastSquaresResidualThreshold = Square(kSolvedSpeed);
-    // New pairs are looked for once in a substep, and not each time that a box moves.
-    _broadphase.m_deferedcollide = true;
 }
 
 void Space::Step(float duration) {
+    // New pairs are looked for once in a substep, not each time that a box moves. An emptied space forgets this.
+    _broadphase.m_deferedcollide = true;
     FollowObjects();
     _stepping.clear();
     for (Body* body : _bodies) {
