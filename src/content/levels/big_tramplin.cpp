@@ -3,6 +3,7 @@
 #include "content/props/nature.h"
 #include "content/props/roadworks.h"
 #include "content/props/skies.h"
+#include "content/props/structures.h"
 #include "content/props/stunts/lake.h"
 #include "content/props/stunts/sky_lift.h"
 #include "content/props/stunts/zones.h"
@@ -83,21 +84,10 @@ Prop Island(float radius, float height) {
     return island.Finish("Island", {.solid = Solid::Hull, .castsShadow = false});
 }
 
-Prop Lighthouse() {
-    PropBuilder tower;
-    for (int band = 0; band < 5; ++band) {
-        tower.Of(Surface::Plain, band % 2 ? Color::Hex(0xE5483C) : kWhite);
-        tower.Cone(kUp * (band * 9.f), kUp * (band * 9.f + 9), 6 - band * 0.55f, 5.45f - band * 0.55f);
-    }
-    tower.Tint(theme::kRaised).Cylinder(kUp * 45.f, kUp * 46.f, 5).Cone(kUp * 50.f, kUp * 54.f, 4, 0);
-    tower.Of(Surface::Bright, Color::Hex(0xFFE9A0)).Cylinder(kUp * 46.f, kUp * 50.f, 2.6f);
-    return tower.Block(kUp * 22.f, {9, 44, 9}).Finish("Lighthouse");
-}
-
 void AddIslands(const Scenery& scenery) {
     const Vec3 green = kIsland + kUp * 1.3f;
     scenery.Add(Island(kIslandRadius, 1.3f), {kIsland});
-    scenery.Add(Lighthouse(), {green + Vec3{-42, 0, 20}});
+    scenery.Add(Lighthouse(Color::Hex(0xE5483C)), {green + Vec3{-42, 0, 20}});
     scenery.Add(House({10, 6, 14}, kWhite, kOrange), {green + Vec3{44, 0, 14}, 70});
     PropBuilder target;
     for (int ring = 0; ring < 3; ++ring)

@@ -66,22 +66,9 @@ Prop Island(float radius) {
     return island.Finish("Island", {.solid = Solid::Hull, .ground = GroundType::Ground, .castsShadow = false});
 }
 
-Prop Lighthouse() {
-    PropBuilder tower;
-    for (int band = 0; band < 6; ++band) {
-        tower.Of(Surface::Plain, band % 2 ? kWhite : kCoral);
-        tower.Lathe({{7 - 0.5f * band, 7.f * band}, {6.5f - 0.5f * band, 7.f * (band + 1)}}, 12, 60);
-    }
-    tower.Tint(Color::Hex(0x39406B))
-        .Lathe({{4, 41}, {5.8f, 42.5f}, {5.8f, 44}, {0, 44}}, 12)
-        .Lathe({{0, 49}, {4.6f, 49}, {0, 54}}, 12);
-    tower.Of(Surface::Bright, Color::Hex(0xFFF0A8)).Cylinder({0, 44, 0}, {0, 49, 0}, 3.2f);
-    return tower.Block({0, 20, 0}, {11, 40, 11}).Finish("Lighthouse");
-}
-
 void AddFinishIsland(const Scenery& scenery) {
     scenery.Add(Island(kIslandRadius), {kIsland - kUp * 0.03f});
-    scenery.Add(Lighthouse(), {kIsland + kForward * 24.f});
+    scenery.Add(Lighthouse(kCoral), {kIsland + kForward * 24.f});
     AddGate(scenery, {kFinish}, Localized("gate_finish"), kCoral, kBridgeWidth);
     const Path shore = Arc(kIsland, kIslandRadius - 4, -155, 155, 26);
     scenery.Add(Barrier(shore, kWhite, kCoral));

@@ -2,6 +2,7 @@
 #include "content/levels/builders.h"
 #include "content/levels/drive_alone.h"
 #include "content/props/clutter.h"
+#include "content/props/foundry.h"
 #include "content/props/nature.h"
 #include "content/props/roadworks.h"
 #include "content/props/skies.h"
@@ -58,15 +59,6 @@ void AddYard(const Scenery& scenery) {
     }
 }
 
-Prop Chimney() {
-    PropBuilder chimney;
-    for (int band = 0; band < 8; ++band) {
-        chimney.Of(Surface::Plain, band > 3 && band % 2 ? kRed : Color::Hex(0xE8E6E0));
-        chimney.Cone(kUp * (band * 9.f), kUp * (band * 9.f + 9), 4.4f - band * 0.25f, 4.15f - band * 0.25f, 10);
-    }
-    return chimney.Finish("Chimney");
-}
-
 /// The laboratory closes the far end: a vaulted hall between office wings.
 void AddLaboratory(const Scenery& scenery) {
     Outline vault;
@@ -79,7 +71,7 @@ void AddLaboratory(const Scenery& scenery) {
     AddLettering(scenery.Add(hall.Finish("Hall"), {{0, 0, 138}}), Localized("sign_laboratory"), {{0, 24.5f, -22}},
                  {60, 11});
     scenery.AddAll(Building({44, 13, 18}, Color::Hex(0xD9DEE6)), Row(2, {-68, 0, 130}, {68, 0, 130}));
-    scenery.AddAll(Chimney(), Row(3, {70, 0, 175}, {110, 0, 165}));
+    scenery.AddAll(Chimney(72), Row(3, {70, 0, 175}, {110, 0, 165}));
     scenery.AddAll(Building({26, 26, 20}, Color::Hex(0xC98F6B)), Row(2, {-85, 0, 180}, {-140, 0, 60}));
 }
 

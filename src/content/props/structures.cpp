@@ -62,6 +62,19 @@ Prop House(const Vec3& size, const Color& walls, const Color& roof) {
     return house.Finish("House");
 }
 
+Prop Lighthouse(const Color& bands) {
+    PropBuilder tower;
+    for (int band = 0; band < 6; ++band) {
+        tower.Of(Surface::Plain, band % 2 ? kWhite : bands);
+        tower.Lathe({{7 - 0.5f * band, 7.f * band}, {6.5f - 0.5f * band, 7.f * (band + 1)}}, 12, 60);
+    }
+    tower.Tint(Color::Hex(0x39406B))
+        .Lathe({{4, 41}, {5.8f, 42.5f}, {5.8f, 44}, {0, 44}}, 12)
+        .Lathe({{0, 49}, {4.6f, 49}, {0, 54}}, 12);
+    tower.Of(Surface::Bright, Color::Hex(0xFFF0A8)).Cylinder({0, 44, 0}, {0, 49, 0}, 3.2f);
+    return tower.Block({0, 20, 0}, {11, 40, 11}).Finish("Lighthouse");
+}
+
 Prop Container(const Color& color) {
     PropBuilder box;
     box.Of(Surface::Plain, color.Shaded(0.85f)).SolidBox({0, 1.3f, 0}, {2.4f, 2.56f, 6});

@@ -10,6 +10,8 @@ namespace content {
 Prop Building(const engine::Vec3& size, const engine::Color& walls, bool windowsLit = false);
 /// With a gabled roof, whose ridge runs along z; `size` is up to the eaves.
 Prop House(const engine::Vec3& size, const engine::Color& walls, const engine::Color& roof);
+/// 54 m high, in white and `bands`.
+Prop Lighthouse(const engine::Color& bands);
 /// 2.5 m wide, 2.6 m high and 6 m long.
 Prop Container(const engine::Color& color);
 /// On a pole 7 m high.
