@@ -4,6 +4,7 @@
 
 #include "content/cars/car_icons.h"
 #include "engine/core/assets.h"
+#include "engine/scene/head_start.h"
 
 namespace content {
 namespace {
@@ -27,9 +28,9 @@ constexpr EnumName<EngineVoice> kVoices[]{{EngineVoice::Four, "Four"},
                                           {EngineVoice::Electric, "Electric"}};
 
 CarSheet Read(const Json& json) {
-    const auto model = [look = json.at("look"),
+    const auto model = [build = HeadStart::Give([look = json.at("look")] { return BuildCarModel(look); }),
                         built = std::make_shared<std::optional<CarModel>>()]() -> const CarModel& {
-        if (!*built) *built = BuildCarModel(look);
+        if (!*built) *built = build();
         return **built;
     };
     const Json &shop = json.at("shop"), &engine = json.at("engine"), &gearbox = json.at("gearbox");

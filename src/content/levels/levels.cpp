@@ -4,6 +4,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/text.h"
 #include "engine/render/texture.h"
+#include "engine/scene/head_start.h"
 
 namespace content {
 
@@ -40,7 +41,7 @@ const LevelInfo kLevels[]{
      .build = BuildTranp,
      .card = {.eye = {-1.6f, 33.6f, 199},
               .target = {-1, 18, 330},
-              .car = Place{{1.2f, 31.2f, 205}, 340},
+              .car = Place{{0.9f, 30.8f, 208}, 340},
               .fieldOfView = 52}},
 
     // Battles
@@ -84,7 +85,7 @@ const LevelInfo kLevels[]{
      .online = true,
      .card = {.eye = {-17, 2.6f, 3},
               .target = {4, 9, 60},
-              .car = Place{{-3, 0, 26}, 235},
+              .car = Place{{-15.2f, 0, 11.5f}, 215},
               .fieldOfView = 56,
               .seconds = 16.2f}},
     {.scene = Scenes::Halloween,
@@ -113,7 +114,7 @@ const LevelInfo* FindLevel(std::string_view name) {
 }
 
 ui::SpritePtr LevelCard(const LevelInfo& level) {
-    const auto read = [file = level.CardFile()] { return ReadCard(file); };
+    const auto read = HeadStart::Give([file = level.CardFile()] { return ReadCard(file); });
     return ui::MakeSprite(std::make_shared<Texture>(kLevelCardSize.x, kLevelCardSize.y, read), level.Name());
 }
 

@@ -94,10 +94,12 @@ Bitmap RenderPicture(const PictureScene& scene, int width, int height) {
             {item.mesh.get(), item.materials, item.toWorld, BoundsOf(item), item.overrides, item.castShadows});
 
     WorldPainter& painter = SharedPainter();
-    const gl::RenderTarget target(view.size);
-    painter.Draw(view, scenery, target.Name(), scene.environment.sky.visible ? view.Haze() : kClear,
+    // Pictures come in runs of one size.
+    static std::optional<gl::RenderTarget> target;
+    if (!target || target->Size() != view.size) target.emplace(view.size);
+    painter.Draw(view, scenery, target->Name(), scene.environment.sky.visible ? view.Haze() : kClear,
                  WorldPainter::Effects::LeftOut);
-    Bitmap pixels = target.Read();
+    Bitmap pixels = target->Read();
     Unpremultiply(pixels);
     return pixels.Halved();
 }

@@ -11,16 +11,16 @@ namespace {
 
 std::mutex jobsLock;
 std::condition_variable_any jobQueued;
-std::deque<std::function<void()>> jobs;
+std::deque<std::weak_ptr<const HeadStart::Job>> jobs;
 std::jthread worker;
 
 void Work(const std::stop_token& stop) {
     std::unique_lock lock{jobsLock};
     while (jobQueued.wait(lock, stop, [] { return !jobs.empty(); }) && !stop.stop_requested()) {
-        const std::function<void()> job = std::move(jobs.front());
+        const auto job = jobs.front().lock();
         jobs.pop_front();
         lock.unlock();
-        job();
+        if (job) (*job)();
         lock.lock();
     }
 }
@@ -33,8 +33,9 @@ void HeadStart::Begin() {
     FrameLoop::Add(Stage::Shutdown, [] { worker = {}; });
 }
 
-void HeadStart::Queue(std::function<void()> job) {
+void HeadStart::Queue(std::weak_ptr<const Job> job) {
     const std::scoped_lock lock{jobsLock};
+    std::erase_if(jobs, [](const auto& queued) { return queued.expired(); });
     jobs.push_back(std::move(job));
     jobQueued.notify_one();
 }

@@ -1,5 +1,7 @@
 #include "content/screens/kit/drawing.h"
 
+#include "engine/core/parallel.h"
+
 namespace content::drawing {
 
 using namespace engine;
@@ -7,6 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kSide = 100;
+constexpr int kRowsPerBatch = 32;
 
 Vec2 Heading(float degrees) { return {std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)}; }
 
@@ -18,6 +21,16 @@ float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
 Color Over(Color top, Color under) {
     const float alpha = top.a + under.a * (1 - top.a);
     return alpha > 0 ? Lerp(under, top, top.a / alpha).WithAlpha(alpha) : top;
+}
+
+Color ColorAt(const std::vector<Layer>& layers, Vec2 point, float pixelSize) {
+    // Clear pixels carry the colour of a shape close by, or blending would darken its edge.
+    Color color = kWhite.WithAlpha(0);
+    for (const Layer& layer : layers) {
+        const float outside = layer.shape.distance(point) / pixelSize;
+        if (outside < 3) color = Over(layer.color.WithAlpha(layer.color.a * Clamp01(0.5f - outside)), color);
+    }
+    return color;
 }
 
 }  // namespace
@@ -125,18 +138,12 @@ Shape Star(int points, float outerRadius, float innerRadius) {
 Bitmap Paint(const std::vector<Layer>& layers, int pixels) {
     const float pixelSize = kSide / static_cast<float>(pixels);
     Bitmap bitmap{pixels, pixels};
-    for (int y = 0; y < pixels; ++y) {
-        for (int x = 0; x < pixels; ++x) {
-            const Vec2 point = (Vec2{x, y} + 0.5f) * pixelSize - kSide / 2;
-            // Clear pixels carry the colour of a shape close by, or blending would darken its edge.
-            Color color = kWhite.WithAlpha(0);
-            for (const Layer& layer : layers) {
-                const float outside = layer.shape.distance(point) / pixelSize;
-                if (outside < 3) color = Over(layer.color.WithAlpha(layer.color.a * Clamp01(0.5f - outside)), color);
-            }
-            bitmap.Set(x, y, color);
+    ParallelFor(pixels, kRowsPerBatch, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            for (int x = 0; x < pixels; ++x)
+                bitmap.Set(x, y, ColorAt(layers, (Vec2{x, y} + 0.5f) * pixelSize - kSide / 2, pixelSize));
         }
-    }
+    });
     return bitmap;
 }
 
