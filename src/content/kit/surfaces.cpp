@@ -144,7 +144,6 @@ Material Describe(Surface surface) {
         case Surface::Plain: return {};
         case Surface::Glossy: return {.smoothness = 0.9f};
         case Surface::Bright: return {.shading = Shading::Unlit};
-        case Surface::Glass: return SeeThrough({.smoothness = 1}, Blending::Alpha);
         case Surface::Beam: return SeeThrough({.shading = Shading::Unlit, .twoSided = true}, Blending::Additive);
         case Surface::Marking: return {.renderOrder = RenderOrder::Decal, .decal = true};
         case Surface::Asphalt: return Patterned(Asphalt, 9);

@@ -13,7 +13,6 @@ enum class Surface {
     Plain,    ///< No texture: the cheapest to draw.
     Glossy,   ///< Plain, under a clear coat.
     Bright,   ///< Plain and unlit: lamps, neon, portals.
-    Glass,    ///< See-through by the tint's alpha.
     Beam,     ///< Adds light by the tint's alpha: shafts of light, shields.
     Marking,  ///< Plain paint that lies in the plane of a floor or wall.
     Asphalt,

@@ -13,12 +13,7 @@ void Clock::SetTimeScale(float scale) {
     }
 }
 
-void Clock::SetFixedDelta(float seconds) {
-    constexpr float kShortestStep = 0.0001f;
-    _fixedDelta = std::isfinite(seconds) ? Clamp(seconds, kShortestStep, kLongestDelta) : kFixedDelta;
-}
-
-float Clock::StepFraction() { return Clamp01(static_cast<float>((_time - _fixedTime) / _fixedDelta)); }
+float Clock::StepFraction() { return Clamp01(static_cast<float>((_time - _fixedTime) / kFixedDelta)); }
 
 void Clock::BeginFrame(double seconds) {
     const double scaled = std::min<double>(seconds, kLongestDelta) * _timeScale;
@@ -31,8 +26,8 @@ void Clock::BeginFrame(double seconds) {
 
 bool Clock::BeginPhysicsStep() {
     constexpr double kRounding = 1e-7;
-    if (_timeScale == 0 || _fixedTime + _fixedDelta > _time + kRounding) return false;
-    _fixedTime += _fixedDelta;
+    if (_timeScale == 0 || _fixedTime + kFixedDelta > _time + kRounding) return false;
+    _fixedTime += kFixedDelta;
     _inPhysicsStep = true;
     return true;
 }

@@ -14,11 +14,11 @@ public:
     /// Game time, which the time scale slows and stops. Inside a physics step, the time of that step.
     static float Time() { return static_cast<float>(_inPhysicsStep ? _fixedTime : _time); }
     /// The game time that this frame covers. Inside a physics step, the length of that step.
-    static float Delta() { return _inPhysicsStep ? _fixedDelta : _delta; }
+    static float Delta() { return _inPhysicsStep ? kFixedDelta : _delta; }
     static float UnscaledTime() { return static_cast<float>(_unscaledTime); }
     static float UnscaledDelta() { return _unscaledDelta; }
     static float FixedTime() { return static_cast<float>(_fixedTime); }
-    static float FixedDelta() { return _fixedDelta; }
+    static float FixedDelta() { return kFixedDelta; }
     /// For deadlines, which must stay exact after hours of play.
     static double PreciseTime() { return _time; }
     static double PreciseUnscaledTime() { return _unscaledTime; }
@@ -27,7 +27,6 @@ public:
     static float TimeScale() { return _timeScale; }
     /// Takes effect with the next frame. A value that is negative or no number is refused.
     static void SetTimeScale(float scale);
-    static void SetFixedDelta(float seconds);
 
     static bool InPhysicsStep() { return _inPhysicsStep; }
     /// How far game time has run past the last physics step, 0..1 of a step.
@@ -46,7 +45,6 @@ private:
     static inline double _fixedTime = 0;
     static inline float _delta = 0;
     static inline float _unscaledDelta = 0;
-    static inline float _fixedDelta = kFixedDelta;
     static inline float _timeScale = 1;
     static inline int64_t _frameCount = 0;
     static inline bool _inPhysicsStep = false;

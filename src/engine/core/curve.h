@@ -22,7 +22,6 @@ public:
     Curve(std::initializer_list<Key> keys) : Curve(std::vector<Key>(keys)) {}
     explicit Curve(std::vector<Key> keys);
 
-    static Curve Constant(float value) { return {{0, value}}; }
     static Curve Linear(float startTime, float startValue, float endTime, float endValue) {
         return {{startTime, startValue}, {endTime, endValue}};
     }

@@ -56,8 +56,6 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetOutputEnabled(bool enabled) { outputEnabled = enabled; }
 
-bool Log::IsOutputEnabled() { return outputEnabled; }
-
 int Log::ErrorCount() {
     const std::scoped_lock lock{errorLock};
     return errorCount;

@@ -32,7 +32,6 @@ public:
     static void Write(LogLevel level, std::string_view message);
 
     static void SetOutputEnabled(bool enabled);
-    static bool IsOutputEnabled();
 
     /// Errors and exceptions since launch, whether or not output was on.
     static int ErrorCount();

@@ -10,13 +10,6 @@ namespace engine {
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Mapped(std::string_view text, char (*map)(char)) {
-    std::string result{text};
-    std::ranges::transform(result, result.begin(), map);
-    return result;
-}
 
 }  // namespace
 
@@ -26,9 +19,11 @@ std::string_view Trim(std::string_view text) {
     return first == text.npos ? std::string_view{} : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::string ToLower(std::string_view text) { return Mapped(text, Lower); }
-
-std::string ToUpper(std::string_view text) { return Mapped(text, Upper); }
+std::string ToLower(std::string_view text) {
+    std::string result{text};
+    std::ranges::transform(result, result.begin(), Lower);
+    return result;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
 

@@ -13,7 +13,6 @@ namespace engine {
 std::string_view Trim(std::string_view text);
 /// Case is that of ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -87,8 +87,6 @@ bool Input::IsHeld(Key key) { return held[Index(key)]; }
 
 bool Input::WasPressed(Key key) { return pressed[Index(key)]; }
 
-bool Input::WasReleased(Key key) { return released[Index(key)]; }
-
 bool Input::WasTyped(Key key) { return typed[Index(key)]; }
 
 float Input::Pad(PadAxis axis) {

@@ -40,7 +40,6 @@ public:
     static bool IsHeld(Key key);
     /// True for one frame.
     static bool WasPressed(Key key);
-    static bool WasReleased(Key key);
     /// Pressed, or repeated by being held: for editing text.
     static bool WasTyped(Key key);
     /// With the dead zone taken out.

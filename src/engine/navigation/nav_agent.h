@@ -22,7 +22,6 @@ public:
     const std::optional<Vec3>& Destination() const { return _destination; }
     /// A stopped agent keeps its destination.
     void SetStopped(bool stopped) { _isStopped = stopped; }
-    bool IsStopped() const { return _isStopped; }
     /// Jumps to the mesh near `position`. With no mesh near, jumps to `position` itself and returns false.
     bool Warp(Vec3 position);
     bool IsOnNavMesh() const;

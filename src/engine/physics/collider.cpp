@@ -67,12 +67,6 @@ BoxCollider& BoxCollider::SetCenter(Vec3 center) {
 
 Geometry BoxCollider::BuildGeometry(Vec3 scale) const { return Geometry::Box(_size * scale, _center * scale); }
 
-SphereCollider& SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    Reshape();
-    return *this;
-}
-
 Geometry SphereCollider::BuildGeometry(Vec3 scale) const {
     const Vec3 size = glm::abs(scale);
     return Geometry::Sphere(_radius * std::max({size.x, size.y, size.z}), _center * scale);

@@ -93,7 +93,6 @@ public:
     explicit SphereCollider(float radius = 0.5f, Vec3 center = Vec3(0)) : _radius(radius), _center(center) {}
 
     float Radius() const { return _radius; }
-    SphereCollider& SetRadius(float radius);
 
 private:
     simulation::Geometry BuildGeometry(Vec3 scale) const override;

@@ -48,10 +48,6 @@ const JointMount& Joint::Mount() const { return _link->mount; }
 Vec3 Joint::CurrentForce() const { return _link->Force(); }
 void Joint::Retune() { _link->Release(); }
 
-void Joint::SetAnchor(Vec3 anchor) {
-    if (IsFinite(anchor) && std::exchange(_link->mount.anchor, anchor) != anchor) Retune();
-}
-
 void Joint::SetConnectedAnchor(Vec3 anchor) {
     if (IsFinite(anchor) && std::exchange(_link->mount.connectedAnchor, anchor) != anchor) Retune();
 }

@@ -42,7 +42,6 @@ public:
     void Connect(const JointMount& mount);
     const JointMount& Mount() const;
     Ref<RigidBody> ConnectedBody() const { return Mount().connectedBody; }
-    void SetAnchor(Vec3 anchor);
     void SetConnectedAnchor(Vec3 anchor);
     /// What it bore in the last step, in newtons.
     Vec3 CurrentForce() const;
@@ -88,7 +87,6 @@ public:
     /// The motor runs only while it is switched on, and meanwhile the spring rests.
     HingeJoint& SetMotor(HingeMotor motor);
     HingeJoint& SetMotorOn(bool on);
-    bool IsMotorOn() const { return _isMotorOn; }
     /// Degrees from the pose in which it was connected.
     float Angle() const;
 

@@ -44,8 +44,6 @@ float RigidBody::AngularDrag() const { return _body->Settings().angularDrag; }
 bool RigidBody::UsesGravity() const { return _body->Settings().usesGravity; }
 bool RigidBody::IsKinematic() const { return _body->IsKinematic(); }
 Axes RigidBody::FrozenPosition() const { return _body->Settings().frozenPosition; }
-Axes RigidBody::FrozenRotation() const { return _body->Settings().frozenRotation; }
-bool RigidBody::HasContinuousDetection() const { return _body->Settings().hasContinuousDetection; }
 bool RigidBody::IsInterpolated() const { return _body->Settings().isInterpolated; }
 
 RigidBody& RigidBody::SetMass(float mass) {
@@ -127,11 +125,6 @@ void RigidBody::SetRotation(Quat rotation) {
 void RigidBody::MovePosition(Vec3 position) {
     if (!_body->IsPresent()) return SetPosition(position);
     if (Check(*this, IsFinite(position), "position")) _body->Destination().position = position;
-}
-
-void RigidBody::MoveRotation(Quat rotation) {
-    if (!_body->IsPresent()) return SetRotation(rotation);
-    if (Check(*this, IsFinite(rotation), "rotation")) _body->Destination().rotation = Normalized(rotation);
 }
 
 Vec3 RigidBody::Velocity() const { return FromBullet(_body->rigid.getLinearVelocity()); }

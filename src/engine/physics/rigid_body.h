@@ -48,10 +48,8 @@ public:
     RigidBody& SetKinematic(bool kinematic);
     Axes FrozenPosition() const;
     RigidBody& FreezePosition(Axes axes);
-    Axes FrozenRotation() const;
     RigidBody& FreezeRotation(Axes axes);
     /// No body passes through fixed scenery. With this on, a small fast one does not pass through other bodies either.
-    bool HasContinuousDetection() const;
     RigidBody& SetContinuousDetection(bool continuous);
     /// On at first: between two steps the object is shown between the body's last two poses.
     bool IsInterpolated() const;
@@ -65,7 +63,6 @@ public:
     void SetRotation(Quat rotation);
     /// Glides there during the next step. A kinematic body carries and pushes others on the way.
     void MovePosition(Vec3 position);
-    void MoveRotation(Quat rotation);
 
     Vec3 Velocity() const;  ///< m/s, of the centre of mass.
     void SetVelocity(Vec3 velocity);

@@ -18,14 +18,14 @@ void Transform::SetLocalPose(Vec3 position, Quat rotation) {
     if (!IsFinite(position) || !IsFinite(rotation)) return Log::Error("A pose that is not finite was refused");
     _localPosition = position;
     if (rotation != _localRotation) _localRotation = Normalized(rotation);
-    MarkChanged();
+    MarkStale();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
     if (scale == _localScale) return;
     if (!IsFinite(scale)) return Log::Error("A scale that is not finite was refused");
     _localScale = scale;
-    MarkChanged();
+    MarkStale();
 }
 
 void Transform::SetPosition(Vec3 position) { SetLocalPosition(_parent ? _parent->PointToLocal(position) : position); }
@@ -62,7 +62,7 @@ void Transform::Link(Transform* parent, bool keepWorldPose) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
-    MarkChanged();
+    MarkStale();
 
     if (!keepWorldPose) return;
     SetPose(position, rotation);
@@ -80,11 +80,6 @@ void Transform::Resolve() const {
     }
     _stale = false;
     ++_poseVersion;
-}
-
-void Transform::MarkChanged() {
-    ++_localVersion;
-    MarkStale();
 }
 
 void Transform::MarkStale() {

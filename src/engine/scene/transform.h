@@ -38,7 +38,6 @@ public:
 
     /// Points are moved, rotated and scaled; vectors are rotated and scaled; directions are only rotated.
     Vec3 PointToWorld(Vec3 local) const { return Vec3{WorldMatrix() * Vec4{local, 1}}; }
-    Vec3 VectorToWorld(Vec3 local) const { return Vec3{WorldMatrix() * Vec4{local, 0}}; }
     Vec3 DirectionToWorld(Vec3 local) const { return Rotation() * local; }
     Vec3 PointToLocal(Vec3 world) const { return VectorToLocal(world - Position()); }
     Vec3 VectorToLocal(Vec3 world) const;
@@ -53,8 +52,6 @@ public:
 
     /// Changes whenever the world pose may have: compare it with the one last seen to skip work.
     uint32_t PoseVersion() const { return Resolved()._poseVersion; }
-    /// Changes whenever the local pose, the scale or the parent does.
-    uint32_t LocalVersion() const { return _localVersion; }
 
 protected:
     Transform() = default;
@@ -72,13 +69,11 @@ private:
         return *this;
     }
     void Resolve() const;
-    void MarkChanged();
     void MarkStale();
 
     Vec3 _localPosition;
     Quat _localRotation = kNoRotation;
     Vec3 _localScale{1};
-    uint32_t _localVersion = 1;
 
     mutable bool _stale = true;  ///< When set, it is set on all descendants too.
     mutable uint32_t _poseVersion = 0;

@@ -73,10 +73,6 @@ void DrawSliced(Brush& brush, const Rect& rect, const Sprite& sprite, const Grad
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    if (sprite) Area().SetSize(sprite->Size());
-}
-
 void Image::Draw(Brush& brush) const {
     const Rect box = Area().LocalRect();
     const float amount = Clamp01(fillAmount);

@@ -35,9 +35,6 @@ public:
     float borderWidth = 0;   ///< A line inside the edge.
     Color borderColor = kWhite;
 
-    /// Gives the box one unit for each pixel of the sprite.
-    void SetNativeSize();
-
     void Draw(Brush& brush) const override;
     float PreferredLength(Axis axis) const override { return sprite ? sprite->Size()[axis] : 0; }
 

@@ -105,8 +105,6 @@ float Settings::GetFloat(std::string_view key) { return Find(key).get<float>(); 
 
 std::string Settings::GetString(std::string_view key) { return Find(key).get<std::string>(); }
 
-std::vector<std::string> Settings::GetStrings(std::string_view key) { return Find(key); }
-
 const Json& Settings::Get(std::string_view key) { return Find(key); }
 
 }  // namespace platform

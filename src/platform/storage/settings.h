@@ -32,7 +32,6 @@ public:
     static int GetInt(std::string_view key);
     static float GetFloat(std::string_view key);
     static std::string GetString(std::string_view key);
-    static std::vector<std::string> GetStrings(std::string_view key);
     static const nlohmann::json& Get(std::string_view key);
 };
 

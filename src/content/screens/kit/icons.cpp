@@ -56,7 +56,6 @@ Shape Symbol(Icon icon) {
         case Icon::Settings: return (Disc({}, 33) | Slab({}, {19, 90}, 5).Around(8)) - Disc({}, 15);
         case Icon::Restart: return Arc({0, -3}, 31, 75, 365, 12) | Polygon({{2, 44}, {24, 27}, {2, 11}}).Grown(3);
         case Icon::Power: return Arc({0, -4}, 33, 42, 318, 12) | Stroke({{0, 2}, {0, 39}}, 12);
-        case Icon::Info: return Disc({}, 44) - Disc({0, 22}, 7) - Stroke({{0, 2}, {0, -24}}, 12);
         case Icon::Lock:
             return (Slab({0, -17}, {68, 52}, 10) | Slab({0, 12}, {38, 54}, 19).Outline(10)) - Disc({0, -12}, 8) -
                    Stroke({{0, -14}, {0, -28}}, 7);
@@ -71,9 +70,6 @@ Shape Symbol(Icon icon) {
             const Shape front = Bust().Scaled(0.85f).Moved({-15, -2});
             return front | (Bust().Scaled(0.7f).Moved({22, 2}) - front.Grown(5));
         }
-        case Icon::Chat:
-            return (Slab({0, 8}, {88, 62}, 18) | Polygon({{-24, -15}, {-24, -42}, {6, -15}})) -
-                   (Disc({0, 8}, 6) | Disc({21, 8}, 6).Mirrored());
         case Icon::Sound:
             return Polygon({{-42, 12}, {-25, 12}, {-2, 32}, {-2, -32}, {-25, -12}, {-42, -12}}).Grown(3) |
                    Arc({}, 22, 55, 125, 8) | Arc({}, 41, 48, 132, 8);
@@ -93,9 +89,6 @@ Shape Symbol(Icon icon) {
         case Icon::Trophy:
             return (Slab({0, 32}, {54, 84}, 26) & Slab({0, 10}, {100, 64})) | Arc({26, 20}, 15, 10, 190, 7).Mirrored() |
                    Slab({0, -20}, {12, 28}) | Slab({0, -36}, {48, 13}, 5);
-        case Icon::Crown:
-            return Polygon({{-34, -18}, {-42, 26}, {-18, 6}, {0, 36}, {18, 6}, {42, 26}, {34, -18}}).Grown(3) |
-                   Slab({0, -32}, {74, 11}, 4);
         case Icon::Skull:
             return (Oval({0, 9}, {40, 36}) | Slab({0, -26}, {46, 34}, 8)) - Disc({17, 4}, 11).Mirrored() -
                    Polygon({{0, -6}, {6, -18}, {-6, -18}}) - Slab({8, -40}, {5, 20}).Mirrored();
@@ -116,13 +109,7 @@ Shape Symbol(Icon icon) {
         case Icon::Gift:
             return ((Slab({0, -22}, {68, 42}, 5) | Slab({0, 13}, {82, 18}, 5)) - Slab({}, {9, 100})) |
                    Oval({}, {13, 8}).Outline(6).Turned(-25).Moved({14, 34}).Mirrored();
-        case Icon::Calendar:
-            return (Slab({0, -4}, {80, 76}, 10) - Slab({0, -12}, {64, 44}, 3)) |
-                   Stroke({{20, 30}, {20, 42}}, kLine).Mirrored() | Stroke({{-14, -12}, {-4, -22}, {15, -2}}, 8);
         case Icon::Car: return SideOfCar();
-        case Icon::CarFromAbove:
-            return Slab({}, {46, 94}, 16) - Polygon({{-16, 20}, {16, 20}, {13, 6}, {-13, 6}}).Grown(1) -
-                   Polygon({{-15, -32}, {15, -32}, {13, -23}, {-13, -23}}).Grown(1);
         case Icon::Wheel: return Hoop(37, 15) | Disc({}, 9) | Stroke({{0, 0}, {0, 22}}, 8).Around(5);
         case Icon::SteeringWheel:
             return Hoop(39, 10) | Disc({0, -2}, 14) | Stroke({{-36, 4}, {0, 0}, {36, 4}}, 12) |

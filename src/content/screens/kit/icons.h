@@ -11,10 +11,10 @@ namespace content {
 enum class Icon {
     None,
     // White, to be tinted.
-    Play, Pause, Close, Check, Plus, Minus, Left, Right, Up, Down, Arrow, Home, Settings, Restart, Power, Info,
-    Lock, Pencil, Video, Globe, Person, People, Chat, Sound, Music, Monitor, NoNetwork, Ring,
-    Star, Trophy, Crown, Skull, Swords, Target, Flag, Clock, Hourglass, Heart, Shield, Gift, Calendar,
-    Car, CarFromAbove, Wheel, SteeringWheel, Engine, Gauge, Bolt, Flame, Wrench, FourWheelDrive, Paint, Palette,
+    Play, Pause, Close, Check, Plus, Minus, Left, Right, Up, Down, Arrow, Home, Settings, Restart, Power,
+    Lock, Pencil, Video, Globe, Person, People, Sound, Music, Monitor, NoNetwork, Ring,
+    Star, Trophy, Skull, Swords, Target, Flag, Clock, Hourglass, Heart, Shield, Gift,
+    Car, Wheel, SteeringWheel, Engine, Gauge, Bolt, Flame, Wrench, FourWheelDrive, Paint, Palette,
     Pedal, HandBrake, Camera, Lights, Hazard, TurnLeft, TurnRight, Hitch,
     // In colours of their own.
     Dollar, Pumpkin, GoldMedal, SilverMedal, BronzeMedal, English, Russian,
