@@ -63,7 +63,7 @@ void EventSystem::Dispatch() {
         const auto found = std::ranges::find(_presses, touch.id, [](const auto& press) { return press->pointer.id; });
         if (found == _presses.end()) continue;
         // Shared, because any handler may cancel the presses.
-        const std::shared_ptr<Press> press = *found;
+        const std::shared_ptr<Press> press = *found;  // NOLINT(performance-unnecessary-copy-initialization)
         if (touch.IsOver()) _presses.erase(found);
         if (touch.position != press->pointer.position) Move(*press, touch.position);
         if (touch.IsOver()) End(*press, touch.phase == TouchPhase::Ended);

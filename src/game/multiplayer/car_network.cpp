@@ -77,7 +77,7 @@ void CarNetwork::ReadStream(const Payload& record, double sentAt) {
     }
     if (!NoteSerialisation()) return;
 
-    const Vec3 velocity = record.Get<Vec3>(0);
+    const Vec3& velocity = record.Get<Vec3>(0);
     const float lag =
         static_cast<float>(std::min<double>(std::abs(Realtime::Client().ServerTime() - sentAt), kLongestLag));
     rigidbody->SetVelocity(velocity);
