@@ -26,19 +26,6 @@ protected:
         player.Do("key Right {}", turn > 2.5 ? "down" : "up");
     }
 
-    /// Flat out until the verdict. Returns the seconds that it took.
-    double DriveDown() {
-        const Json mannequins = player.Do("find Mannequin")["positions"];
-        const double start = player.Look()["time"];
-        player.Do("key Up down");
-        const auto isOver = [&](const Json&) {
-            Steer(mannequins);
-            return player.CanTap("Garage");
-        };
-        EXPECT_TRUE(player.WaitUntil(isOver, 16, 0.05));
-        return player.Look()["time"].get<double>() - start;
-    }
-
     void ExpectNothingEarned(const std::string& header) {
         EXPECT_TRUE(player.Sees(header));
         EXPECT_TRUE(player.Sees("0 earned"));
@@ -58,14 +45,16 @@ protected:
 };
 
 TEST_F(MannequinRun, AGoodRunIsPaidForEachMannequinWithALittleTimeToSpare) {
-    // How the mannequins fall is chance, and one that gets under the car costs the run. So it may take a few.
-    Json heads;
-    for (int attempt = 0; player.Look()["dollars"] == kStartingDollars; ++attempt) {
-        ASSERT_LT(attempt, 6);
-        if (attempt > 0) player.Do("level Tranp None vaz2109 0");
-        heads = player.Do("find Head")["positions"];
-        EXPECT_GT(DriveDown(), 11);
-    }
+    const Json mannequins = player.Do("find Mannequin")["positions"];
+    const Json heads = player.Do("find Head")["positions"];
+    const double start = player.Look()["time"];
+    player.Do("key Up down");
+    const auto isOver = [&](const Json&) {
+        Steer(mannequins);
+        return player.CanTap("Garage");
+    };
+    ASSERT_TRUE(player.WaitUntil(isOver, 16, 0.05));
+    EXPECT_GT(player.Look()["time"].get<double>() - start, 11);
 
     const int earned = player.Look()["dollars"].get<int>() - kStartingDollars;
     EXPECT_GE(earned, 2 * 10);

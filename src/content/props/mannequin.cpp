@@ -23,6 +23,8 @@ namespace {
 constexpr Color kJoint = Color::Hex(0x23252E);
 constexpr Color kMarkYellow = Color::Hex(0xFFD21F);
 constexpr float kDrawDistance = 220;
+/// A figure that gets under the car must not brake it.
+constexpr PhysicsMaterial kSlippery{.friction = 0.1f, .frictionMix = PhysicsMaterial::Mix::Minimum};
 
 /// A stiff part of the figure. Its origin is the joint by which it hangs on the torso.
 struct Bone {
@@ -125,7 +127,7 @@ void AddLook(SceneObject& object, MeshPtr mesh) {
 RigidBody& AddBone(SceneObject& figure, const Bone& bone, MeshPtr mesh, Ref<RigidBody> torso) {
     SceneObject& object = figure.AddChild(bone.name, bone.joint);
     AddLook(object, std::move(mesh));
-    object.Add<BoxCollider>(bone.size, bone.centre);
+    object.Add<BoxCollider>(bone.size, bone.centre).SetMaterial(kSlippery);
     object.Add<ManequenPart>();
     RigidBody& body = object.Add<RigidBody>().SetMass(bone.mass).SetAngularDrag(0.6f);
     if (torso) {
