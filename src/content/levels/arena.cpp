@@ -99,7 +99,7 @@ void BuildArena(Scene& scene) {
         scenery.AddMixed({TyreStack(), TyreStack(kOrange)}, Within(bay, Row(6, {-3.4f, 0, 0}, {3.4f, 0, 0})));
 
     AddLevel(scene, {.modes = kWheelModes,
-                     .spawns = Positions(Ring(12, 62, 15)),
+                     .spawns = Positions(Ring(12, 62, 165)),
                      .heals = Positions(Ring(6, 50)),
                      .botField = Bounds::Around({}, {240, 20, 240})});
 }
