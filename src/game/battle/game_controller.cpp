@@ -91,16 +91,17 @@ void GameController::CarManager_OnPlayerSpawn(CarController& car) {
     OnSetPlayerCarController.Raise();
 }
 
-void GameController::UpdateSelectedCars() {
-    CarController& car = *PlayerCarController;
-    if (Player1 && Player1->Vehicle() != &car) DestroyNow(Player1->Object());
-    if (!Player1)
-        Player1 = B::ResourcesSettings().PlayerControllerPrefab_ForMobile.Instantiate().Get<InitializePlayer>();
-    if (Player1->Initialize(car)) {
-        Player1->Object().SetName("PlayerController_" + car.Object().Name());
+void GameController::UpdateSelectedCars() { Player1 = UpdateSelectedCar(Player1, *PlayerCarController); }
+
+Ref<InitializePlayer> GameController::UpdateSelectedCar(Ref<InitializePlayer> player, CarController& car) {
+    if (player && player->Vehicle() != &car) DestroyNow(player->Object());
+    if (!player) player = B::ResourcesSettings().PlayerControllerPrefab_ForMobile.Instantiate().Get<InitializePlayer>();
+    if (player->Initialize(car)) {
+        player->Object().SetName("PlayerController_" + car.Object().Name());
         Log::Info("Player for {} is initialized", car.Object().Name());
     }
     car.Object().GetOrAdd<AudioListener>().SetEnabled(true);
+    return player;
 }
 
 void GameController::MoveHealthToHud(CarController& car) {

@@ -65,6 +65,8 @@ public:
     /// To the awards.
     void SwitchToNextScene();
     void UpdateSelectedCars();
+    /// The rig that drives and follows the car: `player` if it is bound to it already, or else a new one.
+    static engine::Ref<InitializePlayer> UpdateSelectedCar(engine::Ref<InitializePlayer> player, CarController& car);
 
     void RestartScene();
     void ChangeTimeScale(float delta);

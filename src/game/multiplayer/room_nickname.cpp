@@ -8,7 +8,7 @@ namespace game::RoomNickname {
 
 using platform::Realtime;
 
-bool IsTaken(const std::string& name) {
+bool IsNameExistInRoom(const std::string& name) {
     return std::ranges::any_of(Realtime::Client().CurrentRoom().players, [&](const platform::RoomPlayer& player) {
         return player.number != Realtime::Client().PlayerNumber() && player.nickname == name;
     });
@@ -21,7 +21,7 @@ void Adopt(const std::string& name) {
 
 std::optional<std::string> ResolveClash() {
     const std::string name = PlayerNameSaver::GetPlayerName();
-    if (!IsTaken(name)) return std::nullopt;
+    if (!IsNameExistInRoom(name)) return std::nullopt;
     Adopt(name + NetworkManager::GenerateCode());
     return name;
 }

@@ -7,7 +7,7 @@
 namespace game::RoomNickname {
 
 /// Whether another player of the room has this name.
-bool IsTaken(const std::string& name);
+bool IsNameExistInRoom(const std::string& name);
 /// Saves it, and tells the room.
 void Adopt(const std::string& name);
 /// Adds a code to the saved nickname when it is taken. Returns the old name then.

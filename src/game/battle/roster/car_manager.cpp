@@ -30,6 +30,10 @@ bool IsLivingRival(Ref<CarController> car, Ref<CarController> asker) {
     return car != asker && !(car->EngineDamageableObject && car->EngineDamageableObject->IsDead());
 }
 
+void FixCarClient(Ref<CarController> car) {
+    if (car) car->CarHealth()->FixCar(1, true, true);
+}
+
 }  // namespace
 
 void CarManager::OnCreate() {
@@ -146,9 +150,7 @@ void CarManager::RespawnPlayerEventHandler(int viewId, Vec3 position) {
     car->Place(position, 0, 0);
     car->CarHealth()->Respawn();
     GameController::Instance->RespawnCar(*car);
-    After(Seconds(CarSpawner::kRespawnDelay), [car] {
-        if (car) car->CarHealth()->FixCar(1, true, true);
-    });
+    After(Seconds(CarSpawner::kRespawnDelay), [car] { FixCarClient(car); });
     OnClientRespawn.Raise(*car, false);
 }
 

@@ -41,9 +41,13 @@ std::string PathInfo::Path(Language lang, const std::string& local_root, const s
 }
 
 std::string PathInfo::PathResource(Language lang, bool allow_local_lang, bool force_local) const {
+    return GetRootForResource(lang, allow_local_lang, force_local) + Tail(lang);
+}
+
+std::string PathInfo::GetRootForResource(Language lang, bool allow_local_lang, bool force_local) const {
     const bool local = force_local || (allow_local_lang && Languages::IsLocalStorage(lang));
     const std::string root = GetRoot(lang, false);
-    return (local ? LastFolder(root) : root) + Tail(lang);
+    return local ? LastFolder(root) : root;
 }
 
 std::string PathInfo::Tail(Language lang) const {

@@ -46,6 +46,7 @@ struct PathInfo {
     friend bool operator==(const PathInfo&, const PathInfo&) = default;
 
 private:
+    std::string GetRootForResource(Language lang, bool allow_local_lang, bool force_local) const;
     std::string Tail(Language lang) const;
 };
 

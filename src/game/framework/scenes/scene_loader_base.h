@@ -108,6 +108,7 @@ private:
     }
     /// By rising priority.
     static std::vector<std::shared_ptr<ISceneOffer>>& Offers();
+    static void TrySetPreviousSceneName(const std::string& current_scene);
     static OfferReply AskOffers(const std::string& current_scene, const std::string& target_scene);
 
     static inline Transition transition_handler;

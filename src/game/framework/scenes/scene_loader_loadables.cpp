@@ -39,7 +39,7 @@ private:
 };
 
 /// A routine of its own, so that a transition that is stopped does not leave the work half done.
-Routine Work(std::shared_ptr<ILoadable> loadable) {
+Routine HandleLoadable(std::shared_ptr<ILoadable> loadable) {
     try {
         co_await loadable->GetEnumerator();
     } catch (const std::exception& exception) {
@@ -88,7 +88,7 @@ Routine SceneLoaderBase::LoadResourcesAction() {
         const std::shared_ptr<ILoadable> loadable = *next;
         LoaderLog("Load resources for scene: {}", loadable->identifier());
 
-        for (const RoutineHandle work = CoroutineHandler::Start(Work(loadable)); work.IsRunning();) {
+        for (const RoutineHandle work = CoroutineHandler::Start(HandleLoadable(loadable)); work.IsRunning();) {
             const float target = (position + loadable->progress()) / std::max<float>(loaddable_list.size(), 1);
             load_percent = MoveTowards(load_percent, target, Clock::Delta());
             ChangeLoadProgress(load_percent);

@@ -48,9 +48,13 @@ void SceneLoaderBase::RemoveOffer(const ISceneOffer* offer) {
 OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene, std::string target_scene) {
     const OfferReply reply = AskOffers(current_scene, target_scene);
     suspended_scene = reply == OfferReply::ShownNoAds ? target_scene : "";
-    if (std::ranges::count(Offers(), current_scene, &ISceneOffer::OfferScene) == 0) previous_scene = current_scene;
+    TrySetPreviousSceneName(current_scene);
     if (reply == OfferReply::Skipped) LoaderLog("All Offers are checked and skipped");
     return reply;
+}
+
+void SceneLoaderBase::TrySetPreviousSceneName(const std::string& current_scene) {
+    if (std::ranges::count(Offers(), current_scene, &ISceneOffer::OfferScene) == 0) previous_scene = current_scene;
 }
 
 OfferReply SceneLoaderBase::AskOffers(const std::string& current_scene, const std::string& target_scene) {

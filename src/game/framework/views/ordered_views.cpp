@@ -35,7 +35,7 @@ bool DropLostNodes() {
 }
 
 /// The view may add and remove views in answer. One that throws is unregistered.
-void Tell(ViewNode& node, bool visible) {
+void TryVisibilityChange(ViewNode& node, bool visible) {
     node.visible = visible;
     const Ref<IOrderedView> view = node.view;
     if (Utils::Try("Ordered View", [&] { view->OnVisibilityChanged(visible); })) return;
@@ -74,7 +74,7 @@ void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
     const IOrderedView& top = *nodes.front().view;
     Log::Info("Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
               order, nodes.front().order, ShortTypeName(typeid(top)));
-    Tell(*added, false);
+    TryVisibilityChange(*added, false);
 }
 
 void OrderedViewsManager::RemoveView(Ref<IOrderedView> view) {
@@ -89,7 +89,8 @@ void OrderedViewsManager::SetVisibility(bool visible) {
 
 void OrderedViewsManager::Refresh(bool simple) {
     // The search begins anew after each view, whose answer may have changed the list.
-    for (DropLostNodes(); ViewNode* node = FindOutdated(simple); DropLostNodes()) Tell(*node, !node->visible);
+    for (DropLostNodes(); ViewNode* node = FindOutdated(simple); DropLostNodes())
+        TryVisibilityChange(*node, !node->visible);
 }
 
 bool OrderedViewsManager::IsVisibilityAny() { return global_visible && !nodes.empty(); }

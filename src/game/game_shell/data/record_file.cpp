@@ -72,8 +72,12 @@ bool RecordFile::Store(const Json& record) const {
     return true;
 }
 
-bool RecordFile::Read(const Reader& read) const {
+void RecordFile::CheckIfDataCleaned() const {
     if (Preferences::GetInt(FlagKey()) != 1) Delete();
+}
+
+bool RecordFile::Read(const Reader& read) const {
+    CheckIfDataCleaned();
     const std::optional<std::string> text = _file ? engine::ReadFile(*_file) : std::nullopt;
     if (!text) return false;
     try {

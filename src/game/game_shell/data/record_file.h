@@ -36,6 +36,8 @@ public:
 
 private:
     bool Store(const nlohmann::ordered_json& record) const;
+    /// A record goes with its flag, so that clearing the preferences clears everything.
+    void CheckIfDataCleaned() const;
     std::string FlagKey() const { return "JSONData" + _name; }
 
     std::string _name;

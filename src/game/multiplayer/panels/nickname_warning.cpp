@@ -20,7 +20,7 @@ void NicknameWarningBase::ShowPanel(const std::string& /*newNickname*/, const st
 
 void NicknameWarningBase::Confirm() {
     const std::string name = PlayerNameSaver::GetPlayerName();
-    if (RoomNickname::IsTaken(name)) return SayTaken(name);
+    if (RoomNickname::IsNameExistInRoom(name)) return SayTaken(name);
     _warningPanel->SetActive(false);
     ChangeName(name);
 }
