@@ -16,6 +16,13 @@ TEST(Playtest, AnswersBadCommandsWithAnErrorAndGoesOn) {
     EXPECT_EQ(player.Quit(), 0);
 }
 
+TEST(Playtest, AQualitySetBeforeTheMenuOutlastsTheMenusOwnChoice) {
+    Player player;
+    player.Do("quality 1");
+    player.Do("level Arena None vaz2109 0");
+    EXPECT_EQ(player.Look()["quality"], 1);
+}
+
 TEST(CommandLine, BadInputEndsTheGameWithOneClearLine) {
     const TempFolder folder;
     platform::WriteFileAtomically(folder / "broken.json", "{ oops");

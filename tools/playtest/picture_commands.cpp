@@ -1,6 +1,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
+#include "game/game_shell/settings/settings_manager.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -19,7 +20,7 @@ void Shot(const Arguments& args, Json& answer) {
 void SetQuality(const Arguments& args, Json&) {
     const int level = args.Integer(0);
     if (level < 0 || level >= Quality::kLevelCount) throw std::runtime_error{"the quality level runs from 0 to 4"};
-    Quality::SetLevel(level);
+    game::SettingsManager::SetQuality(level);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
     std::vector<engine::Ref<engine::ui::Toggle>> qualityButtons;  ///< One for each level.
     engine::Ref<engine::ui::Slider> audioVolume;                  ///< Optional.
 
-    void SetQuality(int index);
+    static void SetQuality(int index);
     /// From the slider.
     void SetVolume();
     void ShowRateMe();
