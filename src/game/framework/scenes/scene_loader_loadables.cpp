@@ -85,6 +85,7 @@ Routine SceneLoaderBase::LoadResourcesAction() {
     while (IsResourcesAreWaiting()) {
         const auto next = std::ranges::find_if(loaddable_list, IsWaiting);
         const auto position = static_cast<float>(next - loaddable_list.begin());
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the list may change while it loads.
         const std::shared_ptr<ILoadable> loadable = *next;
         LoaderLog("Load resources for scene: {}", loadable->identifier());
 
