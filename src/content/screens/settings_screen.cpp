@@ -41,8 +41,8 @@ void AddQualityRow(Node column, SettingsManager& manager) {
     const Node row = AddSettingRow(column, "Quality", Icon::Monitor, QUALITY);
     for (int level = 0; level < Quality::kLevelCount; ++level) {
         const Widget choice = AddChoice(row, std::to_string(level), kNames[level]).Flex();
-        choice->OnValueChanged.Add(&manager, [&manager, level](bool on) {
-            if (on) manager.SetQuality(level);
+        choice->OnValueChanged.Add(&manager, [level](bool on) {
+            if (on) SettingsManager::SetQuality(level);
         });
         manager.qualityButtons.push_back(choice);
     }

@@ -5,9 +5,11 @@
 #include "engine/render/terrain.h"
 #include "engine/ui/image.h"
 #include "game/framework/core/pause_manager.h"
+#include "game/framework/views/reachability.h"
 #include "game/framework/views/warning_panel.h"
 #include "game/game_shell/connectivity/check_internet.h"
 #include "game/game_shell/loading/loading_screen.h"
+#include "game/game_shell/scenes/scene_buttons.h"
 #include "game/game_shell/settings/quality_followers.h"
 #include "game/game_shell/settings/settings_manager.h"
 #include "game/game_shell/settings/volume.h"
@@ -65,7 +67,7 @@ TEST_F(ShellScreens, WhatDependsOnQualityFollowsTheSetting) {
     level.Add<QualityDependecies>();
     level.Add<TerrainQualitySetter>();
     for (const auto& [quality, distance] : {std::pair{1, 100}, {2, 140}}) {
-        SettingsManager{}.SetQuality(quality);
+        SettingsManager::SetQuality(quality);
         EXPECT_EQ(terrain.baseMapDistance, distance);
         EXPECT_EQ(finish.IsEnabled(), quality == 2);
     }
@@ -95,4 +97,34 @@ TEST_F(ShellScreens, ALostConnectionWhileBundlesLoadIsShownUntilTheCheckEnds) {
     check.SetEnabled(false);
     RunFrames();
     EXPECT_FALSE(WarningPanel::IsShown());
+}
+
+TEST_F(ShellScreens, ThePlugShowsWhileTheNetworkIsGone) {
+    SceneObject& plug = screen.AddChild("Plug");
+    {
+        const Construction construction;
+        screen.Add<NoInternetPlug>().plug = plug;
+    }
+    EXPECT_FALSE(plug.IsActive());
+    platform::Device::ReportReachability(platform::Reachability::None);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(plug.IsActive());
+}
+
+TEST_F(ShellScreens, LevelsUnlockOneAtATimeUpToTheLast) {
+    auto& levels = screen.Add<LevelsManagers>();
+    levels.LevelCount = 3;
+    for (int i = 0; i < 4; ++i) levels.buttons.emplace_back(screen.AddChild("Level").Add<ui::Button>());
+    RunFrames();
+    for (const int open : {1, 2, 3, 3}) {
+        EXPECT_EQ(std::ranges::count_if(levels.buttons, [](Ref<ui::Button> b) { return b->interactable; }), open);
+        levels.UnLockLevel();
+    }
+}
+
+TEST_F(ShellScreens, AFontsCharactersAreListedOnceAndWhole) {
+    auto& font = screen.Add<CharactersForFont>();
+    font._text = "мама 你 ama 你";
+    font.GetUnicCharacters();
+    EXPECT_EQ(font._result, "ма 你am");
 }
