@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "engine/window/window.h"
+#include "game/game_shell/data/record_file.h"
 #include "platform/device/device.h"
 #include "platform/realtime/realtime.h"
 #include "platform/storage/data_folder.h"
@@ -58,6 +59,8 @@ Game::Game(const LaunchOptions& options) {
     ApplySettings(options);
     DataFolder::Open(options.dataFolder);
     Preferences::Open(DataFolder::Path() / "preferences.db");
+    if (Preferences::WasDamaged()) game::RecordFile::KeepAll();
+    game::RecordFile::WritePending();
     Random::Seed(options.seed);
     Screen::SetSize(options.size);
     if (options.windowed) OpenWindow(options);

@@ -1,7 +1,6 @@
 #include "game/game_shell/bank.h"
 
 #include "engine/core/log.h"
-#include "platform/storage/preferences.h"
 
 namespace game {
 
@@ -14,25 +13,31 @@ std::span<const EnumName<Currency>> NamesOf(Currency) {
 }
 
 int Bank::GetCountCurrency(Currency currency) {
-    return Preferences::GetInt(ToString(currency), GetDefaultAmound(currency));
+    const int stored = Preferences::GetInt(ToString(currency), GetDefaultAmound(currency));
+    if (stored >= 0) return stored;
+    engine::Log::Warning("The balance of {} was {}, and is taken as 0", ToString(currency), stored);
+    Store(currency, 0);
+    return 0;
 }
 
 void Bank::Add(Currency currency, int count) {
     const int64_t sum = int64_t{GetCountCurrency(currency)} + count;
-    SetAmound(currency, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+    SetAmound(currency, static_cast<int>(std::clamp<int64_t>(sum, 0, INT32_MAX)));
     engine::Log::Info("Bank{}  {}", ToString(currency), count);
 }
 
 bool Bank::Remove(Currency currency, int count) {
     if (!CanAfford(currency, count)) return false;
-    Preferences::SetInt(ToString(currency), GetCountCurrency(currency) - count);
+    Store(currency, GetCountCurrency(currency) - count);
     OnRemove.Raise(currency);
     return true;
 }
 
 void Bank::SetAmound(Currency currency, int count) {
-    Preferences::SetInt(ToString(currency), count);
+    Store(currency, std::max(count, 0));
     OnAdd.Raise(currency);
 }
+
+void Bank::Store(Currency currency, int count) { Preferences::SetInt(ToString(currency), count); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "game/framework/core/enum_names.h"
+#include "platform/storage/preferences.h"
 
 namespace game {
 
@@ -10,28 +11,38 @@ enum class Currency { None, Dollars, Pumpkins };
 
 std::span<const EnumName<Currency>> NamesOf(Currency);
 
-/// The player's balances.
+/// The player's balances, from 0 to the largest that an int holds.
 class Bank {
 public:
     /// After Add and SetAmound.
     static inline engine::Event<Currency> OnAdd;
     static inline engine::Event<Currency> OnRemove;
 
+    /// A stored balance out of range reads as the nearest in range, with a warning.
     static int GetCountCurrency(Currency currency);
     static int GetDefaultAmound(Currency currency) { return currency == Currency::Dollars ? 1000 : 0; }
 
-    /// The balance stops at the limits of its type.
+    /// The balance stops at the limits.
     static void Add(Currency currency, int count);
     /// Spends. False, and nothing changes, for a negative count or more than the balance.
     static bool Remove(Currency currency, int count);
     static bool CanAfford(Currency currency, int count) { return count >= 0 && count <= GetCountCurrency(currency); }
-    /// Spends only once `deliver` has stored the goods and answered true, so that neither a full disk nor a kill can
-    /// take the money without them.
+    /// Spends, and has `deliver` store the goods, in one transaction: a kill or a full disk leaves both or neither.
+    /// `deliver` answers whether it stored them; a record that it writes commits the payment with it, and what it
+    /// sets in the preferences is committed with the payment after it.
     template <typename Deliver>
     static bool Buy(Currency currency, int price, Deliver deliver) {
-        return CanAfford(currency, price) && deliver() && Remove(currency, price);
+        if (!CanAfford(currency, price)) return false;
+        platform::Preferences::Transaction purchase;
+        Store(currency, GetCountCurrency(currency) - price);
+        if (!deliver() || !purchase.Commit()) return false;
+        OnRemove.Raise(currency);
+        return true;
     }
     static void SetAmound(Currency currency, int count);
+
+private:
+    static void Store(Currency currency, int count);
 };
 
 }  // namespace game

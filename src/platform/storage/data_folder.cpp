@@ -1,6 +1,9 @@
 #include "platform/storage/data_folder.h"
 
+#include <charconv>
+#include <csignal>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,27 +27,81 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
-/// Writes beside the file and renames over it. On failure errno says why.
-bool Replace(const fs::path& path, std::string_view bytes) {
-    const std::string draft = fmt::format("{}.{}.tmp", path.string(), getpid());
+/// Writes and syncs the whole draft. On failure errno says why, and no draft is left.
+bool WriteDraft(const fs::path& draft, std::string_view bytes) {
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) return false;
-    const bool replaced = WriteAll(file, bytes) && fdatasync(file) == 0 && rename(draft.c_str(), path.c_str()) == 0;
+    const bool written = WriteAll(file, bytes) && fdatasync(file) == 0;
     const int reason = errno;
     close(file);
-    if (!replaced) unlink(draft.c_str());
+    if (!written) unlink(draft.c_str());
     errno = reason;
-    return replaced;
+    return written;
+}
+
+/// The writer of a draft "<file>.<pid>.tmp", or nothing for another name.
+std::optional<pid_t> DraftWriter(const fs::path& file) {
+    if (file.extension() != ".tmp") return std::nullopt;
+    const std::string number = file.stem().extension().string();
+    pid_t writer = 0;
+    const char* const end = number.data() + number.size();
+    if (number.size() < 2 || std::from_chars(number.data() + 1, end, writer).ptr != end) return std::nullopt;
+    return writer;
+}
+
+bool IsRunning(pid_t process) { return process == getpid() || kill(process, 0) == 0 || errno != ESRCH; }
+
+/// Drafts whose writer was killed before it could rename or remove them.
+void RemoveStaleDrafts(const fs::path& root) {
+    std::error_code error;
+    int removed = 0;
+    for (auto file = fs::recursive_directory_iterator{root, error};
+         !error && file != fs::recursive_directory_iterator{}; file.increment(error)) {
+        const std::optional<pid_t> writer = DraftWriter(file->path());
+        std::error_code ignored;
+        if (writer && !IsRunning(*writer) && file->is_regular_file(ignored))
+            removed += fs::remove(file->path(), ignored);
+    }
+    if (removed > 0) engine::Log::Info("Removed {} drafts that were left unfinished", removed);
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+std::optional<FileDraft> FileDraft::Write(const fs::path& path, std::string_view bytes) {
     std::error_code reportedByTheWrite;
     fs::create_directories(path.parent_path(), reportedByTheWrite);
-    if (Replace(path, bytes)) return true;
+    FileDraft draft{path, fmt::format("{}.{}.tmp", path.string(), getpid())};
+    // A folder in the file's place would only refuse the rename, when it is too late to take the draft back.
+    if (fs::is_directory(path, reportedByTheWrite)) {
+        errno = EISDIR;
+    } else if (WriteDraft(draft._draft, bytes)) {
+        return draft;
+    }
     engine::Log::Error("Cannot write {}: {}", path.string(), std::strerror(errno));
+    draft._draft.clear();
+    return std::nullopt;
+}
+
+FileDraft::FileDraft(FileDraft&& other) noexcept
+    : _path(std::move(other._path)), _draft(std::exchange(other._draft, {})) {}
+
+FileDraft::~FileDraft() {
+    if (!_draft.empty()) unlink(_draft.c_str());
+}
+
+bool FileDraft::Publish() {
+    if (_draft.empty()) return false;
+    if (rename(_draft.c_str(), _path.c_str()) == 0) {
+        _draft.clear();
+        return true;
+    }
+    engine::Log::Error("Cannot write {}: {}", _path.string(), std::strerror(errno));
     return false;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    std::optional<FileDraft> draft = FileDraft::Write(path, bytes);
+    return draft && draft->Publish();
 }
 
 fs::path SetAside(const fs::path& path) {
@@ -71,6 +128,7 @@ void DataFolder::Open(const fs::path& path) {
     if (error)
         throw std::runtime_error{fmt::format("cannot write to the data folder {}: {}", path.string(), error.message())};
     folder = fs::absolute(path);
+    RemoveStaleDrafts(folder);
 }
 
 const fs::path& DataFolder::Path() {

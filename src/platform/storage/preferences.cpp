@@ -1,5 +1,7 @@
 #include "platform/storage/preferences.h"
 
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -14,22 +16,31 @@
 namespace platform {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+namespace fs = std::filesystem;
+
+/// Numbers are kept as SQLite holds them, so that reading one never loses its size.
+using Value = std::variant<int64_t, double, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
 
 template <typename T, int (*release)(T*)>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { release(handle); })>;
+using Database = Owned<sqlite3, sqlite3_close>;
 using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
-Owned<sqlite3, sqlite3_close> database;
-std::map<std::string, Value, std::less<>> values;
-std::set<std::string> changed;
+Database database;
+Values values;
+std::set<std::string, std::less<>> changed;
+std::set<std::string, std::less<>> complainedOf;
 bool saveFailed = false;
+bool wasDamaged = false;
+Preferences::Transaction* standing = nullptr;
 
-bool Execute(const char* sql) { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Execute(const char* sql) { return Execute(database.get(), sql); }
 
-Statement Prepare(const char* sql) {
+Statement Prepare(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     return Statement{statement};
 }
 
@@ -40,52 +51,122 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 
 Value ValueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(row, column);
         default: return TextAt(row, column);
     }
 }
 
-void Bind(sqlite3_stmt* statement, int index, int value) { sqlite3_bind_int(statement, index, value); }
-void Bind(sqlite3_stmt* statement, int index, float value) { sqlite3_bind_double(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, int64_t value) { sqlite3_bind_int64(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, double value) { sqlite3_bind_double(statement, index, value); }
 void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
-/// SQLITE_OK, or what went wrong.
-int Load(const std::filesystem::path& file) {
+/// Reads rows into `into` until the end, or until the first that cannot be read. SQLITE_DONE when all were read.
+int ReadRows(sqlite3* db, const char* sql, Values& into) {
+    const Statement rows = Prepare(db, sql);
+    if (!rows) return sqlite3_errcode(db);
+    int step = 0;
+    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) into[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    return step;
+}
+
+bool HasTable(sqlite3* db, int& status) {
+    const Statement query = Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+    status = query ? sqlite3_step(query.get()) : sqlite3_errcode(db);
+    return status == SQLITE_ROW;
+}
+
+enum class Opened { Whole, Damaged, Failed };
+
+/// Opens the file into `database` and reads it into `values`.
+Opened Load(const fs::path& file, int& status) {
     constexpr int kWaitForOtherCopyMs = 2000;
+    std::error_code ignored;
+    const bool existed = fs::exists(file, ignored);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(file.c_str(), &opened);
+    status = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
     values.clear();
-    if (status != SQLITE_OK) return status;
+    if (status != SQLITE_OK) return Opened::Failed;
     sqlite3_busy_timeout(opened, kWaitForOtherCopyMs);
+    // Every file that this game has made holds the table, so one that exists without it (an empty file among them)
+    // has lost what it held.
+    if (existed && !HasTable(opened, status))
+        return status == SQLITE_DONE || status == SQLITE_NOTADB || status == SQLITE_CORRUPT ? Opened::Damaged
+                                                                                            : Opened::Failed;
     if (!Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
-        return sqlite3_errcode(opened);
+        status = sqlite3_errcode(opened);
+        return status == SQLITE_NOTADB || status == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
     }
-    const Statement rows = Prepare("SELECT key, value FROM preferences");
-    if (!rows) return sqlite3_errcode(opened);
-    int step = 0;
-    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
-    return step == SQLITE_DONE ? SQLITE_OK : step;
+    status = ReadRows(opened, "SELECT key, value FROM preferences", values);
+    if (status == SQLITE_DONE) return Opened::Whole;
+    return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR ? Opened::Damaged
+                                                                                         : Opened::Failed;
+}
+
+/// What a damaged file still holds. It is read from both ends, since a file that was cut short or hit in the middle
+/// may still give the entries on either side of the damage.
+Values ReadBack(const fs::path& damaged) {
+    Values found;
+    sqlite3* opened = nullptr;
+    if (sqlite3_open_v2(damaged.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        // Lets the table be found in a file that was cut short; nothing is written to this one.
+        Execute(opened, "PRAGMA writable_schema = ON");
+        ReadRows(opened, "SELECT key, value FROM preferences ORDER BY key", found);
+        ReadRows(opened, "SELECT key, value FROM preferences ORDER BY key DESC", found);
+    }
+    sqlite3_close(opened);
+    return found;
+}
+
+/// Moves the file aside with its rollback journal, so that the journal can neither be lost nor be played into the
+/// new file.
+fs::path SetAsideWithJournal(const fs::path& file) {
+    const fs::path aside = SetAside(file);
+    std::error_code ignored;
+    const fs::path journal = file.string() + "-journal";
+    if (fs::exists(journal, ignored)) fs::rename(journal, aside.string() + "-journal", ignored);
+    return aside;
 }
 
 bool Store(const std::string& key) {
     const auto found = values.find(key);
-    const Statement statement = Prepare(found == values.end() ? "DELETE FROM preferences WHERE key = ?"
-                                                              : "REPLACE INTO preferences VALUES (?, ?)");
+    const Statement statement =
+        Prepare(database.get(), found == values.end() ? "DELETE FROM preferences WHERE key = ?"
+                                                      : "REPLACE INTO preferences VALUES (?, ?)");
     if (!statement) return false;
     Bind(statement.get(), 1, key);
     if (found != values.end()) std::visit([&](const auto& value) { Bind(statement.get(), 2, value); }, found->second);
     return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
-template <typename T>
-T Get(std::string_view key, T fallback) {
+template <typename... Args>
+void ComplainOnce(std::string_view key, fmt::format_string<Args...> format, Args&&... args) {
+    if (complainedOf.emplace(key).second) engine::Log::Warning(format, std::forward<Args>(args)...);
+}
+
+const Value* Find(std::string_view key) {
     const auto found = values.find(key);
-    const T* const value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    return found == values.end() ? nullptr : &found->second;
+}
+
+/// A whole number in text, or the whole part of one that is written with a point.
+std::optional<double> NumberIn(const std::string& text) {
+    double number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+int ClampedInt(std::string_view key, double number) {
+    constexpr double kLow = INT32_MIN, kHigh = INT32_MAX;
+    if (number >= kLow && number <= kHigh) return static_cast<int>(number);
+    ComplainOnce(key, "The preference {} holds {}, more than it can, and is read as the nearest it can hold", key,
+                 number);
+    return number < kLow ? INT32_MIN : INT32_MAX;
 }
 
 void Set(std::string_view key, const Value& value) {
@@ -97,20 +178,28 @@ void Set(std::string_view key, const Value& value) {
 
 }  // namespace
 
-void Preferences::Open(const std::filesystem::path& file) {
+void Preferences::Open(const fs::path& file) {
     Close();
-    int status = Load(file);
-    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR) {
+    int status = SQLITE_OK;
+    Opened opened = Load(file, status);
+    wasDamaged = opened == Opened::Damaged;
+    if (wasDamaged) {
         database.reset();
-        engine::Log::Warning("The preferences were damaged. They are kept as {}, and the game starts afresh.",
-                             SetAside(file).string());
-        status = Load(file);
+        const fs::path aside = SetAsideWithJournal(file);
+        const Values readBack = ReadBack(aside);
+        opened = Load(file, status);
+        for (const auto& [key, value] : readBack) Set(key, value);
+        engine::Log::Warning(
+            "The preferences were damaged. They are kept as {}, and the game goes on with the {} "
+            "entries that could still be read from them.",
+            aside.string(), readBack.size());
     }
-    if (status != SQLITE_OK) {
+    if (opened != Opened::Whole) {
         database.reset();
         throw std::runtime_error{fmt::format("cannot use {}: {}", file.string(), sqlite3_errstr(status))};
     }
-    engine::FrameLoop::Add(engine::Stage::EndOfFrame, Save);
+    if (wasDamaged) Save();
+    engine::FrameLoop::Add(engine::Stage::EndOfFrame, [] { Save(); });
     engine::FrameLoop::Add(engine::Stage::Shutdown, Close);
 }
 
@@ -119,23 +208,55 @@ void Preferences::Close() {
     database.reset();
     values.clear();
     changed.clear();
+    complainedOf.clear();
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+bool Preferences::WasDamaged() { return wasDamaged; }
 
-float Preferences::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const Value* const value = Find(key);
+    if (!value) return fallback;
+    if (const auto* number = std::get_if<int64_t>(value)) return ClampedInt(key, static_cast<double>(*number));
+    const std::optional<double> number =
+        std::holds_alternative<double>(*value) ? std::get<double>(*value) : NumberIn(std::get<std::string>(*value));
+    if (!number || !std::isfinite(*number)) {
+        ComplainOnce(key, "The preference {} holds no number, and is read as {}", key, fallback);
+        return fallback;
+    }
+    ComplainOnce(key, "The preference {} holds {}, not a whole number, and is read as its whole part", key, *number);
+    return ClampedInt(key, std::trunc(*number));
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const Value* const value = Find(key);
+    if (!value) return fallback;
+    if (const auto* number = std::get_if<double>(value)) return static_cast<float>(*number);
+    if (const auto* number = std::get_if<int64_t>(value)) return static_cast<float>(*number);
+    ComplainOnce(key, "The preference {} holds no number, and is read as {}", key, fallback);
+    return fallback;
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    return Get(key, std::string{fallback});
+    const Value* const value = Find(key);
+    const std::string* const text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string{fallback};
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
 
-void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, double{value}); }
 
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string{value}); }
 
 bool Preferences::Has(std::string_view key) { return values.contains(key); }
+
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys;
+    for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix); ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
 
 void Preferences::Remove(std::string_view key) {
     if (values.erase(std::string{key}) > 0) changed.emplace(key);
@@ -146,17 +267,46 @@ void Preferences::RemoveAll() {
     values.clear();
 }
 
-void Preferences::Save() {
-    if (changed.empty() || !database) return;
+bool Preferences::Save() {
+    if (changed.empty() || !database) return true;
     if (Execute("BEGIN IMMEDIATE") && std::ranges::all_of(changed, Store) && Execute("COMMIT")) {
         changed.clear();
         saveFailed = false;
-        return;
+        return true;
     }
     if (!std::exchange(saveFailed, true)) {
         engine::Log::Error("Cannot save the preferences: {}", sqlite3_errmsg(database.get()));
     }
     Execute("ROLLBACK");
+    return false;
+}
+
+struct Preferences::Transaction::Saved {
+    Values values;
+    std::set<std::string, std::less<>> changed;
+};
+
+Preferences::Transaction::Transaction() {
+    if (standing) throw std::logic_error{"one preferences transaction at a time"};
+    standing = this;
+    _before = std::make_unique<Saved>(values, changed);
+}
+
+Preferences::Transaction::~Transaction() {
+    if (_before) {
+        values = std::move(_before->values);
+        changed = std::move(_before->changed);
+    }
+    standing = nullptr;
+}
+
+Preferences::Transaction* Preferences::Transaction::Current() { return standing; }
+
+bool Preferences::Transaction::Commit() {
+    if (!_before) return true;
+    if (!Save()) return false;
+    _before.reset();
+    return true;
 }
 
 }  // namespace platform

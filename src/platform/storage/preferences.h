@@ -1,21 +1,27 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 /// Numbers and texts by key that outlive the run. All that one frame changes is stored together, or not at all, at
-/// the end of that frame. A key that holds another type than the one asked for gives the fallback.
+/// the end of that frame. A key that holds another type than the one asked for gives the fallback; a number out of
+/// the range asked for is clamped to it. Either is logged once.
 ///
 /// Until it is opened it works in memory only.
 class Preferences {
 public:
-    /// A damaged file is set aside, with a warning, and a new one is begun. Throws when none can be made.
+    /// A damaged file (one that does not read, is empty, or lacks its table) is set aside, with a warning, and a new
+    /// one is begun with every entry that could still be read from it. Throws when none can be made.
     static void Open(const std::filesystem::path& file);
     /// Saves, closes and forgets.
     static void Close();
+    /// Whether the last Open found the file damaged.
+    static bool WasDamaged();
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
@@ -25,11 +31,31 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool Has(std::string_view key);
+    static std::vector<std::string> KeysStartingWith(std::string_view prefix);
     static void Remove(std::string_view key);
     static void RemoveAll();
 
-    /// Stores the changes now. When that fails it is logged once, and they are tried again with each frame.
-    static void Save();
+    /// Stores the changes now. When that fails it is logged once, and they are tried again with each frame. False
+    /// when that failed.
+    static bool Save();
+
+    /// Changes that must reach the disk together, or not at all: Commit stores all since it began at once. When that
+    /// fails, or the transaction goes without a commit, they are undone in memory. One at a time.
+    class Transaction {
+    public:
+        Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+        bool Commit();
+        /// The one that stands, if any.
+        static Transaction* Current();
+
+    private:
+        struct Saved;
+        std::unique_ptr<Saved> _before;
+    };
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
@@ -45,6 +46,44 @@ TEST_F(Records, LastUntilThePreferencesAreWiped) {
     EXPECT_FALSE(exists(folder / "Laps.json"));
 }
 
+TEST_F(Records, BoughtGoodsAndTheirPaymentAreStoredTogetherOrNotAtAll) {
+    const auto buyLap = [](int seconds) {
+        return Bank::Buy(Currency::Dollars, 100, [&] { return Laps::WriteFileAddToList({seconds}, "Laps"); });
+    };
+    EXPECT_TRUE(buyLap(1));
+    sqlite3* otherCopy = nullptr;
+    sqlite3_open((folder / "preferences.db").c_str(), &otherCopy);
+    sqlite3_exec(otherCopy, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    EXPECT_FALSE(buyLap(2)) << "the payment could not be stored";
+    sqlite3_close(otherCopy);
+    Preferences::Close();  // As a kill would.
+    ReopenPreferences();
+    EXPECT_EQ(Bank::GetCountCurrency(Currency::Dollars), 900);
+    EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{1}});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.Path()}, {}), 2) << "no draft is left";
+}
+
+TEST_F(Records, PaidForButNotYetInTheirFileAreReadAndWrittenOutAtStart) {
+    Laps::WriteFile(Laps::List{{1}}, "Laps");
+    const std::string paidFor = R"({"Items": [{"seconds": 1}, {"seconds": 2}]})";
+    Preferences::SetString("PendingRecordLaps", paidFor);  // As a kill just after the payment leaves it.
+    EXPECT_EQ(Laps::ReadFileList("Laps"), (Laps::List{{1}, {2}}));
+    RecordFile::WritePending();
+    EXPECT_FALSE(Preferences::Has("PendingRecordLaps"));
+    EXPECT_EQ(ReadFile(folder / "Laps.json"), paidFor);
+}
+
+TEST_F(Records, OutliveDamagedPreferences) {
+    Laps::WriteFile(Laps::List{{1}}, "Laps");
+    Laps::WriteFile(Lap{3}, "Best/Lap");
+    Preferences::Close();
+    platform::WriteFileAtomically(folder / "preferences.db", "");
+    ReopenPreferences();
+    RecordFile::KeepAll();
+    EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{1}});
+    EXPECT_EQ(Laps::ReadFile("Best/Lap"), Lap{3});
+}
+
 TEST_F(Records, ThatAreDamagedAreKeptAsideAndReadAsNone) {
     for (const char* damage : {"", "{\"Items\": [", "[]", R"({"Items": 3})", R"({"Items": [{"seconds": "x"}]})"}) {
         Laps::WriteFile(Laps::List{{1}}, "Laps");
@@ -83,8 +122,10 @@ TEST(Bank, RefusesOverdraftsAndNeverWraps) {
 
     for (const int limit : {INT32_MAX, INT32_MIN}) {
         for (int i = 0; i < 3; ++i) Bank::Add(Currency::Pumpkins, limit);
-        EXPECT_EQ(Preferences::GetInt("Pumpkins"), limit);
+        EXPECT_EQ(Preferences::GetInt("Pumpkins"), std::max(limit, 0));
     }
+    Preferences::SetInt("Dollars", -5000);
+    EXPECT_EQ(Bank::GetCountCurrency(Currency::Dollars), 0);
 }
 
 TEST(Timer, RunsOnAcrossARestartAndIgnoresUnreadableText) {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include "engine/core/assets.h"
@@ -32,18 +33,129 @@ TEST_F(Storage, PreferencesKeepTheirTypesAcrossRuns) {
     EXPECT_FALSE(Preferences::Has("gone"));
 }
 
-TEST_F(Storage, DamagedPreferencesAreKeptAsideAndBegunAfresh) {
-    const test::LogCapture log;
-    const std::string noise(5000, 'x');
+/// A file of preferences as a long-playing player has it: the balance among many other keys.
+void FillPreferences() {
+    Preferences::SetInt("Dollars", 123'456);
+    for (int i = 0; i < 2000; ++i) Preferences::SetString(fmt::format("Padding{:04}", i), std::string(40, 'p'));
+    Preferences::Save();
+}
+
+void Damage(const std::filesystem::path& file, std::string_view how) {
+    const std::string bytes = engine::ReadFile(file).value();
+    if (how == "empty") WriteFileAtomically(file, "");
+    if (how == "garbled") WriteFileAtomically(file, std::string(bytes.size(), 'x'));
+    if (how == "cut short") WriteFileAtomically(file, bytes.substr(0, bytes.size() / 2));
+    if (how == "hit in the middle") {
+        WriteFileAtomically(file, bytes.substr(0, bytes.size() / 3) + std::string(4096, '\xff') +
+                                      bytes.substr(bytes.size() / 3 + 4096));
+    }
+    if (how == "without its table") {
+        std::filesystem::remove(file);
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other, "CREATE TABLE something (else)", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+}
+
+TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatStillReadsGoesOn) {
+    for (const char* how : {"empty", "garbled", "without its table", "cut short", "hit in the middle"}) {
+        SCOPED_TRACE(how);
+        FillPreferences();
+        Preferences::Close();
+        const auto file = folder / "preferences.db";
+        Damage(file, how);
+        const std::string damaged = engine::ReadFile(file).value();
+        const test::LogCapture log;
+        ReopenPreferences();
+
+        EXPECT_TRUE(Preferences::WasDamaged());
+        EXPECT_EQ(engine::ReadFile(folder / "preferences.db.damaged"), damaged);
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("damaged")));
+        const bool readable = std::string_view{how}.starts_with("cut") || std::string_view{how}.starts_with("hit");
+        EXPECT_EQ(Preferences::GetInt("Dollars", -1), readable ? 123'456 : -1);
+        Preferences::SetInt("new", 1);
+        ReopenPreferences();
+        EXPECT_FALSE(Preferences::WasDamaged());
+        EXPECT_EQ(Preferences::GetInt("new"), 1);
+        EXPECT_EQ(Preferences::GetInt("Dollars", -1), readable ? 123'456 : -1);
+        std::filesystem::remove(folder / "preferences.db.damaged");
+    }
+}
+
+TEST_F(Storage, PreferencesOfTheWrongTypeOrSizeAreReadAsNearlyAsTheyCanWithAWarning) {
+    struct Case {
+        const char* stored;
+        int read;
+    };
+    const Case cases[]{{"1099511627776", INT32_MAX},
+                       {"-1099511627776", INT32_MIN},
+                       {"'5000000'", 5'000'000},
+                       {"1500.75", 1500},
+                       {"'many'", -1},
+                       {"x'00ff'", -1}};
     Preferences::Close();
-    WriteFileAtomically(folder / "preferences.db", noise);
-    ReopenPreferences();
-    Preferences::SetInt("new", 1);
+    sqlite3* raw = nullptr;
+    sqlite3_open((folder / "preferences.db").c_str(), &raw);
+    for (const Case& stored : cases) {
+        const std::string sql = fmt::format("REPLACE INTO preferences VALUES (\"{0}\", {0})", stored.stored);
+        ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(raw);
     ReopenPreferences();
 
-    EXPECT_EQ(Preferences::GetInt("new"), 1);
-    EXPECT_EQ(engine::ReadFile(folder / "preferences.db.damaged"), noise);
-    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("afresh")));
+    const test::LogCapture log;
+    for (const Case& stored : cases) {
+        for (int read = 0; read < 2; ++read)
+            EXPECT_EQ(Preferences::GetInt(stored.stored, -1), stored.read) << stored.stored;
+    }
+    EXPECT_EQ(log.warnings.size(), std::size(cases)) << "once for each";
+}
+
+TEST_F(Storage, ATransactionStoresAtOnceOrUndoes) {
+    Preferences::SetInt("kept", 1);
+    {
+        Preferences::Transaction dropped;
+        Preferences::SetInt("kept", 2);
+        Preferences::SetInt("added", 2);
+    }
+    EXPECT_EQ(Preferences::GetInt("kept"), 1);
+    EXPECT_FALSE(Preferences::Has("added"));
+
+    {
+        Preferences::Transaction committed;
+        Preferences::SetInt("kept", 3);
+        EXPECT_TRUE(committed.Commit());
+    }
+    Preferences::Close();  // As a kill would, without a frame to save in.
+    ReopenPreferences();
+    EXPECT_EQ(Preferences::GetInt("kept"), 3);
+
+    sqlite3* otherCopy = nullptr;
+    sqlite3_open((folder / "preferences.db").c_str(), &otherCopy);
+    sqlite3_exec(otherCopy, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    {
+        const test::LogCapture log;
+        Preferences::Transaction refused;
+        Preferences::SetInt("kept", 4);
+        EXPECT_FALSE(refused.Commit());
+    }
+    sqlite3_close(otherCopy);
+    EXPECT_EQ(Preferences::GetInt("kept"), 3);
+}
+
+TEST_F(Storage, DraftsOfKilledWritersAreRemovedAtStart) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto draft = [&](pid_t writer) { return folder / fmt::format("Upgrade.json.{}.tmp", writer); };
+    for (const pid_t writer : {gone, getpid()}) WriteFileAtomically(draft(writer), "{");
+    WriteFileAtomically(folder / "notes.1.txt", "mine");
+    DataFolder::Open(folder.Path());
+
+    EXPECT_FALSE(std::filesystem::exists(draft(gone)));
+    EXPECT_TRUE(std::filesystem::exists(draft(getpid()))) << "the writer still runs";
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.1.txt"));
 }
 
 TEST_F(Storage, AKilledWriterLeavesTheOldStateOrTheNewButNoMixture) {

@@ -18,6 +18,8 @@ using platform::Preferences;
 namespace {
 
 constexpr const char* kListMember = "Items";
+/// Before a record's name: its text, stored with a payment and not yet in its file.
+constexpr std::string_view kPendingPrefix = "PendingRecord";
 
 bool StaysInDataFolder(const std::string& name) {
     return std::ranges::all_of(engine::Split(name, '/'),
@@ -62,28 +64,66 @@ bool RecordFile::WriteList(size_t count, const std::function<void(Json&, size_t)
     return Store(Json::object({{kListMember, std::move(items)}}));
 }
 
+std::string RecordFile::PendingKey() const { return std::string{kPendingPrefix} + _name; }
+
+void RecordFile::WritePending() {
+    for (const std::string& key : Preferences::KeysStartingWith(kPendingPrefix)) {
+        const RecordFile record{key.substr(kPendingPrefix.size())};
+        if (record._file && platform::WriteFileAtomically(*record._file, Preferences::GetString(key))) {
+            Preferences::Remove(key);
+        }
+    }
+}
+
+void RecordFile::KeepAll() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (auto file = fs::recursive_directory_iterator{DataFolder::Path(), error};
+         !error && file != fs::recursive_directory_iterator{}; file.increment(error)) {
+        if (!file->is_regular_file(error) || file->path().extension() != ".json") continue;
+        const std::string name = fs::relative(file->path(), DataFolder::Path()).replace_extension().generic_string();
+        Preferences::SetInt(RecordFile{name}.FlagKey(), 1);
+    }
+}
+
 bool RecordFile::Store(const Json& record) const {
     constexpr int kIndent = 4;
-    if (!_file ||
-        !platform::WriteFileAtomically(*_file, record.dump(kIndent, ' ', false, Json::error_handler_t::replace))) {
-        return false;
+    if (!_file) return false;
+    const std::string text = record.dump(kIndent, ' ', false, Json::error_handler_t::replace);
+    if (Preferences::Transaction* const payment = Preferences::Transaction::Current()) {
+        std::optional<platform::FileDraft> draft = platform::FileDraft::Write(*_file, text);
+        if (!draft) return false;
+        Preferences::SetString(PendingKey(), text);
+        Preferences::SetInt(FlagKey(), 1);
+        if (!payment->Commit()) return false;
+        // From here the goods are the player's, whatever becomes of the draft.
+        if (draft->Publish()) Preferences::Remove(PendingKey());
+        return true;
     }
+    if (!platform::WriteFileAtomically(*_file, text)) return false;
+    Preferences::Remove(PendingKey());
     Preferences::SetInt(FlagKey(), 1);
     return true;
 }
 
 void RecordFile::CheckIfDataCleaned() const {
-    if (Preferences::GetInt(FlagKey()) != 1) Delete();
+    if (Preferences::GetInt(FlagKey()) == 1) return;
+    Delete();
+    Preferences::Remove(PendingKey());
 }
 
 bool RecordFile::Read(const Reader& read) const {
     CheckIfDataCleaned();
-    const std::optional<std::string> text = _file ? engine::ReadFile(*_file) : std::nullopt;
+    const bool pending = Preferences::Has(PendingKey());
+    const std::optional<std::string> text = pending ? Preferences::GetString(PendingKey())
+                                            : _file ? engine::ReadFile(*_file)
+                                                    : std::nullopt;
     if (!text) return false;
     try {
         read(Parse(*text));
         return true;
     } catch (const std::exception& error) {
+        if (pending && platform::WriteFileAtomically(*_file, *text)) Preferences::Remove(PendingKey());
         Log::Warning("The record {} was damaged, and is kept as {}: {}", _name, platform::SetAside(*_file).string(),
                      error.what());
         return false;

@@ -11,6 +11,10 @@ namespace game {
 
 /// One JSON record in the data folder, whatever its type. Each has a flag in the preferences, without which its file
 /// counts as stale: wiping the preferences resets the records with them.
+///
+/// A record written while a transaction of the preferences stands (a purchase) joins it: its text is stored in the
+/// preferences with the rest, at once, and only then in its file. Until the file has it, for a kill or a full disk,
+/// the record is read from the preferences, and the next start writes it out.
 class RecordFile {
 public:
     using Reader = std::function<void(const nlohmann::ordered_json&)>;
@@ -20,6 +24,12 @@ public:
 
     /// The name may have a folder part. One that would lead out of the data folder is logged and does nothing.
     explicit RecordFile(std::string name);
+
+    /// At start: writes out the records that a purchase stored and their files did not get.
+    static void WritePending();
+    /// At start, after the preferences were found damaged: every record in the data folder is taken as valid again,
+    /// since it was the preferences that were lost, not the player's wish to begin afresh.
+    static void KeepAll();
 
     /// These replace the file whole, or else log why not and answer false.
     bool Write(const std::function<void(nlohmann::ordered_json&)>& fill) const;
@@ -39,6 +49,7 @@ private:
     /// A record goes with its flag, so that clearing the preferences clears everything.
     void CheckIfDataCleaned() const;
     std::string FlagKey() const { return "JSONData" + _name; }
+    std::string PendingKey() const;
 
     std::string _name;
     std::optional<std::filesystem::path> _file;
