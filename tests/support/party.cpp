@@ -78,7 +78,8 @@ void Party::Type(Player& player, const std::string& field, const std::string& te
 
 void Party::AskForLobby(Player& player) {
     Until("the level strip", [&] {
-        for (const char* target : {"DailyPass/Dialog/Frame/Close", "Car/Play"})
+        // A car that the player may not drive has no play button, but the event banner leads there too.
+        for (const char* target : {"DailyPass/Dialog/Frame/Close", "Car/Play", "Banners/EventBanner"})
             player.Try(fmt::format("tap {}", target));
         return player.CanTap("Groups/Battle");
     });

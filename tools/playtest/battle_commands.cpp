@@ -7,6 +7,7 @@
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/scenes/scene_loader.h"
 #include "game/game_shell/var_static.h"
+#include "game/garage/cars/car_ownership.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -41,6 +42,7 @@ void StartLevel(Session& session, const Arguments& args) {
 
     WaitUntilFree(session);
     SaveManager::instance->currentCarName = args.Text(2);
+    BuyCarsDataHolder::Lend(args.Text(2));  // A developer's drive, whether or not the player owns the car.
     SaveManager::SetCompetitionType(mode);
     VarStatic::SpawnBot = mode != CompetitionType::None || bots > 0;
     EnemyConfig::IsEnemyCountConfig = true;

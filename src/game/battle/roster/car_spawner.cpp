@@ -10,6 +10,7 @@
 #include "game/game_shell/extensions/enumerable_extensions.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
+#include "game/garage/cars/car_ownership.h"
 #include "game/garage/paint/material_saver.h"
 #include "game/multiplayer/network_manager.h"
 #include "game/multiplayer/player_name_saver.h"
@@ -79,7 +80,8 @@ Vec3 CarSpawner::GetSpawnPointMulti() {
 CarController& CarSpawner::CreateCar(const std::string& carName, Vec3 position, Quat rotation,
                                      Ref<SceneObject> parent) {
     const std::string chosen = SaveManager::instance ? SaveManager::instance->currentCarName : defaultCarName;
-    const std::string& name = carName.empty() ? chosen : carName;
+    // Every way into a level, offline or online, spawns the player's car here, so here the car is checked.
+    const std::string name = carName.empty() ? BuyCarsDataHolder::CarToDrive(chosen) : carName;
     Template prefab = CarPrefabs::Find(name);
     if (!prefab) {
         Log::Warning("There is no car named \"{}\", so the default one is used", name);

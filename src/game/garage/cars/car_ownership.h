@@ -37,11 +37,24 @@ public:
     /// Whether the daily pass has given it.
     static bool IsGift(const CarSO& car);
 
+    /// Whether the player may take it into a level: it is free or bought, the daily pass gave it, or an advert has lent
+    /// it since the garage last opened.
+    static bool CanDrive(const CarSO& car);
+    /// Until the garage opens again.
+    static void Lend(const std::string& carName) { _lentCar = carName; }
+    /// The car that a level gives the player, whichever way they came into it: the chosen one when they may drive it,
+    /// or else the last they drove, or else the first car of all.
+    static std::string CarToDrive(const std::string& chosen);
+
 private:
     void OnCreate() override;
     static bool Mark(const std::string& carName, bool CarsBuyHolder::* flag);
 
+    static std::vector<CarsBuyHolder> AllRecords();
+
     static inline engine::Ref<BuyCarsDataHolder> _instance;
+    static inline std::string _lentCar;
+    static inline std::string _lastDriven;
     std::vector<CarsBuyHolder> _carsBuyHolders;
 };
 

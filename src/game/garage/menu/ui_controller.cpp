@@ -109,6 +109,7 @@ void UIController::OpenCarDefineReward() {
     const CarSO& car = *_carSelection->SelectedCar();
     if (car.AssesType != AccessType::Rewarded) return;
     EnablePlayButton();
+    BuyCarsDataHolder::Lend(car.AssetName);
     BuyCarsDataHolder::SetWachedReward(car.AssetName);
 }
 
