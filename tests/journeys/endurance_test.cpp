@@ -5,9 +5,11 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "content/levels/levels.h"
+#include "engine/core/assets.h"
 #include "tests/support/customer.h"
 #include "tests/support/party.h"
 
@@ -100,56 +102,89 @@ TEST_P(RandomPlay, FindsNoErrorAndNoDeadEnd) {
 INSTANTIATE_TEST_SUITE_P(Endurance, RandomPlay, testing::Values("desktop", "phone"),
                          [](const auto& profile) { return std::string{profile.param}; });
 
-/// A customer on the tuning tab, and what they have to show for their money.
+/// A customer with savings, buying one good of every kind, and the ledger of what they have to show for the money.
 class Purchases : public testing::Test {
 protected:
-    static constexpr const char* kSteps[]{"Engine/Buy", "FourWheelDrive/Switch", "Engine/Buy",
-                                          "Tabs/Cars",  "OpenDailyPass",         "Day1/Claim"};
+    static constexpr const char* kSteps[]{
+        "Items/Commissar", "BuyCar",     "Tabs/Tuning", "Engine/Buy", "FourWheelDrive/Switch",
+        "Engine/Buy",      "Tabs/Paint", "Modes/Skin",  "Skins/1",    "BuySkin"};
+    static constexpr int kSavings = 100'000;
 
     void Open() {
         player.emplace();
-        player->Tap("Tabs/Tuning");
-        _stockTorque = player->ShownCar()["torque"];
+        player->Quit();
+        SetPreference("Dollars", kSavings);
+        player->ComeBack();
     }
 
-    /// What the car's upgrades have cost.
+    /// What the goods in the player's files cost: the car, the upgrades, four-wheel drive and the skins.
     int Goods() {
-        const Json car = player->ShownCar();
-        const long levels = std::lround((car["torque"].get<float>() - _stockTorque) / 30);
-        return (levels >= 1 ? 120 : 0) + (levels >= 2 ? 132 : 0) + (car["drive_wheels"] == 4 ? 500 : 0);
+        constexpr int kCommissar = 1200, kFourWheelDrive = 500, kFirstLevel = 120, kLevelStep = 12;
+        int worth = 0;
+        for (const Json& car : Items("CarsBuyHolder"))
+            worth += car["_isBuy"] && car["_carName"] == "Volga" ? kCommissar : 0;
+        for (const Json& car : Items("Upgrade")) {
+            for (const Json& upgrade : car["_pumpUpContainers"]) {
+                for (int level = 0; level < upgrade["_level"]; ++level) worth += kFirstLevel + level * kLevelStep;
+            }
+        }
+        for (const Json& skin : Items("BoughtSkins")) worth += skin["_price"].get<int>();
+        return worth + kFourWheelDrive * CountPreferences("FourWheelDrive%");
     }
-    int Worth() { return Goods() + player->Dollars(); }
+    int Spent() { return kSavings - player->Dollars(); }
 
     void ComeBackToSoundFiles() {
         player->ComeBack();
         player->ExpectNoErrors();
-        for (const auto& file : std::filesystem::directory_iterator{player->DataFolder()}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator{player->DataFolder()}) {
             EXPECT_THAT(file.path().string(), testing::Not(testing::HasSubstr(".damaged")));
+            EXPECT_THAT(file.path().string(), testing::Not(testing::EndsWith(".tmp")));
         }
     }
 
     std::optional<Customer> player;
 
 private:
-    float _stockTorque = 0;
+    Json Items(const std::string& record) {
+        const std::optional<std::string> text = engine::ReadFile(player->DataFolder() / (record + ".json"));
+        return text ? Json::parse(*text)["Items"] : Json::array();
+    }
+
+    int CountPreferences(const std::string& pattern) {
+        sqlite3* preferences = nullptr;
+        sqlite3_open((player->DataFolder() / "preferences.db").c_str(), &preferences);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(preferences, "SELECT count(*) FROM preferences WHERE key LIKE ?", -1, &count, nullptr);
+        sqlite3_bind_text(count, 1, pattern.c_str(), -1, SQLITE_TRANSIENT);
+        const int found = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        sqlite3_close(preferences);
+        return found;
+    }
+
+    void SetPreference(const std::string& key, int value) {
+        sqlite3* preferences = nullptr;
+        sqlite3_open((player->DataFolder() / "preferences.db").c_str(), &preferences);
+        const std::string sql = fmt::format("REPLACE INTO preferences VALUES ('{}', {})", key, value);
+        sqlite3_exec(preferences, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(preferences);
+    }
 };
 
-TEST_F(Purchases, SurviveAKillAtAnyMoment) {
+TEST_F(Purchases, SurviveAKillAtAnyMomentWithTheGoodsAndTheirPriceOrNeither) {
     std::mt19937 random{1};
     for (int kill = 0; kill < Amount(18, 200); ++kill) {
         SCOPED_TRACE(kill);
         Open();
         const std::span<const char* const> steps{kSteps};
-        const size_t settled = kill % (steps.size() + 1);
+        const size_t settled = kill % steps.size();
         for (const char* step : steps.first(settled)) player->Tap(step);
-        const int goods = Goods(), worth = Worth();
         for (const char* step : steps.subspan(settled)) player->Process().WriteLine(fmt::format("tap {}", step));
-        std::this_thread::sleep_for(std::chrono::microseconds{random() % (1 << (8 + random() % 8))});
+        std::this_thread::sleep_for(std::chrono::microseconds{random() % (1 << (8 + random() % 10))});
         player->Kill();
 
         ComeBackToSoundFiles();
-        EXPECT_GE(Goods(), goods);
-        EXPECT_GE(Worth(), worth);
+        EXPECT_EQ(Spent(), Goods());
     }
 }
 
@@ -159,15 +194,15 @@ TEST_F(Purchases, SurviveAFullDisk) {
         SCOPED_TRACE(settled);
         Open();
         for (const char* step : std::span{kSteps}.first(settled)) player->Tap(step);
-        const int goods = Goods(), worth = Worth();
+        const int spent = Spent();
         const rlimit noRoom{0, 0};
         ASSERT_EQ(prlimit(player->Process().Id(), RLIMIT_FSIZE, &noRoom, nullptr), 0);
         for (const char* step : std::span{kSteps}.subspan(settled)) player->Tap(step);
         EXPECT_GT(player->Look()["errors"], 0) << "the player's log says why nothing is kept";
 
         ComeBackToSoundFiles();
-        EXPECT_EQ(Goods(), goods);
-        EXPECT_EQ(Worth(), worth);
+        EXPECT_EQ(Spent(), spent);
+        EXPECT_EQ(Goods(), spent);
     }
 }
 
