@@ -1,8 +1,11 @@
 #include "app/game.h"
 
+#include <fmt/ranges.h>
+
 #include "app/startup_entries.h"
 #include "content/catalogue.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -12,6 +15,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "engine/window/window.h"
+#include "game/framework/views/startup_notices.h"
 #include "game/game_shell/data/record_file.h"
 #include "platform/device/device.h"
 #include "platform/realtime/realtime.h"
@@ -27,7 +31,14 @@ using namespace platform;
 namespace {
 
 void ApplySettings(const LaunchOptions& options) {
-    if (!options.settingsFile.empty()) Settings::ApplyFile(options.settingsFile);
+    if (!options.settingsFile.empty()) {
+        const std::vector<std::string> setAside = Settings::ApplyFile(options.settingsFile);
+        if (!setAside.empty()) {
+            game::StartupNotices::Add("settings_set_aside",
+                                      "These settings could not be used, so their defaults are kept:",
+                                      fmt::format("{}", fmt::join(setAside, ", ")));
+        }
+    }
     for (const std::string_view assignment : options.settings) {
         const size_t equals = assignment.find('=');
         if (equals == assignment.npos) throw SettingsError{"--set needs KEY=VALUE, not " + std::string{assignment}};
@@ -56,10 +67,16 @@ void InstallModules() {
 }  // namespace
 
 Game::Game(const LaunchOptions& options) {
+    if (!options.logFile.empty()) Log::OpenFile(options.logFile);
     ApplySettings(options);
     DataFolder::Open(options.dataFolder);
     Preferences::Open(DataFolder::Path() / "preferences.db");
-    if (Preferences::WasDamaged()) game::RecordFile::KeepAll();
+    if (Preferences::WasDamaged()) {
+        game::RecordFile::KeepAll();
+        game::StartupNotices::Add("preferences_damaged",
+                                  "Part of the saved game was damaged. Your cars, upgrades and paint are kept, and "
+                                  "whatever else could still be read.");
+    }
     game::RecordFile::WritePending();
     Random::Seed(options.seed);
     Screen::SetSize(options.size);

@@ -14,6 +14,7 @@ namespace app {
 struct LaunchOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path settingsFile;  ///< Empty for none.
+    std::filesystem::path logFile;       ///< Of the warnings and errors; empty for none.
     std::vector<std::string> settings;   ///< Each KEY=VALUE.
     uint64_t seed = 1;
     engine::IVec2 size{1280, 720};

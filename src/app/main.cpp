@@ -9,8 +9,10 @@
 namespace {
 
 app::LaunchOptions DefaultOptions() {
-    app::LaunchOptions options{
-        .dataFolder = platform::DataFolder::Default(), .seed = std::random_device{}(), .windowed = true};
+    app::LaunchOptions options{.dataFolder = platform::DataFolder::Default(),
+                               .logFile = platform::UserFolder("XDG_STATE_HOME", ".local/state") / "crumple.log",
+                               .seed = std::random_device{}(),
+                               .windowed = true};
     const std::filesystem::path playerFile = platform::Settings::PlayerFile();
     if (std::error_code error; exists(playerFile, error)) options.settingsFile = playerFile;
     return options;

@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/assets.h"
 #include "platform/storage/data_folder.h"
-#include "tests/support/player.h"
+#include "tests/support/customer.h"
 
 namespace test {
 namespace {
@@ -33,7 +34,6 @@ TEST(CommandLine, BadInputEndsTheGameWithOneClearLine) {
         {{"--bogus"}, "--bogus"},
         {{"--size", "big"}, "1280x720"},
         {{"--set", "no.such=1"}, "no.such"},
-        {{"--settings", folder / "broken.json"}, "broken.json"},
         {{"--data-dir", folder / "broken.json/below"}, "data folder"},
         {{}, "display"},
     };
@@ -46,6 +46,36 @@ TEST(CommandLine, BadInputEndsTheGameWithOneClearLine) {
         EXPECT_EQ(run.status, 1) << complaint;
         EXPECT_THAT(run.output, testing::HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
+    }
+}
+
+TEST(CommandLine, ABadSettingsFileStartsTheGameWithTheGoodEntriesAndNamesTheBadOnScreenAndInTheLog) {
+    const TempFolder folder;
+    platform::WriteFileAtomically(folder / "mixed.json", R"({"device": {"language": "ru"}, "nobody": 1,
+        "relay": {"local_port": 70000, "timeout": -1}, "adverts": {"available": "yes"}})");
+    platform::WriteFileAtomically(folder / "empty.json", "");
+    std::filesystem::create_directory(folder / "folder.json");
+    const struct {
+        const char* file;
+        std::vector<std::string> named;
+    } cases[]{
+        {"mixed.json", {"nobody", "relay.local_port", "relay.timeout", "adverts.available"}},
+        {"empty.json", {"empty.json"}},
+        {"folder.json", {"folder.json"}},
+    };
+    for (const auto& [file, named] : cases) {
+        SCOPED_TRACE(file);
+        Customer player{{"--settings", folder / file}};
+        const std::string log = engine::ReadFile(player.DataFolder() / "crumple.log").value_or("");
+        for (const std::string& entry : named) {
+            EXPECT_TRUE(player.Sees(entry));
+            EXPECT_THAT(log, testing::HasSubstr(entry));
+        }
+        EXPECT_EQ(player.Sees("ИГРАТЬ") || player.Sees("Играть"), file == std::string{"mixed.json"})
+            << "the language is kept";
+        player.Tap("Accept");
+        EXPECT_TRUE(player.CanTap("Tabs/Cars"));
+        player.ExpectNoErrors();
     }
 }
 

@@ -2,6 +2,10 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include "engine/core/assets.h"
+#include "platform/storage/data_folder.h"
 
 #include "tests/support/customer.h"
 
@@ -149,6 +153,52 @@ TEST(Garage, ARecordThatCannotBeWrittenCostsNothing) {
     EXPECT_EQ(player.Dollars(), 1400);
     EXPECT_FALSE(player.Sees("1 / 10"));
     EXPECT_TRUE(player.CanTap("BuyCar"));
+    EXPECT_THAT(engine::ReadFile(player.DataFolder() / "crumple.log").value_or(""), testing::HasSubstr("Cannot write"))
+        << "the log file hears what the garage keeps off the terminal";
+}
+
+void SetDollars(Player& player, int dollars) {
+    sqlite3* preferences = nullptr;
+    sqlite3_open((player.DataFolder() / "preferences.db").c_str(), &preferences);
+    const std::string sql = fmt::format("REPLACE INTO preferences VALUES ('Dollars', {})", dollars);
+    sqlite3_exec(preferences, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(preferences);
+}
+
+TEST(Garage, ADamagedPreferencesFileKeepsEveryPurchaseAndSaysSoOnce) {
+    const std::function<void(const std::filesystem::path&)> damages[]{
+        [](const auto& file) { resize_file(file, 0); },
+        [](const auto& file) { platform::WriteFileAtomically(file, std::string(file_size(file), '?')); },
+        [](const auto& file) {
+            remove(file);
+            sqlite3* other = nullptr;
+            sqlite3_open(file.c_str(), &other);
+            sqlite3_exec(other, "CREATE TABLE something (else)", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        },
+    };
+    for (const auto& damage : damages) {
+        Customer player;
+        player.Quit();
+        SetDollars(player, 100'000);
+        player.ComeBack();
+        player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin", "Skins/1",
+                       "BuySkin"});
+        const Json mine = Fittings(player.ShownCar());
+        player.Quit();
+        damage(player.DataFolder() / "preferences.db");
+
+        player.ComeBack();
+        EXPECT_TRUE(player.Sees("damaged"));
+        player.TapAll({"Accept", "Items/Commissar"});
+        EXPECT_TRUE(player.CanTap("Car/Play"));
+        EXPECT_EQ(Fittings(player.ShownCar())["torque"], mine["torque"]);
+        player.TapAll({"Tabs/Paint", "Modes/Skin", "Skins/1"});
+        EXPECT_FALSE(player.CanTap("BuySkin"));
+        player.ExpectNoErrors();
+        player.ComeBack();
+        EXPECT_FALSE(player.Sees("damaged")) << "once";
+    }
 }
 
 TEST(Garage, RandomTapsLogNoErrorOverdrawNothingAndAlwaysLeaveAWayOut) {

@@ -126,6 +126,9 @@ TEST(Shell, ARuinedDataFolderDoesNotKeepThePlayerFromTheMenu) {
             if (entry.is_regular_file()) ruin(entry.path());
         }
         player.Restart();
+        player.Do("until-scene Menu");
+        EXPECT_TRUE(player.Sees("damaged"));
+        player.Tap("Accept");
     }
     OpenSettings(player);
     EXPECT_TRUE(player.CanTap("Quality/0"));

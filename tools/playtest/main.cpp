@@ -33,6 +33,7 @@ int Play(int argc, char** argv) {
         {"--real-time", "Follows the wall clock, for play through a relay", &realTime},
     };
     if (!ParseCommandLine(argc, argv, kDescription, options, switches)) return EXIT_SUCCESS;
+    options.logFile = options.dataFolder / "crumple.log";
 
     app::Game game{options};
     if (draw) engine::Renderer::DrawEveryFrame();

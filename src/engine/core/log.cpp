@@ -6,6 +6,7 @@
 #define SPDLOG_COMPILED_LIB
 #define SPDLOG_FMT_EXTERNAL
 #include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include "engine/core/parallel.h"
@@ -18,15 +19,28 @@ std::mutex errorLock;
 int errorCount = 0;
 std::string lastError;
 
+std::atomic<spdlog::logger*> fileLogger = nullptr;
+
+spdlog::level::level_enum LevelOf(LogLevel level) {
+    constexpr spdlog::level::level_enum kLevels[]{spdlog::level::info, spdlog::level::warn, spdlog::level::err,
+                                                  spdlog::level::err};
+    return kLevels[static_cast<int>(level)];
+}
+
 void Print(LogLevel level, std::string_view message) {
     static spdlog::logger* const logger = [] {
         auto* made = new spdlog::logger("crumple", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         made->set_pattern("%T.%e %^%l%$ %v");
         return made;
     }();
-    constexpr spdlog::level::level_enum kLevels[]{spdlog::level::info, spdlog::level::warn, spdlog::level::err,
-                                                  spdlog::level::err};
-    logger->log(kLevels[static_cast<int>(level)], spdlog::string_view_t{message.data(), message.size()});
+    logger->log(LevelOf(level), spdlog::string_view_t{message.data(), message.size()});
+}
+
+void PrintToFile(LogLevel level, std::string_view message) {
+    if (spdlog::logger* const logger = fileLogger.load(); logger && level >= LogLevel::Warning) {
+        logger->log(LevelOf(level), spdlog::string_view_t{message.data(), message.size()});
+        logger->flush();  // A run that is killed keeps what it said.
+    }
 }
 
 void TellListeners(LogLevel level, std::string_view message) {
@@ -51,10 +65,30 @@ void Log::Write(LogLevel level, std::string_view message) {
         lastError = message;
     }
     if (outputEnabled) Print(level, message);
+    PrintToFile(level, message);
     TellListeners(level, message);
 }
 
 void Log::SetOutputEnabled(bool enabled) { outputEnabled = enabled; }
+
+bool Log::OpenFile(const std::filesystem::path& file) {
+    constexpr size_t kFileBytes = 1 << 20;
+    constexpr size_t kOlderFiles = 2;
+    if (fileLogger) return true;
+    try {
+        std::filesystem::create_directories(file.parent_path());
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kFileBytes, kOlderFiles);
+        auto* made = new spdlog::logger("crumple-file", std::move(sink));
+        made->set_pattern("%Y-%m-%d %T.%e %l %v");
+        made->set_error_handler(
+            [](const std::string&) {});  // On a full disk the file misses lines; the terminal has them.
+        fileLogger = made;
+        return true;
+    } catch (const std::exception& error) {
+        Warning("The log cannot be kept in {}: {}", file.string(), error.what());
+        return false;
+    }
+}
 
 int Log::ErrorCount() {
     const std::scoped_lock lock{errorLock};

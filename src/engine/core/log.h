@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
-/// The log, written to standard error. Any thread may write; listeners hear the main thread's lines.
+/// The log, written to standard error and, from the warnings up, to a file. Any thread may write; listeners hear the
+/// main thread's lines.
 class Log {
 public:
     /// Raised for every line, also while output is off.
@@ -31,7 +33,11 @@ public:
     }
     static void Write(LogLevel level, std::string_view message);
 
+    /// Switches the lines on standard error; the log file, if any, keeps its warnings and errors.
     static void SetOutputEnabled(bool enabled);
+    /// From now on warnings and errors also go to this file, which is rotated: two older ones are kept beside it. Once
+    /// a run. False, with a warning, when it cannot be written.
+    static bool OpenFile(const std::filesystem::path& file);
 
     /// Errors and exceptions since launch, whether or not output was on.
     static int ErrorCount();

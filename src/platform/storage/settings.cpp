@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "platform/storage/data_folder.h"
 
 namespace platform {
@@ -59,8 +60,29 @@ Json& Find(std::string_view key) {
     return found->second;
 }
 
+using Limits = std::map<std::string, std::pair<double, double>, std::less<>>;
+
+const Limits& LimitsOfNumbers() {
+    static const Limits limits = [] {
+        Limits read;
+        const Json file = Json::parse(engine::Assets::Read("settings_limits.json"));
+        for (const auto& [key, range] : file.items()) {
+            if (range.is_array()) read[key] = {range.at(0).get<double>(), range.at(1).get<double>()};
+        }
+        return read;
+    }();
+    return limits;
+}
+
+bool IsWhole(const Json& value) {
+    return value.is_number_integer() || value.get<double>() == std::trunc(value.get<double>());
+}
+
 bool Fits(const Json& value, const Json& setting) {
-    if (setting.is_number()) return value.is_number() && std::abs(value.get<double>()) <= INT32_MAX;
+    if (setting.is_number()) {
+        return value.is_number() && std::abs(value.get<double>()) <= INT32_MAX &&
+               (!setting.is_number_integer() || IsWhole(value));
+    }
     if (!value.is_array() || !setting.is_array()) return value.type() == setting.type();
     // A list that ships empty is one of texts.
     const Json example = setting.empty() ? Json("") : setting.front();
@@ -72,6 +94,13 @@ void Change(std::string_view key, Json value) {
     if (!Fits(value, setting)) {
         throw SettingsError{fmt::format("the setting \"{}\" needs a value like {}", key, setting.dump())};
     }
+    const auto limits = LimitsOfNumbers().find(key);
+    if (limits != LimitsOfNumbers().end()) {
+        const auto [least, most] = limits->second;
+        if (value.get<double>() < least || value.get<double>() > most) {
+            throw SettingsError{fmt::format("the setting \"{}\" must be from {} to {}", key, least, most)};
+        }
+    }
     setting = std::move(value);
 }
 
@@ -79,14 +108,29 @@ void Change(std::string_view key, Json value) {
 
 std::filesystem::path Settings::PlayerFile() { return UserFolder("XDG_CONFIG_HOME", ".config") / "settings.json"; }
 
-void Settings::ApplyFile(const std::filesystem::path& file) {
+std::vector<std::string> Settings::ApplyFile(const std::filesystem::path& file) {
+    std::vector<std::string> setAside;
+    const auto refuse = [&](const std::string& what, std::string_view why) {
+        engine::Log::Warning("The settings file {} has {} set aside, and its default kept: {}", file.string(), what,
+                             why);
+        setAside.push_back(what);
+    };
+    Table table;
     try {
         const std::optional<std::string> text = engine::ReadFile(file);
         if (!text) throw SettingsError{"it cannot be read"};
-        ApplyText(*text);
+        table = Parse(*text);
     } catch (const SettingsError& error) {
-        throw SettingsError{fmt::format("the settings file {}: {}", file.string(), error.what())};
+        refuse(file.string(), error.what());
     }
+    for (auto& [key, value] : table) {
+        try {
+            Change(key, std::move(value));
+        } catch (const SettingsError& error) {
+            refuse(key, error.what());
+        }
+    }
+    return setAside;
 }
 
 void Settings::ApplyText(std::string_view json) {

@@ -192,7 +192,9 @@ TEST(Settings, TakeOnlyKnownKeysAndFittingValues) {
     EXPECT_EQ(Settings::GetString("bundles.server"), "12");
 
     EXPECT_THROW(Settings::Set("bundles.timeout", "soon"), SettingsError);
-    for (const char* text : {"{", "[]", R"({"nobody": 1})", R"({"bundles.enabled": 1})"}) {
+    for (const char* text :
+         {"{", "[]", R"({"nobody": 1})", R"({"bundles.enabled": 1})", R"({"relay": {"local_port": 70000}})",
+          R"({"relay": {"timeout": -1}})", R"({"bundles": {"timeout": 2.5}})"}) {
         EXPECT_THROW(Settings::ApplyText(text), SettingsError) << text;
     }
 }

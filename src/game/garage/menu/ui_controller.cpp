@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "game/battle/roster/car_prefabs.h"
+#include "game/framework/views/startup_notices.h"
 #include "game/game_shell/connectivity/network_checker.h"
 #include "game/garage/cars/car_buttons.h"
 #include "game/garage/cars/car_ownership.h"
@@ -32,6 +33,8 @@ void UIController::OnEnable() {
     Listen(DailyRewardButton::OnClickReward, [this] { _isRewardFromCarButton = false; });
     Listen(AdsManager::OnRewardedComplete, &UIController::AdsManager_OnRewardedComplete);
 }
+
+void UIController::OnStart() { StartupNotices::ShowPending(); }
 
 void UIController::OnDisable() { Input::SetMultiTouch(true); }
 

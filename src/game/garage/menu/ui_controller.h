@@ -53,6 +53,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Also tells the player what the start of the run found wrong, if anything.
+    void OnStart() override;
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
 
