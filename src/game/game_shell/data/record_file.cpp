@@ -114,10 +114,9 @@ void RecordFile::CheckIfDataCleaned() const {
 
 bool RecordFile::Read(const Reader& read) const {
     CheckIfDataCleaned();
+    if (!_file) return false;
     const bool pending = Preferences::Has(PendingKey());
-    const std::optional<std::string> text = pending ? Preferences::GetString(PendingKey())
-                                            : _file ? engine::ReadFile(*_file)
-                                                    : std::nullopt;
+    const std::optional<std::string> text = pending ? Preferences::GetString(PendingKey()) : engine::ReadFile(*_file);
     if (!text) return false;
     try {
         read(Parse(*text));

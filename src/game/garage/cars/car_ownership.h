@@ -43,7 +43,7 @@ public:
     /// Until the garage opens again.
     static void Lend(const std::string& carName) { _lentCar = carName; }
     /// The car that a level gives the player, whichever way they came into it: the chosen one when they may drive it,
-    /// or else the last they drove, or else the first car of all.
+    /// or else the last they drove, or else the first they may drive.
     static std::string CarToDrive(const std::string& chosen);
 
 private:
