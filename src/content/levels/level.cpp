@@ -97,7 +97,6 @@ void AddBots(Scene& scene, std::optional<float> speed) {
                         .MinSpeed = 7,
                         .LookAngleSppedFactor = 80,
                         .ReverceWaitTime = 0.6f,
-                        .ReverceTime = 1.5f,
                         .BetweenReverceTimeForReset = 1.2f};
     bots.PursuitAIConfig = driver;
 }
