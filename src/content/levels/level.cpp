@@ -94,10 +94,8 @@ void AddBots(Scene& scene, std::optional<float> speed) {
     driver->PursuitAIConfig.VisibilityAreaIgnoreObstacle = 1000;
     // They slow for bends, so as not to end in the wall, and back out of a pile at once. One that is stuck again soon
     // after is tossed loose.
-    driver->AIConfig = {.MaxSpeed = speed.value_or(32),
-                        .MinSpeed = 7,
-                        .LookAngleSppedFactor = 80,
-                        .ReverceWaitTime = 0.6f};
+    driver->AIConfig = {
+        .MaxSpeed = speed.value_or(32), .MinSpeed = 7, .LookAngleSppedFactor = 80, .ReverceWaitTime = 0.6f};
     bots.PursuitAIConfig = driver;
 }
 
