@@ -66,8 +66,8 @@ TEST_F(Driving, TheWallDentsTheCarTheButtonMendsItAndMoreHitsWreckIt) {
 /// Each hit on a new car, square into the arena's wall or flat onto its floor from a height.
 TEST_F(Driving, HarmFollowsTheHit) {
     struct Hit {
-        const char* what;
-        double speed;  ///< m/s, as the car meets the wall or the floor.
+        const char* place;  ///< Where the car is put, and how fast it rolls.
+        double speed;       ///< m/s, as the car meets the wall or the floor.
         double health = 0, dent = 0;
     };
     const auto fall = [](double metres) { return std::sqrt(2 * 9.81 * metres); };
@@ -77,11 +77,11 @@ TEST_F(Driving, HarmFollowsTheHit) {
         for (Hit& hit : *hits) {
             player.Do("level Arena None vaz2109 0");
             player.Wait(1);
-            player.Do("place {}", hit.what);
+            player.Do("place {}", hit.place);
             player.Wait(4);
             const Json car = Car();
             hit.health = car["health"], hit.dent = car["dent"];
-            EXPECT_FALSE(car["dead"]) << hit.what;
+            EXPECT_FALSE(car["dead"]) << hit.place;
         }
     }
 
@@ -89,11 +89,12 @@ TEST_F(Driving, HarmFollowsTheHit) {
     EXPECT_EQ(drops[0].dent, 0) << "a drop of 1 m";
     for (const std::vector<Hit>& hits : {walls, drops}) {
         for (size_t i = 1; i < hits.size(); ++i) {
-            EXPECT_LT(hits[i].health, hits[i - 1].health) << hits[i].what << " after " << hits[i - 1].what;
-            EXPECT_GT(hits[i].dent, hits[i - 1].dent) << hits[i].what << " after " << hits[i - 1].what;
+            EXPECT_LT(hits[i].health, hits[i - 1].health) << hits[i].place << " after " << hits[i - 1].place;
+            EXPECT_GT(hits[i].dent, hits[i - 1].dent) << hits[i].place << " after " << hits[i - 1].place;
         }
     }
-    // At 14 m/s, from 10 m up. The suspension takes some of a landing, as a crumple zone takes some of a wall.
+    // At 14 m/s, from 10 m up. The springs take part of a landing before the hull touches, so the floor costs a little
+    // less.
     const Hit& wall = walls[1];
     const Hit& floor = drops[1];
     ASSERT_NEAR(floor.speed, wall.speed, 0.1);
