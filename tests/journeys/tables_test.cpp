@@ -92,6 +92,8 @@ TEST_P(EveryTable, IsHeadedWithTheModesOwnCaptions) {
     AwaitControl("BattleOver/Sheet/Next");
     EXPECT_THAT(Captions("Hud/BattleOver/Sheet/Title"), ElementsAreArray({Text("battle_over")}));
     EXPECT_THAT(Captions("Hud/BattleOver/Sheet/Caption"), ElementsAreArray({Text("your_place")}));
+    EXPECT_THAT(player.Do("find Pause")["positions"], testing::IsEmpty()) << "nothing is drawn over the end panel";
+    EXPECT_FALSE(player.Sees("km/h")) << "nor is the dashboard";
 
     player.Tap("BattleOver/Sheet/Next");
     player.Do("until-scene Awards");
