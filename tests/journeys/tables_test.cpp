@@ -97,6 +97,7 @@ TEST_P(EveryTable, IsHeadedWithTheModesOwnCaptions) {
 
     player.Tap("BattleOver/Sheet/Next");
     player.Do("until-scene Awards");
+    EXPECT_THAT(player.Look()["cars"], testing::IsEmpty()) << "the podium waits until the scene is shown";
     AwaitControl("Next");
     const std::string header = "Awards/Results/Safe/Sheet/Table/Header/";
     std::vector<std::string> results = Texts(kResultsFirst);
