@@ -5,9 +5,8 @@
 #include "engine/render/camera.h"
 #include "game/battle/roster/car_prefabs.h"
 #include "game/battle/statistics/buttle_car_container.h"
-#include "game/framework/scenes/scene_loader_base.h"
-#include "game/framework/views/service_fade.h"
 #include "game/game_shell/extensions/transform_extensions.h"
+#include "game/game_shell/scenes/scene_loader.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/wheels/wheel.h"
@@ -29,9 +28,6 @@ CarController& CreatePodiumCar(const Template& prefab, const SceneObject& point)
     object.Move(-kRight * std::abs(front->Object().Position().x - point.Position().x));
     return car;
 }
-
-/// Until the fade into the scene is over, the player sees none of it.
-bool IsSceneShown() { return !SceneLoaderBase::IsLoadingLevel() && !ServiceFade::IsShown(); }
 
 }  // namespace
 
@@ -75,7 +71,7 @@ void AwardsController::FitPanlesToCars() {
 
 Routine AwardsController::EnableCars() {
     constexpr float kDropHeight = 2;
-    co_await Until(IsSceneShown);
+    co_await Until(SceneLoader::IsSceneShown);
     for (size_t i = 0; i < _awardsContainers.size(); ++i) {
         const Ref<CarController> car = _awardsContainers[i]._carController;
         if (!car) continue;
