@@ -68,13 +68,16 @@ T Median(std::vector<T> values) {
     return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
-/// A measurement of the night's balance, run by hand: CRUMPLE_PUMPKIN_NIGHTS=20 prints the figures of 20 nights.
+/// A measurement of the night's balance, run by hand: CRUMPLE_PUMPKIN_NIGHTS=20 prints the figures of 20 nights, of
+/// seeds 1 to 20, or from the seed in CRUMPLE_FIRST_NIGHT on.
 TEST(PumpkinNightBalance, ADriverWhoFollowsTheArrowCollectsPumpkinsBeforeTheHuntersCatchIt) {
     const char* nights = std::getenv("CRUMPLE_PUMPKIN_NIGHTS");
     if (!nights) GTEST_SKIP() << "set CRUMPLE_PUMPKIN_NIGHTS to the number of nights to drive";
+    const char* first = std::getenv("CRUMPLE_FIRST_NIGHT");
+    const int firstSeed = first ? std::atoi(first) : 1;
     std::vector<double> alive;
     std::vector<double> pumpkins;
-    for (int seed = 1; seed <= std::atoi(nights); ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + std::atoi(nights); ++seed) {
         const Night night = ArrowFollower(seed).Drive();
         alive.push_back(night.secondsAlive);
         pumpkins.push_back(night.pumpkins);
