@@ -7,6 +7,7 @@ namespace test {
 namespace {
 
 using engine::Assets;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 /// What the tables of one mode are headed with, as keys of the text tables; the deciding column comes last.
@@ -32,7 +33,7 @@ const Headings kHeadings[]{
 class TextTables {
 public:
     TextTables() {
-        for (const char* table : {"text/battle.json", "text/standing.json"}) {
+        for (const char* table : {"text/battle.json", "text/standing.json", "text/events.json"}) {
             _keys.update(Json::parse(Assets::Read(table)));
         }
     }
@@ -51,15 +52,15 @@ private:
     Json _keys = Json::object();
 };
 
-class EveryTable : public testing::TestWithParam<std::tuple<Headings, int>> {
+/// A player who reads the game in English (0) or Russian (1).
+class Reader : public testing::Test {
 protected:
-    EveryTable() : player({"--set", fmt::format("device.language={}", Language() ? "Russian" : "English")}) {}
-    ~EveryTable() override { player.ExpectNoErrors(); }
+    explicit Reader(int language)
+        : _language(language), player({"--set", fmt::format("device.language={}", language ? "Russian" : "English")}) {}
+    ~Reader() override { player.ExpectNoErrors(); }
 
-    const Headings& Mode() const { return std::get<0>(GetParam()); }
-    int Language() const { return std::get<1>(GetParam()); }
-    std::string Text(const std::string& key) const { return texts(key, Language()); }
-    std::vector<std::string> Texts(const std::vector<std::string>& keys) const { return texts(keys, Language()); }
+    std::string Text(const std::string& key) const { return _texts(key, _language); }
+    std::vector<std::string> Texts(const std::vector<std::string>& keys) const { return _texts(keys, _language); }
 
     /// The texts on screen under `row`, in their order, leaving out empty ones.
     std::vector<std::string> Captions(const std::string& row) {
@@ -76,8 +77,25 @@ protected:
         ASSERT_TRUE(player.WaitUntil([&](const Json&) { return player.CanTap(target); }, 900, 2)) << target;
     }
 
-    const TextTables texts;
+    /// Nothing of the game is left over an end panel.
+    void ExpectTheEndPanelAlone() {
+        EXPECT_THAT(player.Do("find Pause")["positions"], testing::IsEmpty()) << "nothing is drawn over the end panel";
+        EXPECT_FALSE(player.Sees("km/h")) << "nor is the dashboard";
+    }
+
+private:
+    int _language;
+    const TextTables _texts;
+
+protected:
     Player player;
+};
+
+class EveryTable : public Reader, public testing::WithParamInterface<std::tuple<Headings, int>> {
+protected:
+    EveryTable() : Reader(std::get<1>(GetParam())) {}
+
+    const Headings& Mode() const { return std::get<0>(GetParam()); }
 };
 
 TEST_P(EveryTable, IsHeadedWithTheModesOwnCaptions) {
@@ -92,8 +110,7 @@ TEST_P(EveryTable, IsHeadedWithTheModesOwnCaptions) {
     AwaitControl("BattleOver/Sheet/Next");
     EXPECT_THAT(Captions("Hud/BattleOver/Sheet/Title"), ElementsAreArray({Text("battle_over")}));
     EXPECT_THAT(Captions("Hud/BattleOver/Sheet/Caption"), ElementsAreArray({Text("your_place")}));
-    EXPECT_THAT(player.Do("find Pause")["positions"], testing::IsEmpty()) << "nothing is drawn over the end panel";
-    EXPECT_FALSE(player.Sees("km/h")) << "nor is the dashboard";
+    ExpectTheEndPanelAlone();
 
     player.Tap("BattleOver/Sheet/Next");
     player.Do("until-scene Awards");
@@ -115,6 +132,25 @@ INSTANTIATE_TEST_SUITE_P(ModesAndLanguages, EveryTable,
                              return fmt::format("{}In{}", std::get<0>(info.param).mode,
                                                 std::get<1>(info.param) ? "Russian" : "English");
                          });
+
+/// The pumpkin night has no table: its own end panel tells the harvest.
+class ThePumpkinNight : public Reader, public testing::WithParamInterface<int> {
+protected:
+    ThePumpkinNight() : Reader(GetParam()) {}
+};
+
+TEST_P(ThePumpkinNight, EndsWithItsOwnPanelHeadedInTheLanguage) {
+    player.Do("level Halloween Halloween vaz2109 3");
+    player.Do("autopilot on");
+    AwaitControl("NightOver/Sheet/Garage");
+    const std::string sheet = "Hud/NightOver/Sheet/";
+    EXPECT_THAT(Captions(sheet + "Title"), ElementsAreArray({Text("halloween_over")}));
+    EXPECT_THAT(Captions(sheet + "Prize/Collected"), ElementsAre(testing::EndsWith(" " + Text("COLLECTED"))));
+    ExpectTheEndPanelAlone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ThePumpkinNight, testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "Russian" : "English"; });
 
 }  // namespace
 }  // namespace test
