@@ -124,6 +124,22 @@ TEST_F(HiddenMenu, TheDamagePanelCanMakeACrashFree) {
     EXPECT_LT(car["dent"], 0.05);
 }
 
+TEST_F(HiddenMenu, AnOpenTuningPanelCoversTheOtherOne) {
+    Open();
+    for (const char* toggle : {"Activate Damage Tuning In Scenes", "Activate Drift Tuning In Scenes"})
+        player.Tap(toggle);
+    player.Tap("Close");
+    player.Do("level Arena None vaz2109 0");
+    player.Tap("DamageTuning/Open");
+    EXPECT_FALSE(player.CanTap("DriftTuning/Open"));
+    player.Tap("DamageTuning/Panel/Frame/Close");
+    EXPECT_EQ(player.Look()["time_scale"], 1);
+    player.Tap("DriftTuning/Open");
+    EXPECT_FALSE(player.CanTap("DamageTuning/Open"));
+    player.Tap("Apply");
+    EXPECT_EQ(player.Look()["time_scale"], 1);
+}
+
 TEST_F(HiddenMenu, TheCarSettingsMenuChangesTheCarAndExportsItsRecord) {
     SwitchOnAndDrive("CAR SETTINGS");
     const float usualSpeed = Drive({"Up"}, 0, 3)["speed"];

@@ -85,5 +85,20 @@ TEST_F(MannequinRun, DyingPaysNothing) {
     ExpectNothingEarned("you died");
 }
 
+TEST(MannequinRunClock, StartsWhenTheRunIsShownAgainAfterTheAdvertOfARestart) {
+    Player player{{"--set", "device.profile=phone", "--set", "adverts.interstitial_interval=1"}};
+    player.Do("level Tranp None vaz2109 0");
+    EXPECT_TRUE(player.Sees("00 : 15")) << "not a moment is lost behind the fade";
+    player.Wait(16);
+    EXPECT_TRUE(player.Sees("time is up"));
+
+    player.Tap("Restart");
+    EXPECT_TRUE(player.Sees("ADVERT"));
+    player.Do("until-scene Tranp");
+    EXPECT_TRUE(player.Sees("00 : 15"));
+    EXPECT_FALSE(player.Sees("time is up"));
+    player.ExpectNoErrors();
+}
+
 }  // namespace
 }  // namespace test

@@ -2,9 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/render/quality.h"
-#include "game/framework/scenes/scene_loader_base.h"
-#include "game/framework/views/service_fade.h"
 #include "game/game_shell/bank.h"
+#include "game/game_shell/scenes/scene_loader.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -13,12 +12,11 @@ using namespace game;
 
 void RunUntilScene(Session& session, const std::string& name, float seconds) {
     const auto isShown = [&] {
-        return engine::EqualsIgnoringCase(SceneLoaderBase::GetCurrentSceneName(), name) &&
-               !SceneLoaderBase::IsLoadingLevel() && !ServiceFade::IsShown();
+        return engine::EqualsIgnoringCase(SceneLoader::GetCurrentSceneName(), name) && SceneLoader::IsSceneShown();
     };
     if (session.RunUntil(isShown, seconds)) return;
     throw std::runtime_error{fmt::format("{} was not shown within {} s; the scene is {}", name, seconds,
-                                         SceneLoaderBase::GetCurrentSceneName())};
+                                         SceneLoader::GetCurrentSceneName())};
 }
 
 void AddShellCommands(Session& session) {

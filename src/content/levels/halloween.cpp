@@ -28,8 +28,9 @@ constexpr float kWalk = 66;
 constexpr float kGates = 112;
 constexpr float kKingRadius = 10;
 constexpr float kMinutes = 3;
-/// m/s. A touch of the lorry is the end, so the hearse must be able to leave it behind.
-constexpr float kHunterSpeed = 7.5f;
+/// m/s. A touch of the lorry is the end, so the hearse must be able to leave it behind, and a new driver who heads
+/// for the arrow must reach the pumpkins before the hunters reach the hearse.
+constexpr float kHunterSpeed = 4.5f;
 
 constexpr Color kOrange = Color::Hex(0xFF8A24);
 constexpr Color kBark = Color::Hex(0x3A3048);

@@ -93,9 +93,10 @@ void AddBots(Scene& scene, std::optional<float> speed) {
     // A battle has no hiding: every bot sets off at the start, wherever its prey is.
     driver->PursuitAIConfig.VisibilityAreaIgnoreObstacle = 1000;
     // They slow for bends, so as not to end in the wall, and back out of a pile at once. One that is stuck again soon
-    // after is tossed loose.
+    // after is tossed loose. A slow level's top speed is also their least, which would otherwise outrun it.
+    const float top = speed.value_or(32);
     driver->AIConfig = {
-        .MaxSpeed = speed.value_or(32), .MinSpeed = 7, .LookAngleSppedFactor = 80, .ReverceWaitTime = 0.6f};
+        .MaxSpeed = top, .MinSpeed = std::min(7.f, top), .LookAngleSppedFactor = 80, .ReverceWaitTime = 0.6f};
     bots.PursuitAIConfig = driver;
 }
 

@@ -60,6 +60,18 @@ TEST_F(PumpkinNight, OnlyThePlayersHardHitsCountAndNotTooOften) {
     }
 }
 
+TEST_F(PumpkinNight, TheArrowLeavesOutAPumpkinThrownUpOutOfReach) {
+    Start();
+    PumpkinSpawn& pumpkins = *World::FindFirst<PumpkinSpawn>();
+    const Ref<Pumpkin> nearest = pumpkins.FindNearestPumpkin();
+    ASSERT_TRUE(nearest);
+    const Vec3 onTheGround = nearest->Object().Position();
+    nearest->Object().SetPosition(onTheGround + kUp * 2.f);  // Up on the king's plinth, say.
+    EXPECT_NE(pumpkins.FindNearestPumpkin(), nearest);
+    nearest->Object().SetPosition(onTheGround + kUp * 0.5f);  // A hop.
+    EXPECT_EQ(pumpkins.FindNearestPumpkin(), nearest);
+}
+
 TEST_F(PumpkinNight, BotsUseNeitherGatesNorShieldsNorChainPumpkins) {
     Start();
     Car().Place({120, 0, 30}, 0, 0);

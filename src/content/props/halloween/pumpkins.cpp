@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/visibility_watch.h"
 #include "game/battle/effects/small_effects.h"
@@ -40,6 +41,22 @@ class Hop : public Component {
     }
 
     Cooldown _rest;
+};
+
+/// Turns the arrow's flat face to the camera, and its point along its heading as the camera sees that heading: up the
+/// screen for ahead, down it for behind. Seen edge on, tipped up for good, a pointer back at the camera seemed to
+/// point ahead.
+class FaceTheEye : public Component {
+    void OnLateFrame() override {
+        const Ref<Camera> eye = Camera::Main();
+        if (!eye) return;
+        SceneObject& model = Object();
+        const Vec3 face = Normalized(eye->Object().Position() - model.Position());
+        const Vec3 heading = model.Parent()->Forward();
+        const Vec3 seen = heading - face * Dot(heading, face);
+        if (LengthSquared(seen) < 1e-4f) return;  // Straight at the eye; the camera looks down on it, so seldom.
+        model.SetRotation(LookRotation(Normalized(seen), face));
+    }
 };
 
 /// Of a pumpkin of radius 1, in the round.
@@ -166,13 +183,13 @@ Template BurstTemplate(const Color& color) {
 
 ArrowPointer& AddArrow(Scene& scene, PumpkinSpawn& pumpkins) {
     PropBuilder model;
-    model.Of(Surface::Bright).At({}, {-24, 0, 0}, {1, 0.45f, 1});  // Nose up, or it would be seen end on.
+    model.Of(Surface::Bright).At({}, {}, {1, 0.45f, 1});
     model.Cone({}, kForward * 0.9f, 0.62f, 0, 4).Cylinder(-kForward * 0.9f, {}, 0.25f, 4);
     model.Shade([](const Vec3&, const Vec3& normal, const Color&) {
         return Lerp(Color::Hex(0x3E9A18), Color::Hex(0xD2FF5A), 0.55f + normal.y * 0.5f + normal.x * 0.3f);
     });
     SceneObject& object = scene.Add("Arrow");
-    AddProp(object, model.Finish("Model", {.castsShadow = false}), {kUp * 2.75f, 0, 0.8f});
+    AddProp(object, model.Finish("Model", {.castsShadow = false}), {kUp * 2.75f, 0, 0.8f}).Add<FaceTheEye>();
     // It also keeps the dark car in sight.
     auto& lamp = object.AddChild("Lamp", kUp * 5.f).Add<Light>();
     lamp.color = Color::Hex(0xFFE0B0);

@@ -32,9 +32,10 @@ public:
         column._nameText = Add("Name", AliasNames::NAME).Flex().Align(kMidLeft);
     }
 
-    void AddFigures(Column& column) const {
+    /// The race index counts gifts on the live boards; the results header names it for the mode itself.
+    void AddFigures(Column& column, Words raceIndexCaption = AliasNames::ITEMS) const {
         column._deadText = Add("Dead", "").Tint(kDanger);
-        column._raceIndexText = Add("RaceIndex", AliasNames::ITEMS).Hidden();
+        column._raceIndexText = Add("RaceIndex", std::move(raceIndexCaption)).Hidden();
         column._killsText = Add("Kills", AliasNames::KILLS);
         column._scoreText = Add("Score", AliasNames::SCORE);
     }
@@ -46,7 +47,7 @@ public:
         row._damageReceived = Add("Received", AliasNames::Damage_Received);
         row._distance = Add("Distance", AliasNames::Distance);
         row._deaths = Add("Deaths", AliasNames::Deaths);
-        AddFigures(row);
+        AddFigures(row, "");
         row._deadText->Object().SetActive(false);
     }
 

@@ -140,10 +140,11 @@ Hud AddHud(Scene& scene, GameController& controller) {
 
     const Node wrecked = AddDeathButtons(safe, controller);
     AddStartPanels(screen, play);
+    const Node pause = AddIconButton(safe, "Pause", Icon::Pause, Tone::Glass).Inside(kTopLeft);
     auto& ending = screen.Add<CompleteButtle>();
-    ending._goToDisable = {play, wrecked};
+    ending._goToDisable = {play, wrecked, pause};
     ending._gameCompleteCanvas = AddEndPanel(screen, controller);
-    AddPauseScreen(screen, AddIconButton(safe, "Pause", Icon::Pause, Tone::Glass).Inside(kTopLeft));
+    AddPauseScreen(screen, pause);
     return {screen, play, top, purse, timer, controls, ending};
 }
 

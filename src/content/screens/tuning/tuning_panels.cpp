@@ -11,8 +11,11 @@ using namespace theme;
 
 namespace {
 
-/// Above the HUD, and so above the pause panel, which the same pause opens.
-constexpr int kSortingOrder = 5;
+/// The open buttons stand above the HUD, and so above the pause panel, which the same pause opens.
+constexpr int kButtonOrder = 5;
+/// An open panel covers the whole level, the other panel's button and the advert banner's tip included; only the fade
+/// and a fullscreen advert come in front of it.
+constexpr int kPanelOrder = 32100;
 
 struct SliderSheet {
     const char* name;
@@ -53,6 +56,7 @@ Node AddPanelOf(CarTuningControllerBase& controller, const char* title, Icon ico
     const Dialog dialog = AddDialog(screen, "Panel", title, {1760, 960});
     dialog.close.OnClick(&controller, &CarTuningControllerBase::CloseTuningPanel);
     controller.panel = dialog.root.Hidden();
+    dialog.root.Add<ui::Canvas>().sortingOrder = kPanelOrder;
 
     const Node page = AddNode(dialog.body, "Page").Flex();
     const Node slots = AddColumn(page, "Slots", 14).Dock(kMidRight, 410);
@@ -94,8 +98,8 @@ void AddDriftPanel(Node screen) {
 }  // namespace
 
 void AddTuningPanels(Scene& scene) {
-    const Node damage = AddScreen(scene, "DamageTuning", kSortingOrder).Hidden();
-    const Node drift = AddScreen(scene, "DriftTuning", kSortingOrder).Hidden();
+    const Node damage = AddScreen(scene, "DamageTuning", kButtonOrder).Hidden();
+    const Node drift = AddScreen(scene, "DriftTuning", kButtonOrder).Hidden();
     AddDamagePanel(damage);
     AddDriftPanel(drift);
     auto& activator = scene.Add("Tuning").Add<TuningPanelOpenButtonActivator>();

@@ -6,6 +6,7 @@
 #include "game/battle/roster/car_prefabs.h"
 #include "game/battle/statistics/buttle_car_container.h"
 #include "game/game_shell/extensions/transform_extensions.h"
+#include "game/game_shell/scenes/scene_loader.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/wheels/wheel.h"
@@ -70,6 +71,7 @@ void AwardsController::FitPanlesToCars() {
 
 Routine AwardsController::EnableCars() {
     constexpr float kDropHeight = 2;
+    co_await Until(SceneLoader::IsSceneShown);
     for (size_t i = 0; i < _awardsContainers.size(); ++i) {
         const Ref<CarController> car = _awardsContainers[i]._carController;
         if (!car) continue;

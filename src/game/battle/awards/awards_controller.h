@@ -26,7 +26,8 @@ public:
     void SetText(const AwardsContainer& container);
 };
 
-/// Drops the last battle's best cars on the podium, one after the other, and then opens the results.
+/// Drops the last battle's best cars on the podium, one after the other, once the scene is shown, and then opens the
+/// results.
 /// The podium runs along z, and its cars face +x.
 class AwardsController : public engine::Component {
 public:

@@ -3,6 +3,7 @@
 #include "game/battle/game_controller.h"
 #include "game/game_shell/extensions/set_active.h"
 #include "game/game_shell/save_manager.h"
+#include "game/vehicle/hud/car_state_ui.h"
 
 namespace game {
 
@@ -16,6 +17,16 @@ void CompleteButtle::GameController_OnEndBattle() {
         After(engine::RealSeconds(kShowPanelDelay), [this] { _gameCompleteCanvas->SetActive(true); });
     }
     SetAllActive(_goToDisable, false);
+    HidePlayersDashboard();
+}
+
+void CompleteButtle::HidePlayersDashboard() {
+    // The rig is the player car's own, made at the spawn, so no template can list it.
+    const engine::Ref<InitializePlayer> rig = GameController::Instance ? GameController::Instance->Player1 : nullptr;
+    if (!rig) return;
+    if (const engine::Ref<CarStateUI> dashboard = rig->Object().GetInChildren<CarStateUI>()) {
+        dashboard->Object().SetActive(false);
+    }
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Clears the screen at the end of the battle, and opens the end panel.
+/// Clears the screen at the end of the battle, the player's dashboard included, and opens the end panel.
 class CompleteButtle : public engine::Component {
 public:
     // Set by the template.
@@ -17,6 +17,7 @@ public:
 private:
     void OnEnable() override;
     void GameController_OnEndBattle();
+    void HidePlayersDashboard();
 };
 
 }  // namespace game

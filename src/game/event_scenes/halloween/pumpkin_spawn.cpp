@@ -50,12 +50,22 @@ void PumpkinSpawn::Spawn() {
     }
 }
 
+bool PumpkinSpawn::IsWithinReach(const Pumpkin& pumpkin) const {
+    const SceneObject& body = pumpkin.Object();
+    return body.Position().y - body.Parent()->Position().y < _reachHeight;
+}
+
 Ref<Pumpkin> PumpkinSpawn::FindNearestPumpkin() const {
     const Ref<CarController> car = CarManager::Player();
-    if (!car || _spawnedPumpkins.empty()) return {};
-    return std::ranges::min(_spawnedPumpkins, {}, [&](Ref<Pumpkin> pumpkin) {
+    if (!car) return {};
+    const auto distance = [&](const Ref<Pumpkin>& pumpkin) {
         return Distance(pumpkin->Object().Position(), car->Object().Position());
-    });
+    };
+    Ref<Pumpkin> nearest;
+    for (const Ref<Pumpkin>& pumpkin : _spawnedPumpkins) {
+        if (IsWithinReach(*pumpkin) && (!nearest || distance(pumpkin) < distance(nearest))) nearest = pumpkin;
+    }
+    return nearest;
 }
 
 void PumpkinSpawn::ShowArrowOnNearestPumpkin(Ref<Pumpkin> pumpkin) {

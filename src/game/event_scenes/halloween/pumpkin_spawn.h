@@ -36,11 +36,13 @@ public:
     /// Puts a pumpkin that the arrow does not know of on every point: from the pool, or online as a network object.
     bool _spawnOnStart = true;
     std::vector<std::string> _pumpkinTags{"Pumpkin_0"};  ///< The first is the pool's tag and the network template.
+    /// m above its point. A pumpkin thrown up higher, onto a plinth or a crypt, is out of a car's reach.
+    float _reachHeight = 2.5f;
 
     /// For the level's builder: replaces the listed pumpkins with one on each point.
     void Spawn();
     const std::vector<engine::Ref<Pumpkin>>& SpawnedPumpkins() const { return _spawnedPumpkins; }
-    /// To the player's car; empty while there is no car, or no pumpkin.
+    /// Of those that a car can reach, to the player's car; empty while there is no car, or no such pumpkin.
     engine::Ref<Pumpkin> FindNearestPumpkin() const;
     /// Drops `pumpkin`, if there is one, from the list first.
     void ShowArrowOnNearestPumpkin(engine::Ref<Pumpkin> pumpkin);
@@ -48,6 +50,8 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+
+    bool IsWithinReach(const Pumpkin& pumpkin) const;
 
     std::vector<engine::Ref<Pumpkin>> _spawnedPumpkins;
 };

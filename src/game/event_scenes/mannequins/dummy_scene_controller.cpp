@@ -4,9 +4,11 @@
 #include "engine/physics/collider.h"
 #include "game/battle/game_controller.h"
 #include "game/event_scenes/props/tagged_car.h"
+#include "game/framework/core/ads_interop.h"
 #include "game/game_shell/bank.h"
 #include "game/game_shell/extensions/set_active.h"
 #include "game/game_shell/helpers/clock_text.h"
+#include "game/game_shell/scenes/scene_loader.h"
 
 namespace game {
 
@@ -17,8 +19,14 @@ void SceneTimer::OnEnable() {
     Listen(GameController::OnDiePlayer, [this] { _isTimerEnabled = false; });
 }
 
+void SceneTimer::OnStart() {
+    _timer = _sceneTimeSec;
+    _textTimer->SetText(ClockText(_timer));
+}
+
 void SceneTimer::OnFrame() {
-    if (!_isTimerEnabled) return;
+    // The run is the player's only while they can drive: not behind the fade, nor behind an advert.
+    if (!_isTimerEnabled || !SceneLoader::IsSceneShown() || AdsInterop::isFullscreenAdVisible()) return;
     _isTimerEnabled = _timer > 0;
     _textTimer->Object().SetActive(_isTimerEnabled);
     if (!_isTimerEnabled) return OnSceneTimerComplete.Raise();

@@ -17,7 +17,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override { _timer = _sceneTimeSec; }
+    void OnStart() override;
     void OnFrame() override;
 
     float _timer = 0;  ///< Seconds left.

@@ -1,6 +1,7 @@
 #include "game/game_shell/scenes/scene_loader.h"
 
 #include "engine/scene/world.h"
+#include "game/framework/views/service_fade.h"
 #include "game/services/ads/ads_manager.h"
 
 namespace game {
@@ -24,6 +25,8 @@ SceneLoader::Transition SceneLoader::SimulateTransition(Action on_screen_obscure
     return SimulateTransition(std::move(on_screen_obscured), show_ads ? Action{AdsManager::ShowInterstitial} : Action{},
                               override_duration);
 }
+
+bool SceneLoader::IsSceneShown() { return !IsLoadingLevel() && !ServiceFade::IsShown(); }
 
 void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, platform::BannerPosition pos) {
     AdsManager::SetBannerPosition(pos);

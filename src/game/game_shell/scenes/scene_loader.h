@@ -26,6 +26,9 @@ public:
     /// Until the next change of scene. Without `visible`, the banner is only moved.
     static void OverrideBannerSettings(std::optional<bool> visible, platform::BannerPosition pos);
 
+    /// The player sees the scene: no transition runs and the fade is gone.
+    static bool IsSceneShown();
+
     /// None for a scene that is not one of the game's.
     static Scenes GetCurrentScene() { return Utils::ToEnum<Scenes>(GetCurrentSceneName()); }
 };

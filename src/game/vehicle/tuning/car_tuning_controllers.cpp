@@ -42,6 +42,8 @@ void CarTuningControllerBase::OnStart() {
 }
 
 void CarTuningControllerBase::Show(bool shown) {
+    // A panel that is already closed must not resume a game that something else has paused.
+    if (panel->IsActive() == shown) return;
     panel->SetActive(shown);
     PauseManager::SetPause(shown);
 }
