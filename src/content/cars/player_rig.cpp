@@ -58,7 +58,7 @@ CameraController& AddCameraRig(SceneObject& root) {
     rig.CameraPresets = {Chase("Near", 6.6f, 2.9f, 15), Chase("Far", 10, 5.2f, 19), DriversView()};
     rig.rotationSpeedCurve = Curve::EaseInOut(0, 1, 180, 0.45f);
     rig.ObstacleMask = LayerMask::AllBut({kVehicleLayer, kDebrisLayer});
-    rig.DistanceToObstacle = 0.5f;
+    rig.DistanceToObstacle = 0.3f;  // Wider than the near plane, at every screen shape.
 
     rig.HorizontalRotation = rig.Object().AddChild("Yaw");
     rig.VerticalRotation = rig.HorizontalRotation->AddChild("Pitch");
