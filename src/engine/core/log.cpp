@@ -1,6 +1,9 @@
 #include "engine/core/log.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #define SPDLOG_COMPILED_LIB
@@ -17,6 +20,15 @@ std::atomic<bool> outputEnabled = true;
 std::mutex errorLock;
 int errorCount = 0;
 std::string lastError;
+std::atomic<Log::ConsoleStyle> consoleStyle = nullptr;
+
+bool IsColourTerminal() {
+    static const bool colours = [] {
+        const char* term = std::getenv("TERM");
+        return isatty(STDERR_FILENO) && term && std::string_view{term} != "dumb" && !std::getenv("NO_COLOR");
+    }();
+    return colours;
+}
 
 void Print(LogLevel level, std::string_view message) {
     static spdlog::logger* const logger = [] {
@@ -26,7 +38,9 @@ void Print(LogLevel level, std::string_view message) {
     }();
     constexpr spdlog::level::level_enum kLevels[]{spdlog::level::info, spdlog::level::warn, spdlog::level::err,
                                                   spdlog::level::err};
-    logger->log(kLevels[static_cast<int>(level)], spdlog::string_view_t{message.data(), message.size()});
+    const Log::ConsoleStyle style = consoleStyle;
+    const std::string shown = style ? style(message, IsColourTerminal()) : std::string{message};
+    logger->log(kLevels[static_cast<int>(level)], spdlog::string_view_t{shown.data(), shown.size()});
 }
 
 void TellListeners(LogLevel level, std::string_view message) {
@@ -55,6 +69,8 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::SetOutputEnabled(bool enabled) { outputEnabled = enabled; }
+
+void Log::SetConsoleStyle(ConsoleStyle style) { consoleStyle = style; }
 
 int Log::ErrorCount() {
     const std::scoped_lock lock{errorLock};

@@ -33,6 +33,11 @@ public:
 
     static void SetOutputEnabled(bool enabled);
 
+    /// What the console shows of a line: given the line, and whether the console is a terminal that shows colour.
+    /// Listeners and `LastError` always have the line as it was written.
+    using ConsoleStyle = std::string (*)(std::string_view message, bool colours);
+    static void SetConsoleStyle(ConsoleStyle style);
+
     /// Errors and exceptions since launch, whether or not output was on.
     static int ErrorCount();
     static std::string LastError();
