@@ -95,6 +95,7 @@ void BindDrivingKeys() {
     Input::BindButton("ChangeView", {Key::C, PadY});
     Input::BindButton("ResetCar", {R, PadBack});
     Input::BindButton("ConnectTrailer", {T, PadB});
+    Input::BindButton("Launch", {F, PadRightStick});  // A catapult, while its button shows.
     Input::BindButton("SwitchLights", {L, PadUp});
     Input::BindButton("LeftTurn", {Q, PadLeft});
     Input::BindButton("RightTurn", {E, PadRight});
