@@ -30,8 +30,10 @@ protected:
         player.Tap("BattleOver/Sheet/Next");
         player.Do("until-scene Awards");
         player.Wait(1.5);
-        EXPECT_TRUE(player.Sees("1. " + standings[0]["name"].get<std::string>()));
+        const std::string winner = "1. " + standings[0]["name"].get<std::string>();
+        EXPECT_TRUE(player.Sees(winner));
         AwaitControl("Next");
+        EXPECT_FALSE(player.Sees(winner)) << "over the results";
         player.Tap("Next");
         AwaitControl("Take");
         for (int place = 0; const int reward : {200, 100, 50}) {
@@ -111,6 +113,10 @@ TEST_F(BattleFlowOnAPhone, AnAdvertDoublesTheRewardAndTheBattleIsReported) {
     player.Tap("Double");
     WatchAdvert();
     EXPECT_FALSE(player.CanTap("Double"));
+    for (const Json& control : player.Look()["controls"]) {
+        if (control["path"].get<std::string>().ends_with("/Take"))
+            EXPECT_EQ(control["x"], 640) << "alone, in the middle";
+    }
     player.Tap("Take");
     player.Do("until-scene Menu");
     EXPECT_EQ(Dollars(), kStartingDollars + 2 * reward);

@@ -165,7 +165,8 @@ TEST_F(Stunts, InTheParkCratesFloatTrainsCrossAndTheCatapultThrows) {
     ASSERT_TRUE(Drive({{0, 0, 60}}, 20));
     ASSERT_TRUE(Drive({{0, 0, 95}}, 4));
     Stop();
-    player.Tap("LAUNCH");
+    EXPECT_TRUE(player.CanTap("LAUNCH"));
+    player.Do("key F press");  // The button's key.
     EXPECT_TRUE(Await([&] { return Position().y > 20 && Position().z < 50; }, 6));
 }
 

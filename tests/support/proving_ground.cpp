@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/battle/roster/car_manager.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/vehicle/data/balance.h"
 #include "game/vehicle/player/player_controller.h"
 
@@ -16,6 +17,9 @@ ProvingGround::ProvingGround() : _game({.dataFolder = _folder.Path()}) {
     World::Create("Ground", {0, -1, 0}).Add<BoxCollider>(Vec3{2000, 2, 2000});
     World::Create("Wall", {0, 4, kWallZ + 2}).Add<BoxCollider>(Vec3{200, 8, 4});
     World::Create("Roster").Add<CarManager>();
+    // The rig's labels read the text tables, as they do in a level.
+    LocalizationManager::InitLanguageText(Language::English);
+    RunFrames();
 }
 
 ProvingGround::~ProvingGround() { EXPECT_EQ(Log::ErrorCount(), expectedErrors) << Log::LastError(); }

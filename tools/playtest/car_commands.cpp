@@ -1,15 +1,20 @@
+#include "engine/core/clock.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/battle/roster/car_manager.h"
 #include "game/battle/roster/enemy_car_spawn.h"
 #include "game/game_shell/var_static.h"
 #include "game/garage/paint/material_saver.h"
 #include "game/vehicle/ai/pursuit_ai_control.h"
+#include "game/vehicle/camera/camera_controller.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 #include "game/vehicle/data/car_so.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/hud/car_labels.h"
 #include "game/vehicle/player/user_input.h"
+#include "game/vehicle/vehicle_layers.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -86,6 +91,49 @@ void SetAutopilot(const Arguments& args, Json&) {
     if (!VarStatic::SpawnBot) driver.UnfreezeMove();
 }
 
+/// How far the corners of the near plane stand from the eye.
+float NearPlaneReach(const Camera& camera) {
+    const float slope = std::tan(camera.fieldOfView * kDegToRad / 2);
+    return camera.nearClip * std::sqrt(1 + Square(slope) * (1 + Square(camera.Aspect())));
+}
+
+/// What stands between the eye and the middle of the player's car, other than cars and loose bits, or cuts into the
+/// near plane. Each ray is cast both ways, as a cast overlooks a collider that it starts inside.
+std::optional<CastHit> BlockedSight() {
+    const CameraController* rig = CameraController::Instance.Get();
+    if (!rig || !rig->MainCamera || rig->ActivePreset().IsFirstPerson) return std::nullopt;
+    const CarController& car = PlayersCar();
+    const Vec3 eye = rig->MainCamera->Object().Position();
+    const Vec3 middle = car.Object().PointToWorld(car.Bounds().Center());
+    const float distance = Distance(eye, middle);
+    if (distance < 1e-3f) return std::nullopt;
+    const Vec3 outward = (eye - middle) / distance;
+    const CastFilter scenery{.layers = LayerMask::AllBut({kVehicleLayer, kDebrisLayer})};
+    if (auto hit = Physics::CastRay(eye, -outward, distance, scenery)) return hit;
+    if (auto hit = Physics::CastRay(middle, outward, distance, scenery)) return hit;
+    return Physics::CastSphere(middle, NearPlaneReach(*rig->MainCamera), outward, distance, scenery);
+}
+
+/// Plays on, and counts the frames in which something hid the car from the camera.
+void WatchSight(Session& session, const Arguments& args, Json& answer) {
+    int frames = 0;
+    int blocked = 0;
+    Json& first = answer["first_blocked"] = nullptr;
+    for (double left = args.Seconds(0); left > 1e-4; left -= Clock::UnscaledDelta(), ++frames) {
+        session.RunFrame();
+        const auto hit = BlockedSight();
+        if (!hit) continue;
+        if (blocked++ == 0) {
+            const Vec3 at = PlayersCar().Object().Position();
+            first = {
+                {"by", hit->collider->Object().Name()}, {"car", {at.x, at.y, at.z}}, {"time", Clock::PreciseTime()}};
+        }
+    }
+    answer["sight_frames"] = frames;
+    answer["blocked"] = blocked;
+    session.ReportFrames(answer);
+}
+
 }  // namespace
 
 void AddCarCommands(Session& session) {
@@ -93,6 +141,7 @@ void AddCarCommands(Session& session) {
     session.AddCommand("find", Find);
     session.AddCommand("place", Place);
     session.AddCommand("autopilot", SetAutopilot);
+    session.AddCommand("sight", [&](const Arguments& args, Json& answer) { WatchSight(session, args, answer); });
 }
 
 }  // namespace playtest

@@ -58,7 +58,7 @@ CameraController& AddCameraRig(SceneObject& root) {
     rig.CameraPresets = {Chase("Near", 6.6f, 2.9f, 15), Chase("Far", 10, 5.2f, 19), DriversView()};
     rig.rotationSpeedCurve = Curve::EaseInOut(0, 1, 180, 0.45f);
     rig.ObstacleMask = LayerMask::AllBut({kVehicleLayer, kDebrisLayer});
-    rig.DistanceToObstacle = 0.5f;
+    rig.DistanceToObstacle = 0.3f;  // Wider than the near plane, at every screen shape.
 
     rig.HorizontalRotation = rig.Object().AddChild("Yaw");
     rig.VerticalRotation = rig.HorizontalRotation->AddChild("Pitch");
@@ -95,6 +95,7 @@ void BindDrivingKeys() {
     Input::BindButton("ChangeView", {Key::C, PadY});
     Input::BindButton("ResetCar", {R, PadBack});
     Input::BindButton("ConnectTrailer", {T, PadB});
+    Input::BindButton("Launch", {F, PadRightStick});  // A catapult, while its button shows.
     Input::BindButton("SwitchLights", {L, PadUp});
     Input::BindButton("LeftTurn", {Q, PadLeft});
     Input::BindButton("RightTurn", {E, PadRight});

@@ -83,12 +83,19 @@ void AddSkyscape(const Scenery& scenery) {
                          Within({islet.position, islet.yaw, 1.7f}, Ring(3, 4.5f)));
     }
     const auto isClear = [](const Vec3& point) { return Length(WithY(point, 0)) > 170; };
-    scenery.AddMixed({Cloud(Color::Hex(0xFFE3DA), 1), Cloud(Color::Hex(0xFFCFCB), 2)}, Scatter({.count = 60,
-                                                                                                .centre = {0, -42, 0},
-                                                                                                .size = Vec2(900),
-                                                                                                .spacing = 80,
-                                                                                                .scales = {2, 4},
-                                                                                                .where = isClear}));
+    const std::vector<Prop> clouds{Cloud(Color::Hex(0xFFE3DA), 1), Cloud(Color::Hex(0xFFCFCB), 2)};
+    scenery.AddMixed(clouds, Scatter({.count = 60,
+                                      .centre = {0, -42, 0},
+                                      .size = Vec2(900),
+                                      .spacing = 80,
+                                      .scales = {2, 4},
+                                      .where = isClear}));
+    // Far under the floor, darker, so that its edge drops away into depth instead of into an even haze.
+    const std::vector<Prop> deep{Cloud(Color::Hex(0xB58CA8), 3), Cloud(Color::Hex(0x9A7FA6), 4)};
+    scenery.AddMixed(
+        deep,
+        Scatter(
+            {.count = 40, .centre = {0, -120, 0}, .size = Vec2(420), .spacing = 45, .scales = {2, 3.5f}, .seed = 7}));
 }
 
 /// It waits out of sight, and carries the finish, so that nobody can win before it has risen.

@@ -49,7 +49,9 @@ void AddTests(const Scenery& scenery) {
 void AddYard(const Scenery& scenery) {
     scenery.Add(Road(Smoothed({{0, 0, -100}, {0, 0, -37}}, 4), {.width = 12}));
     scenery.Add(Road(Smoothed({{-72, 0, -31}, {72, 0, -31}}, 4), {.width = 12}));
-    TrailerTemplate().Instantiate(kStart + Vec3{0, 0.1f, -12});
+    // Behind the car at the start: the arrow shows where.
+    SceneObject& trailer = TrailerTemplate().Instantiate(kStart + Vec3{0, 0.1f, -12});
+    AddPointer(trailer, kUp * 4.f, kYellow);
     scenery.Add(Ramp({5, 2.2f, 12}, kYellow), {{-40, 0, -75}, -90});
     scenery.Add(TableTop({12, 2.5f, 12}, 8, kBlue), {{55, 0, -70}, 90});
     scenery.AddAll(Barrel(kRed), Within({{-72, 0, -75}, 90}, Pyramid(4, {0.9f, 1.2f})));

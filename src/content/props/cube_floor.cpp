@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "game/event_scenes/effects/scene_looks.h"
 
 namespace content {
 
@@ -50,8 +51,11 @@ game::CubeCreator& AddCubeFloor(Scene& scene, const CubeFloorSettings& settings)
     const MeshPtr mesh = CubeMesh(settings.size);
     const MaterialPtr warning = MakeMaterial(*SurfaceMaterial(Surface::Hazard));
     warning->color = kWarning;
-    warning->emission = kWhite.Shaded(0.3f);
     warning->tiling /= 4;
+    // A cube about to fall throbs, so that a player sees it coming from across the floor.
+    auto& glow = creator.Object().Add<game::GlowPulse>();
+    glow.material = warning;
+    glow.brightest = kWhite.Shaded(0.75f);
     Paints paints;
     const float middle = (settings.count - 1) / 2.f;
     for (int i = 0; i < settings.count; ++i) {

@@ -47,20 +47,18 @@ RewardPanel& AddReward(Node sheet) {
     AddSoundOnEnable(amount.Object(), GameSounds::Get().coin);
     reward._txtReward = AddHeading(amount, "Sum", "", 160).Size(400, 200).Accent();
 
-    const auto twice =
-        AddButton(block, "Double", "", Tone::Good, Icon::Video).Size(500, 120).At(kBottom, {-280, 20}).Hidden();
+    // A row, so that GARAGE moves to the middle once the doubled reward is taken.
+    const auto actions = AddRow(block, "Actions", 60).Size(1060, 120).At(kBottom, {0, 20}).Hidden();
+    const auto twice = AddButton(actions, "Double", "", Tone::Good, Icon::Video).Size(500, 120);
     twice.OnClick([&reward, twice] { reward.ClickRewardButton(twice); });
-    const auto take = AddButton(block, "Take", AliasNames::GARAGE, Tone::Accent, Icon::Home)
-                          .Size(500, 120)
-                          .At(kBottom, {280, 20})
-                          .Hidden();
+    const auto take = AddButton(actions, "Take", AliasNames::GARAGE, Tone::Accent, Icon::Home).Size(500, 120);
     take.OnClick([&reward] {
         reward.ClosePanel();
         if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(Scenes::Menu);
     });
 
     auto& reveal = block.Add<RewardBlock>();
-    reveal._rewardPanelObjects = {title, amount, twice, take};
+    reveal._rewardPanelObjects = {title, amount, actions};
     reveal._getx2Text = LabelOf(twice);
     return reward;
 }

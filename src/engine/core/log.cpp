@@ -1,6 +1,9 @@
 #include "engine/core/log.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #define SPDLOG_COMPILED_LIB
@@ -18,6 +21,15 @@ std::atomic<bool> outputEnabled = true;
 std::mutex errorLock;
 int errorCount = 0;
 std::string lastError;
+std::atomic<Log::ConsoleStyle> consoleStyle = nullptr;
+
+bool IsColourTerminal() {
+    static const bool colours = [] {
+        const char* term = std::getenv("TERM");
+        return isatty(STDERR_FILENO) && term && std::string_view{term} != "dumb" && !std::getenv("NO_COLOR");
+    }();
+    return colours;
+}
 
 std::atomic<spdlog::logger*> fileLogger = nullptr;
 
@@ -33,12 +45,16 @@ void Print(LogLevel level, std::string_view message) {
         made->set_pattern("%T.%e %^%l%$ %v");
         return made;
     }();
-    logger->log(LevelOf(level), spdlog::string_view_t{message.data(), message.size()});
+    const Log::ConsoleStyle style = consoleStyle;
+    const std::string shown = style ? style(message, IsColourTerminal()) : std::string{message};
+    logger->log(LevelOf(level), spdlog::string_view_t{shown.data(), shown.size()});
 }
 
 void PrintToFile(LogLevel level, std::string_view message) {
     if (spdlog::logger* const logger = fileLogger.load(); logger && level >= LogLevel::Warning) {
-        logger->log(LevelOf(level), spdlog::string_view_t{message.data(), message.size()});
+        const Log::ConsoleStyle style = consoleStyle;
+        const std::string plain = style ? style(message, false) : std::string{message};
+        logger->log(LevelOf(level), spdlog::string_view_t{plain.data(), plain.size()});
         logger->flush();  // A run that is killed keeps what it said.
     }
 }
@@ -89,6 +105,8 @@ bool Log::OpenFile(const std::filesystem::path& file) {
         return false;
     }
 }
+
+void Log::SetConsoleStyle(ConsoleStyle style) { consoleStyle = style; }
 
 int Log::ErrorCount() {
     const std::scoped_lock lock{errorLock};

@@ -39,6 +39,11 @@ public:
     /// a run. False, with a warning, when it cannot be written.
     static bool OpenFile(const std::filesystem::path& file);
 
+    /// What the console shows of a line: given the line, and whether the console is a terminal that shows colour.
+    /// Listeners and `LastError` always have the line as it was written.
+    using ConsoleStyle = std::string (*)(std::string_view message, bool colours);
+    static void SetConsoleStyle(ConsoleStyle style);
+
     /// Errors and exceptions since launch, whether or not output was on.
     static int ErrorCount();
     static std::string LastError();

@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 
+#include "engine/core/log.h"
 #include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/immediate.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text/markup.h"
 
 namespace engine::ui {
 namespace {
@@ -47,6 +49,7 @@ void Install() {
     FrameLoop::Add(Stage::Services, DispatchPointers);
     FrameLoop::Add(Stage::Layout, LayOut);
     Overlay::OnCollect.Add(Draw);
+    Log::SetConsoleStyle(ForConsole);
 }
 
 }  // namespace engine::ui

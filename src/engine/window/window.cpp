@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -16,6 +18,12 @@ SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool onScreen = false;
 std::string ownClipboard;
+
+struct Placement {
+    IVec2 position;
+    IVec2 size;
+};
+std::optional<Placement> windowed;  ///< Where the window stood before it filled the screen.
 
 void Close() {
     SDL_GL_DeleteContext(std::exchange(context, nullptr));
@@ -57,6 +65,21 @@ bool IsDisplayNamed() {
                                SDL_getenv);
 }
 
+/// As large as asked, but no larger than the desktop leaves room for, in the same shape.
+IVec2 FitOnDisplay(IVec2 size) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return size;
+    const float scale = std::min({1.f, static_cast<float>(room.w) / static_cast<float>(size.x),
+                                  static_cast<float>(room.h) / static_cast<float>(size.y)});
+    return glm::max(IVec2(glm::floor(Vec2(size) * scale)), IVec2(1));
+}
+
+SDL_Rect DisplayArea() {
+    SDL_Rect area{0, 0, 0, 0};
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &area);
+    return area;
+}
+
 }  // namespace
 
 void Window::Open(const WindowSettings& settings) {
@@ -70,11 +93,10 @@ void Window::Open(const WindowSettings& settings) {
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("Gamepads will not work: {}", SDL_GetError());
 
-    CreateWithContext(
-        settings.title, settings.size,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    CreateWithContext(settings.title, FitOnDisplay(settings.size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetSwapInterval(1);
     onScreen = true;
+    if (settings.fullScreen) SetFullScreen(true);
     ReportSize(*window);
     FrameLoop::Add(Stage::Input, [] { PumpEvents(*window); });
 }
@@ -97,9 +119,27 @@ void Window::Present() {
 
 bool Window::IsFullScreen() { return onScreen && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN); }
 
+// The window covers the display by itself too, and comes back by itself, for when no window manager answers.
 void Window::SetFullScreen(bool fullScreen) {
-    if (onScreen && SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (!onScreen || fullScreen == IsFullScreen()) return;
+    if (fullScreen) {
+        Placement before;
+        SDL_GetWindowPosition(window, &before.position.x, &before.position.y);
+        SDL_GetWindowSize(window, &before.size.x, &before.size.y);
+        windowed = before;
+        const SDL_Rect area = DisplayArea();
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, area.x, area.y);
+        SDL_SetWindowSize(window, area.w, area.h);
+    }
+    if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("Cannot switch full screen: {}", SDL_GetError());
+    if (!fullScreen && windowed) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowed->size.x, windowed->size.y);
+        SDL_SetWindowPosition(window, windowed->position.x, windowed->position.y);
+        windowed.reset();
+    }
 }
 
 std::string Window::Clipboard() {

@@ -1,4 +1,5 @@
 #include "engine/ui/label.h"
+#include "engine/ui/text/markup.h"
 
 #include "engine/core/log.h"
 #include "tests/support/screen_fixture.h"
@@ -48,4 +49,23 @@ TEST_F(Labels, AMissingFontOrGlyphIsReportedOnce) {
         EXPECT_GT(label.PreferredLength(kHorizontal), 0);
     }
     EXPECT_EQ(warnings, 2);
+}
+
+TEST(ConsoleText, TagsTurnIntoATerminalsColoursOrGo) {
+    struct Case {
+        const char* line;
+        const char* plain;
+        const char* terminal;
+    };
+    const Case cases[]{
+        {"<color=#28ed35>NOTIFICATIONS: </color>Get permission", "NOTIFICATIONS: Get permission",
+         "\x1b[0;38;2;40;237;53mNOTIFICATIONS: \x1b[0mGet permission"},
+        {"<b>A<color=cyan>B</color></b>", "AB", "\x1b[0;1mA\x1b[0;1;38;2;0;255;255mB\x1b[0m"},
+        {"1 < 2 <color=nope>x", "1 < 2 <color=nope>x", "1 < 2 <color=nope>x"},
+        {"no tags", "no tags", "no tags"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(ForConsole(each.line, false), each.plain);
+        EXPECT_EQ(ForConsole(each.line, true), each.terminal);
+    }
 }

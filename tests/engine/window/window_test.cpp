@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <sstream>
+
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -22,10 +25,12 @@ namespace {
 /// A real window, alone on a display of its own, drawn every frame.
 class RealWindow : public testing::Test {
 protected:
-    RealWindow() {
+    explicit RealWindow(const char* screen = "400x300x24", WindowSettings settings = {.size = {400, 300}})
+        : _display{{"Xvfb", "-displayfd", "1", "-screen", "0", screen}} {
         setenv("DISPLAY", (":" + _display.ReadLine().value()).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        Window::Open({.title = "Trial", .size = {400, 300}});
+        settings.title = "Trial";
+        Window::Open(settings);
         Input::Install();
         Renderer::DrawEveryFrame();
         OnWindow({"windowfocus", "--sync"});
@@ -46,8 +51,21 @@ protected:
         Do(action);
     }
 
+    /// Where the display has the window, and how large: "x,y wxh".
+    static std::string Placement() {
+        const test::ChildProcess::Result result =
+            test::ChildProcess::Run({"xdotool", "search", "--name", "Trial", "getwindowgeometry", "--shell"});
+        std::map<std::string, std::string> values;
+        std::istringstream lines{result.output};
+        for (std::string line; std::getline(lines, line);) {
+            const size_t equals = line.find('=');
+            if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        return fmt::format("{},{} {}x{}", values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
+    }
+
 private:
-    test::ChildProcess _display{{"Xvfb", "-displayfd", "1", "-screen", "0", "400x300x24"}};
+    test::ChildProcess _display;
 };
 
 TEST_F(RealWindow, ClicksKeysAndTextReachTheInput) {
@@ -100,6 +118,34 @@ TEST_F(RealWindow, TheScreenFollowsItsSize) {
         OnWindow({"windowsize", "%1", std::to_string(size.x), std::to_string(size.y)});
         test::AwaitInGame([&] { return Screen::Size() == size; });
     }
+}
+
+/// No window manager runs on these displays, so the window alone decides where it stands.
+class WindowLargerThanTheDisplay : public RealWindow {
+protected:
+    explicit WindowLargerThanTheDisplay(bool fullScreen = false)
+        : RealWindow("640x480x24", {.size = {1280, 720}, .fullScreen = fullScreen}) {}
+};
+
+TEST_F(WindowLargerThanTheDisplay, ShrinksToFitAndF11FillsTheDisplayAndGivesTheWindowBack) {
+    EXPECT_EQ(Screen::Size(), IVec2(640, 360));
+    EXPECT_EQ(Placement(), "0,60 640x360");
+    for (const auto& [shown, placement] :
+         {std::pair{IVec2(640, 480), "0,0 640x480"}, {IVec2(640, 360), "0,60 640x360"}}) {
+        Do({"key", "F11"});
+        test::AwaitInGame([&] { return Screen::Size() == shown; });
+        test::AwaitInGame([&] { return Placement() == placement; });
+    }
+}
+
+class FullScreenStart : public WindowLargerThanTheDisplay {
+protected:
+    FullScreenStart() : WindowLargerThanTheDisplay(true) {}
+};
+
+TEST_F(FullScreenStart, FillsTheDisplay) {
+    test::AwaitInGame([&] { return Screen::Size() == IVec2(640, 480); });
+    EXPECT_EQ(Placement(), "0,0 640x480");
 }
 
 TEST(Window, WithoutADisplayOpeningSaysSo) {

@@ -248,6 +248,17 @@ TEST_F(Damage, QuickHitsAddUpToOneNumber) {
     EXPECT_FALSE(car.Object().GetInChildren<DamageText>());
 }
 
+TEST_F(Damage, ASuddenDeathShowsWhatItTookAsOneNumber) {
+    World::Create("Pool").Add<ObjectPool>().AddObjToPool("DamageText", content::DamageTextTemplate(), 2);
+    std::vector<int> shown;
+    CarHealth::OnSpawnDamageText.Add([&](int points) { shown.push_back(points); });
+    health.SetDie();
+    health.SetDie();  // Deaths repeat; the number does not.
+    RunSeconds(0.2);
+    EXPECT_EQ(shown, std::vector{100});
+    EXPECT_EQ(car.Object().GetInChildren<DamageText>()->label->Text(), "-100");
+}
+
 TEST_F(Damage, HazardsAndFallsKillToNobodysCredit) {
     CarHealth::OnKillStatic.Add([](CarController&) { ADD_FAILURE(); });
     SceneObject& spikes = World::Create("Spikes", {0, 1, 8});

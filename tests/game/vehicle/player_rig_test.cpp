@@ -86,11 +86,32 @@ TEST_F(PlayerRig, TheCameraFollowsWithoutJitterAndStaysOnThisSideOfAWall) {
     }
     EXPECT_LT(EyeInCar().z, -5);
 
+    // Backed up to the wall, then scraping along it: the near plane must stay out of it, not only the eye.
     InputFeed::ReleaseAll();
+    const float clearance = CameraController::Instance->DistanceToObstacle - 0.02f;
     car.Place({0, 0, kWallZ - 3}, 180, 0);
     for (int frame = 0; frame < 180; ++frame) {
         RunFrames();
-        ASSERT_LT(Camera::Main()->Object().Position().z, kWallZ - 0.1f);
+        ASSERT_LT(Camera::Main()->Object().Position().z, kWallZ - clearance) << "in frame " << frame;
+    }
+    car.Place({-60, 0, kWallZ - 1.3f}, 88, 15);
+    InputFeed::SetKey(Key::Up, true);
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame == 60) InputFeed::SetKey(Key::Left, true);
+        RunFrames();
+        ASSERT_LT(Camera::Main()->Object().Position().z, kWallZ - clearance) << "in frame " << frame;
+    }
+}
+
+TEST_F(PlayerRig, AfterARespawnTheViewStandsBehindTheCarAtOnce) {
+    InputFeed::SetKey(Key::Up, true);
+    RunSeconds(3);
+    InputFeed::ReleaseAll();
+    for (const float yaw : {180.f, 90.f, -90.f}) {
+        car.Place({yaw, 0, 0}, yaw, 0);
+        RunFrames();
+        EXPECT_LT(EyeInCar().z, -4) << "facing " << yaw;
+        EXPECT_NEAR(EyeInCar().x, 0, 0.5f) << "facing " << yaw;
     }
 }
 

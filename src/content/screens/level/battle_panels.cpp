@@ -39,12 +39,15 @@ class CountdownBeat : public Component {
 
 void AddStartTable(Node screen) {
     constexpr Vec2 kLine{560, ConnectingPlayersPanel::kLinePitch - 4};
+    constexpr Vec2 kSheetSize{620, 690};
+    constexpr Vec2 kStartSize{280, 72};
+    constexpr float kStartBottom = 22;
     auto& table = screen.Add<ConnectingPlayersPanel>();
     const Node root = AddNode(screen, "StartTable");
     table._root = root;
     MakeButton(AddDimmer(root)).OnClick(&table, &ConnectingPlayersPanel::OnClickFade)->pressedScale = 1;
 
-    const Node sheet = AddPanel(AddSafeArea(root), "Sheet", kSheet).Size(620, 690);
+    const Node sheet = AddPanel(AddSafeArea(root), "Sheet", kSheet).Size(kSheetSize.x, kSheetSize.y);
     sheet.Object().SetLocalScale(Vec3{1.4f});
     AddHeading(sheet, "Mode", Localized(ChosenMode().title), 52).Size(kLine.x, 70).At(kTop, {0, -24}).Accent();
     AddText(sheet, "Rule", Localized(ChosenMode().rule), 23)
@@ -52,14 +55,19 @@ void AddStartTable(Node screen) {
         .At(kTop, {0, -96})
         .Wrapped()
         .Tint(kMuted);
-    table._imageRoot = sheet;
+    // A line slides up into its place from below. It shows only above the button, so that the last never passes
+    // under it.
+    const float aboveStart = kSheetSize.y - kStartBottom - kStartSize.y - 6;
+    const auto arrivals = AddNode(sheet, "Arrivals").Size(kSheetSize.x, aboveStart).At(kTop);
+    arrivals.Add<ui::Mask>();
+    table._imageRoot = arrivals;
     table._verticalPanel =
         AddColumn(sheet, "Lines", 4).Size(kLine.x, 400).At(kTop, {0, ConnectingPlayersPanel::kFirstLineY});
     table._horizontalPanel = StartLineTemplate(kLine);
     table._playerLineColor = kOwnLineColor;
     table._okButton = AddButton(sheet, "Start", AliasNames::START)
-                          .Size(280, 72)
-                          .At(kBottom, {0, 22})
+                          .Size(kStartSize.x, kStartSize.y)
+                          .At(kBottom, {0, kStartBottom})
                           .OnClick(&table, &ConnectingPlayersPanel::ClosePanel);
 }
 

@@ -23,16 +23,18 @@ struct KeyHint {
 constexpr KeyHint kKeyHints[]{
     {"keys_drive", "W S / ↑ ↓", "RT LT"},   {"keys_steer", "A D / ← →", "L"}, {"keys_hand_brake", "Space", "A"},
     {"keys_boost", "Shift", "X"},           {"keys_camera", "C", "Y"},        {"keys_reset", "R", "Back"},
-    {"keys_lights", "L  Q  E  H", "D-pad"}, {"keys_trailer", "T", "B"},       {"keys_pause", "Esc", "Start"},
+    {"keys_lights", "L  Q  E  H", "D-pad"}, {"keys_trailer", "T", "B"},       {"keys_launch", "F", "R3"},
+    {"keys_pause", "Esc", "Start"},
 };
 
 void AddKeyList(Node parent) {
-    const auto list = AddColumn(parent, "Keys", 5).Size(760, 545).At(kTopRight);
+    constexpr float kRow = 50;
+    const auto list = AddColumn(parent, "Keys", 4).Size(760, 545).At(kTopRight);
     for (const KeyHint& hint : kKeyHints) {
-        const Node row = AddShape(list, hint.action, kStripe, 12).Height(56);
-        AddText(row, "Action", Localized(hint.action), 28).Size(350, 56).At(kMidLeft, {20, 0}).Align(kMidLeft);
-        AddHeading(row, "Keyboard", hint.keys, 28).Size(220, 56).At(kMidRight, {-160, 0}).Tint(kAccent);
-        AddText(row, "Gamepad", hint.gamepad, 26).Size(130, 56).At(kMidRight, {-16, 0}).Tint(kMuted);
+        const Node row = AddShape(list, hint.action, kStripe, 12).Height(kRow);
+        AddText(row, "Action", Localized(hint.action), 28).Size(350, kRow).At(kMidLeft, {20, 0}).Align(kMidLeft);
+        AddHeading(row, "Keyboard", hint.keys, 28).Size(220, kRow).At(kMidRight, {-160, 0}).Tint(kAccent);
+        AddText(row, "Gamepad", hint.gamepad, 26).Size(130, kRow).At(kMidRight, {-16, 0}).Tint(kMuted);
     }
 }
 

@@ -157,8 +157,9 @@ void AddHeader(Node area, LevelList& list, UIController& menu) {
         .Size(900, 96)
         .At(kTopLeft, {150, -28})
         .Align(kMidLeft);
-    list._groupItemHeaderText =
-        AddHeading(area, "Group", "", kTitleSize).Size(500, 96).At(kTopRight, {-48, -28}).Align(kMidRight).Accent();
+    const auto group = AddHeading(area, "Group", Localized(list._singleGroupKey), kTitleSize);
+    group.Size(500, 96).At(kTopRight, {-48, -28}).Align(kMidRight).Accent();
+    list._groupItemHeaderText = group.Object().Get<LanguageTextKey>();
 }
 
 }  // namespace
@@ -184,7 +185,8 @@ Node AddLevelScreen(Node screen, UIController& menu) {
     list._notIgnorePointerObjects.push_back(list._levelTypePanel);
     const int alone = AddCards(list);
     list.openingPosition = -kPitch * static_cast<float>(alone);
-    list.battleGroupPosition = list.openingPosition + 340;
+    // The header turns when the gap before the first battle passes the middle of the view.
+    list.battleGroupPosition = list.openingPosition + 960 - kStripMargin;
 
     AddHeader(area, list, menu);
     const Node groups = MakeRow(AddPanel(area, "Groups").Size(832, 108).Inside(kBottom, 28), 12);

@@ -41,6 +41,8 @@ using CameraPose = CarSettingsUIController::CameraTransformContainer;
 constexpr float kHomeBearing = 42;
 /// How far the camera looks down in its rig.
 constexpr float kCameraPitch = 16;
+/// Keeps the lorry's wheels above the strip of cars, at every screen shape from 4:3 to 21:9.
+constexpr float kVeryBigCarTilt = -7;
 
 /// How far the camera looks to the left of the car, to clear the list of upgrades.
 float TuningYaw() { return Lerp(-12, -20, InverseLerp(4.f / 3, 16.f / 9, Screen::Aspect())); }
@@ -149,6 +151,7 @@ void BuildMenuScene(Scene& scene) {
     AddGarageRoom(scene, kHomeBearing + 180);
     auto& selection = scene.Add("Stand", {0, kGarageStandHeight + kDrop, 0}).Add<CarSelection>();
     selection.camera = AddCameraRig(scene, selection.Object());
+    selection.veryBigCarTilt = kVeryBigCarTilt;
 
     auto& menu = scene.Add("Rules").Add<UIController>();
     menu._carSelection = selection;

@@ -1,5 +1,9 @@
 #include "engine/ui/text/markup.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "engine/ui/text/utf8.h"
 
 namespace engine::ui {
@@ -48,6 +52,18 @@ private:
     std::vector<Color> _colors;
 };
 
+/// The select-graphic-rendition sequence of a run's style: all off, then what it has.
+std::string TerminalStyle(const StyledRun& run) {
+    std::string style = "\x1b[0";
+    if (run.bold) style += ";1";
+    if (run.italic) style += ";3";
+    if (run.color) {
+        const auto channel = [](float value) { return static_cast<int>(std::lround(Clamp01(value) * 255)); };
+        style += fmt::format(";38;2;{};{};{}", channel(run.color->r), channel(run.color->g), channel(run.color->b));
+    }
+    return style + 'm';
+}
+
 }  // namespace
 
 std::vector<StyledRun> ParseRuns(std::string_view text, bool markup) {
@@ -67,6 +83,19 @@ std::vector<StyledRun> ParseRuns(std::string_view text, bool markup) {
         runs.back().text += character == kReplacementCharacter ? "\uFFFD" : text.substr(start, offset - start);
     }
     return runs;
+}
+
+std::string ForConsole(std::string_view text, bool colours) {
+    static const std::string kPlain = TerminalStyle({});
+    std::string shown;
+    std::string style = kPlain;
+    for (const StyledRun& run : ParseRuns(text, true)) {
+        if (run.text.empty()) continue;
+        if (colours && TerminalStyle(run) != style) shown += style = TerminalStyle(run);
+        shown += run.text;
+    }
+    if (style != kPlain) shown += kPlain;
+    return shown;
 }
 
 }  // namespace engine::ui

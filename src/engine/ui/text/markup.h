@@ -19,4 +19,7 @@ struct StyledRun {
 /// Whatever is no known tag stays in the text as it is; a tag that is never closed lasts to the end.
 std::vector<StyledRun> ParseRuns(std::string_view text, bool markup);
 
+/// The text for a console: its tags become a terminal's colours and weights, or go.
+std::string ForConsole(std::string_view text, bool colours);
+
 }  // namespace engine::ui

@@ -82,6 +82,8 @@ Routine AwardsController::EnableCars() {
     }
     co_await Seconds(1);
     _rewardPanel->SetActive(true);
+    // The results are read through; names floating over them would muddle the table.
+    for (const Ref<AwardPanel>& panel : _awardPanels) panel->Object().SetActive(false);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/event_scenes/effects/scene_looks.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -13,6 +16,12 @@ using namespace engine;
 void UnterwaterFog::OnFrame() {
     const Ref<Camera> camera = Camera::Main();
     Environment::Current().fog.enabled = camera && camera->Object().Position().y < _waterLine;
+}
+
+void GlowPulse::OnFrame() {
+    const double turns = Clock::PreciseUnscaledTime() / period;
+    const float swell = 0.5f - 0.5f * static_cast<float>(std::cos(turns * 2 * std::numbers::pi));
+    material->emission = Lerp(kBlack, brightest, swell);
 }
 
 void Sky::OnFrame() {

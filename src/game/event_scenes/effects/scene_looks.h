@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -12,6 +13,19 @@ class UnterwaterFog : public engine::Component {
 public:
     // Set by the template.
     float _waterLine = -52.5f;
+
+private:
+    void OnFrame() override;
+};
+
+/// Makes a material's own light swell and fade, so that whatever wears it catches the eye: the paint of cubes about
+/// to fall, say.
+class GlowPulse : public engine::Component {
+public:
+    // Set by the template.
+    engine::MaterialPtr material;
+    engine::Color brightest = engine::kWhite;
+    float period = 0.8f;  ///< Seconds of one swell, in real time, so that it also shows in slow motion.
 
 private:
     void OnFrame() override;

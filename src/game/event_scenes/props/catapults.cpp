@@ -1,5 +1,6 @@
 #include "game/event_scenes/props/catapults.h"
 
+#include "engine/input/input.h"
 #include "game/event_scenes/props/tagged_car.h"
 #include "game/game_shell/var_static.h"
 
@@ -8,6 +9,10 @@ namespace game {
 using namespace engine;
 
 void Catapults::StartMotor() { StartRoutine(Throw()); }
+
+void Catapults::OnFrame() {
+    if (butStart->IsActive() && Input::WasButtonPressed("Launch")) StartMotor();
+}
 
 Routine Catapults::Throw() {
     constexpr float kFuseSeconds = 1;

@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// A level's catapults. The start button fires the one that the player has driven onto last.
+/// A level's catapults. The start button, or its key, fires the one that the player has driven onto last.
 class Catapults : public engine::Component {
 public:
     // Set by the template.
@@ -18,6 +18,7 @@ public:
     void StartMotor();
 
 private:
+    void OnFrame() override;
     engine::Routine Throw();
 };
 

@@ -166,7 +166,7 @@ CarSelection::CarSize CarSelection::SizeClass() const {
     return IsBigCar(_selectedCar->AssetName) ? CarSize::Big : CarSize::Normal;
 }
 
-float CarSelection::CameraTilt() const { return SizeClass() == CarSize::VeryBig ? -14.51f : -3.348f; }
+float CarSelection::CameraTilt() const { return SizeClass() == CarSize::VeryBig ? veryBigCarTilt : carTilt; }
 
 void CarSelection::AimCamera() {
     SceneObject& rig = *camera->Object().Parent();

@@ -38,6 +38,10 @@ public:
     std::vector<engine::Color> ColorsBodyCar;
     std::vector<std::string> bigCarNames{"ChryslerLim", "Hillux", "Cybertruck"};  ///< Parts of asset names.
     std::vector<std::string> veryBigCarNames{"Volvotruck"};
+    /// Degrees by which the camera rig looks up, for a very big car and for any other. A very big car is seen through a
+    /// wider lens, which drops it in the picture: the tilt must keep its wheels above the strip of cars.
+    float veryBigCarTilt = -14.51f;
+    float carTilt = -3.348f;
 
     std::vector<engine::Ref<CarController>> carsList;
 

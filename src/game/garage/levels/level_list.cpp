@@ -47,7 +47,8 @@ void LevelList::ChangeHeaderGroup() {
     const bool single = _content->content->AnchoredPosition().x > battleGroupPosition;
     const LevelGroup group = single ? LevelGroup::Single : LevelGroup::Battle;
     if (std::exchange(_currentGroup, group) == group) return;
-    _groupItemHeaderText->SetText(single ? "SINGLE" : "BATTLE");
+    _groupItemHeaderText->text_key = single ? _singleGroupKey : _battleGroupKey;
+    _groupItemHeaderText->Refresh(Language::None);
     for (const Ref<LevelListNavigationButton>& button : _levelListNavigationButtons) button->Activate(group);
 }
 

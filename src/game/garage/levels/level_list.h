@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/framework/localization/language_labels.h"
 #include "game/garage/levels/level_buttons.h"
 #include "game/garage/menu/menu_widgets.h"
 
@@ -41,13 +42,15 @@ public:
 
     // Set by the template.
     engine::Ref<engine::ui::ScrollView> _content;
-    engine::Ref<engine::SceneObject> _levelTypePanel;  ///< The wheel.
-    engine::Ref<engine::SceneObject> _emptyItem;       ///< Makes room for it in the strip; at first, the first child.
-    engine::Ref<engine::ui::Label> _groupItemHeaderText;
+    engine::Ref<engine::SceneObject> _levelTypePanel;   ///< The wheel.
+    engine::Ref<engine::SceneObject> _emptyItem;        ///< Makes room for it in the strip; at first, the first child.
+    engine::Ref<LanguageTextKey> _groupItemHeaderText;  ///< Names the group in view, by the keys below.
+    std::string _singleGroupKey = "levels_single";
+    std::string _battleGroupKey = "levels_battle";
     float _contentOffset = 0;  ///< How the strip moves for each card.
     float _startOffset = 0;
     float openingPosition = 0;
-    float battleGroupPosition = -3500;  ///< From this position of the strip on, the battles are in view.
+    float battleGroupPosition = -3500;  ///< From this position of the strip on, the battles fill most of the view.
     std::vector<engine::Ref<engine::SceneObject>> _notIgnorePointerObjects;  ///< A press on these keeps the selection.
     std::vector<engine::Ref<LevelListNavigationButton>> _levelListNavigationButtons;
 

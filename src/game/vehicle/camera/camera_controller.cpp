@@ -31,10 +31,10 @@ void CameraController::OnEnable() { Listen(SettingsManager::OnChangeQuality, &Ca
 
 bool CameraController::Initialize(Ref<VehicleController> vehicle) {
     if (Car()) Car()->OnConnectTrailer.RemoveAll(this);
-    if (Vehicle()) Vehicle()->BeforeResetVehicleAction.RemoveAll(this);
+    if (Vehicle()) Vehicle()->AfterResetVehicleAction.RemoveAll(this);
     if (!InitializePlayer::Initialize(vehicle)) return false;
     if (Car()) Car()->OnConnectTrailer.Add(this, &CameraController::SoftMoveCamera);
-    vehicle->BeforeResetVehicleAction.Add(this, &CameraController::OnResetCar);
+    vehicle->AfterResetVehicleAction.Add(this, &CameraController::OnResetCar);
     return true;
 }
 
@@ -102,9 +102,13 @@ void CameraController::SetClipPlane() {
         Clamp(perLevel * static_cast<float>(Quality::Level() + 1), 300, scene == Scenes::Tranp ? 2000 : 1500);
 }
 
+// Once the car stands where it was put, so that the view starts behind it there, level, and not where it was.
 void CameraController::OnResetCar() {
     JumpToCar();
-    if (ActivePreset().EnableRotation) UpdateActiveCamera(true);
+    if (!ActivePreset().EnableRotation) return;
+    UpdateActiveCamera(true);
+    const Vec3 heading = VectorExtentions::ZeroHeight(Vehicle()->Object().Forward());
+    if (LengthSquared(heading) > 1e-6f) Object().SetRotation(LookRotation(heading));
 }
 
 void CameraController::SetDraggedLength(float metres) {
@@ -251,13 +255,21 @@ void CameraController::PlaceView() {
         offset.z -=
             _carSpeedDelta * (_carSpeedDelta > 0 ? preset.AccelerationGForceMultiplier : preset.BrakeGForceMultiplier);
     }
-    if (!preset.IsFirstPerson) {
-        const Vec3 direction = Normalized(offset);
-        const auto hit = Physics::CastRay(Object().Position(), VerticalRotation->DirectionToWorld(direction),
-                                          Length(offset) + DistanceToObstacle, {.layers = ObstacleMask});
-        if (hit) offset = direction * std::max(0.f, hit->distance - DistanceToObstacle);
-    }
+    if (!preset.IsFirstPerson) offset = KeepInSight(offset);
     CameraViewTransform->SetLocalPosition(offset);
+}
+
+/// Where the view may stand on its way to `offset` with the car in plain sight. The test starts from the middle of the
+/// car, not from the trailing rig, and sweeps a ball as wide as the gap to keep, so that the camera's near plane stays
+/// out of a wall that the line of sight only grazes.
+Vec3 CameraController::KeepInSight(Vec3 offset) const {
+    const VehicleController& vehicle = *Vehicle();
+    const Vec3 middle = vehicle.Object().PointToWorld(vehicle.Bounds().Center());
+    const Vec3 path = VerticalRotation->PointToWorld(offset) - middle;
+    const float length = Length(path);
+    if (length < 1e-4f) return offset;
+    const auto hit = Physics::CastSphere(middle, DistanceToObstacle, path / length, length, {.layers = ObstacleMask});
+    return hit ? VerticalRotation->PointToLocal(middle + path * (hit->distance / length)) : offset;
 }
 
 void CameraController::BlowWind() {

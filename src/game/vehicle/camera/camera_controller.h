@@ -28,7 +28,7 @@ public:
     float ChangeCameraSpeed = 5;       ///< 1/s, of the move between two views.
     float DistanceAfterMouseMove = 5;  ///< Metres that the car drives before a swiped view swings back.
     engine::LayerMask ObstacleMask;
-    float DistanceToObstacle = 0.1f;
+    float DistanceToObstacle = 0.1f;  ///< Metres kept clear round the view.
     engine::Ref<engine::AudioSource> SpeedWindSource;
     float WindSoundStartSpeed = 20;
     float WindSoundMaxSpeed = 100;
@@ -79,6 +79,7 @@ private:
     void Follow(float dt);
     void Zoom(float dt);
     void PlaceView();
+    engine::Vec3 KeepInSight(engine::Vec3 offset) const;
     void BlowWind();
     void Shake();
 
