@@ -4,6 +4,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g")
 
 add_compile_options(
     -Wall -Wextra -Werror
@@ -18,6 +19,10 @@ if(CRUMPLE_SANITIZE)
     add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer
         -fsanitize=address,undefined -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(CRUMPLE_TSAN)
+    add_compile_options(-O1 -g -fno-omit-frame-pointer -fsanitize=thread)
+    add_link_options(-fsanitize=thread)
 endif()
 if(CRUMPLE_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)

@@ -31,6 +31,7 @@ std::shared_ptr<QelSettingsData> MakeProjectSettings() {
     project->asset_bundle_storage_enabled = Settings::GetBool("bundles.enabled");
     project->global_bundle_storage_path = Settings::GetString("bundles.server");
     project->asset_bundle_request_timeout = Settings::GetInt("bundles.timeout");
+    project->static_awake_initialization = Settings::GetBool("project.static_awake_initialization");
     return project;
 }
 

@@ -106,6 +106,23 @@ TEST(Garage, WhatCannotBeAffordedStaysAsItWasUntilMoneyComes) {
     player.ExpectNoErrors();
 }
 
+TEST(Garage, ASkinWhoseRecordWasLostIsOfferedForSaleAgain) {
+    Customer player;
+    player.TapAll({"Tabs/Paint", "Modes/Skin", "Skins/1", "BuySkin"});
+    const int afterBuying = player.Dollars();
+    ASSERT_EQ(player.ShownCar()["has_skin"], true);
+    remove(player.DataFolder() / "BoughtSkins.json");
+
+    player.ComeBack();
+    EXPECT_EQ(player.ShownCar()["has_skin"], true) << "the choice is stored apart";
+    player.TapAll({"Tabs/Paint", "Modes/Skin"});
+    EXPECT_TRUE(player.CanTap("BuySkin"));
+    player.Tap("BuySkin");
+    EXPECT_LT(player.Dollars(), afterBuying);
+    EXPECT_FALSE(player.CanTap("BuySkin"));
+    player.ExpectNoErrors();
+}
+
 TEST(Garage, OnlyABattleWithoutAModeOfItsOwnWaitsForTheWheel) {
     Customer player;
     player.TapAll({"Car/Play", "Items/Arena"});

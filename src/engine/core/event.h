@@ -53,6 +53,13 @@ public:
         ForEach([&](const EntryPtr& entry) { entry->handler(args...); });
     }
 
+    /// Takes every handler out, for an event that each handler is to hear once.
+    std::vector<HandlerType> TakeAll() {
+        std::vector<HandlerType> taken;
+        ForEach([&](const EntryPtr& entry) { taken.push_back(entry->handler); });
+        _entries.reset();
+        return taken;
+    }
     bool Contains(const HandlerType& handler) const {
         bool found = false;
         ForEach([&](const EntryPtr& entry) { found |= entry->handler == handler; });

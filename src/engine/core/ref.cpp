@@ -1,5 +1,7 @@
 #include "engine/core/ref.h"
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -38,5 +40,13 @@ void Tracked::EndLife() {
 }
 
 void EmptyReference::Throw() { throw EmptyReference{}; }
+
+bool EmptyReference::IsDebuggerAttached() {
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("TracerPid:")) return std::stoi(line.substr(line.find(':') + 1)) != 0;
+    }
+    return false;
+}
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class EmptyReference : public std::logic_error {
 public:
     EmptyReference() : std::logic_error("an empty reference was used") {}
     [[noreturn]] static void Throw();
+    /// Whether a debugger is attached to the process now.
+    static bool IsDebuggerAttached();
 };
 
 /// A reference that does not own its target, and reads as empty once the target is destroyed.
@@ -71,9 +73,15 @@ public:
     /// Null when empty.
     T* Get() const { return _id.IsAlive() ? _target : nullptr; }
     explicit operator bool() const { return _id.IsAlive(); }
-    T& operator*() const { return *operator->(); }
-    T* operator->() const {
-        if (!_id.IsAlive()) EmptyReference::Throw();
+    [[gnu::always_inline]] T& operator*() const { return *operator->(); }
+    /// Inlined even unoptimised: the debug build stops inside the caller, whose line is the next frame up.
+    [[gnu::always_inline]] T* operator->() const {
+        if (!_id.IsAlive()) [[unlikely]] {
+#ifndef NDEBUG
+            if (EmptyReference::IsDebuggerAttached()) __builtin_debugtrap();  // Before the throw unwinds the caller.
+#endif
+            EmptyReference::Throw();
+        }
         return _target;
     }
 

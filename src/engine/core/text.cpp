@@ -19,6 +19,21 @@ std::string_view Trim(std::string_view text) {
     return first == text.npos ? std::string_view{} : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+namespace {
+
+bool BeginsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
+}  // namespace
+
+std::size_t CountCharacters(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, BeginsCharacter));
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    const auto end = std::ranges::find_if(text, [&](char byte) { return BeginsCharacter(byte) && count-- == 0; });
+    return text.substr(0, static_cast<std::size_t>(end - text.begin()));
+}
+
 std::string ToLower(std::string_view text) {
     std::string result{text};
     std::ranges::transform(result, result.begin(), Lower);

@@ -17,6 +17,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Characters of a UTF-8 text, not bytes.
+std::size_t CountCharacters(std::string_view text);
+/// Its first `count` characters, each whole.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 /// A class's name without its namespaces.
 std::string ShortTypeName(const std::type_info& type);

@@ -22,6 +22,7 @@
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/player/player_controller.h"
 #include "platform/device/device.h"
+#include "platform/storage/preferences.h"
 
 namespace game {
 
@@ -44,7 +45,11 @@ void LogLevelStart() {
     if (VarStatic::Multyplayer) {
         AnalyticsManager::Log("Multiplayer", {{"MultiplayerScene", ToString(SceneLoader::GetCurrentScene())}});
     }
-    if (SaveManager::instance) PlayerStatisticAnalytics::SendCarSkinAnalytic();
+    if (SaveManager::instance) {
+        const std::string& car = SaveManager::instance->currentCarName;
+        const int skin = platform::Preferences::GetInt(fmt::format("{}_{}", car, GameController::TextureKEY), -1);
+        AnalyticsManager::Log("scene_start", {{"car", car}, {"skin", skin}});
+    }
     VarStatic::SpawnBot ? PlayerStatisticAnalytics::SendOnLevelLoadBattle()
                         : PlayerStatisticAnalytics::SendOnLevelLoad();
 }

@@ -23,6 +23,8 @@ class GameController : public Singleton<GameController> {
 public:
     static constexpr int kRespawnCost = 20;   ///< Dollars.
     static constexpr int kRepairCost = 1000;  ///< Dollars.
+    /// A car's skin is stored under its asset name, "_" and this.
+    static constexpr const char* TextureKEY = "TEXTURE";
 
     static inline engine::Event<> OnEndBattle;
     /// Once for each life.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/multiplayer/event_type.h"
+#include "game/multiplayer/standings_message.h"
 
 namespace game {
 
@@ -30,8 +31,7 @@ bool FollowsRules(const platform::RoomEvent& event) {
         case UPDATE_NICKNAME_IN_LEVEL:  // View id, nickname.
             return data.Is<int, Text>() && fromOwnerOfCarAt(0);
         case UPDATE_BATTLE_STATS:
-            // Index, race index, name, car, kills, damage dealt and received, score, distance, dead, deaths, view id.
-            return data.Is<int, int, Text, Text, int, int, int, int, float, bool, int, int>() && fromOwnerOfCarAt(11);
+            return StandingsMessage::IsWellFormed(data) && fromOwnerOfCarAt(StandingsMessage::kViewIdItem);
         case HIT_PUMPKIN_CHAIN:  // View ids of the pumpkin and of the car.
             return data.Is<int, int>() && fromOwnerOfCarAt(1);
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "game/framework/core/ads_interop.h"
 #include "game/framework/scenes/scene_loader_base.h"
@@ -129,6 +130,24 @@ TEST_F(Transitions, ASimulatedOneShowsAnOffersSceneOnTopAndComesBack) {
     shop->OnComplete();
     EXPECT_EQ(Settle(), "InitScene");
     EXPECT_EQ(story, "changed");
+}
+
+TEST_F(Transitions, ASimulatedOneKeepsTheOffersSceneAsItsTargetUntilGoneAndCountsItsShortestTimeFromTheStart) {
+    const auto shop = std::make_shared<ShopOffer>();
+    Loader::AddOffer(shop);
+    std::string targetWhileLeaving;
+    World::OnSceneUnloaded.Add([&](Scene& scene) {
+        if (scene.Name() == "Shop") targetWhileLeaving = Loader::GetTargetSceneName();
+    });
+    float changedAt = 0;
+    Loader::SimulateTransition("Race", [&] { changedAt = Clock::UnscaledTime(); })->AnimationDuration(1);
+    EXPECT_EQ(Settle(), "stuck");
+    const float completedAt = Clock::UnscaledTime();
+    shop->OnComplete();
+    EXPECT_EQ(Settle(), "InitScene");
+    EXPECT_EQ(targetWhileLeaving, "Shop");
+    // With no fade to wait for, the shortest time includes the frame in which the offer's scene goes.
+    EXPECT_NEAR(changedAt - completedAt, 1, test::kFrame / 2);
 }
 
 TEST_F(Transitions, WaitForAnAdvertToBeHidden) {

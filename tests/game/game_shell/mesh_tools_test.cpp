@@ -93,6 +93,24 @@ TEST_F(MeshTools, CellsShowWhatTheirSourcesDidAndAnItemOnABorderJoinsOne) {
     EXPECT_TRUE(World::Find("Item") && World::Find("Cell_1"));
 }
 
+TEST_F(MeshTools, AnItemOnTheGridsFarEdgeJoinsTheLastCell) {
+    MeshMerge& merge = AddMerge({red, red, red});
+    merge.combineType = MeshMerge::CombineType::Cube;
+    merge.range = 10;
+    merge.gridMaxSize = {20, 10};
+    const std::array<std::pair<Vec2, int>, 3> placesAndCells{{{{20, 10}, 1}, {{20, 0}, 1}, {{0, 10}, 0}}};
+    for (size_t i = 0; i < placesAndCells.size(); ++i) {
+        const Vec2 place = placesAndCells[i].first;
+        merge.items[i]->SetPosition({place.x, 2, place.y});
+    }
+    merge.CombineMeshes();
+    for (size_t i = 0; i < placesAndCells.size(); ++i) {
+        const auto [place, cell] = placesAndCells[i];
+        EXPECT_THAT(merge.groupedItems.at(cell).cellItems, Contains(merge.items[i])) << place.x << ", " << place.y;
+        EXPECT_FALSE(merge.items[i]->IsActive());
+    }
+}
+
 TEST_F(MeshTools, TooManyVerticesStopTheMergeAndGetAdvice) {
     MeshMerge& merge =
         AddMerge({red, red, red}, MakeMesh({.positions = std::vector<Vec3>(40000), .subMeshes = {{0, 1, 2}}}));

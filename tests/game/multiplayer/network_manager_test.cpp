@@ -7,7 +7,9 @@
 #include "game/multiplayer/event_rules.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/multiplayer/room_extension.h"
+#include "game/multiplayer/standings_message.h"
 #include "platform/realtime/realtime.h"
+#include "platform/realtime/wire/messages.h"
 #include "platform/storage/settings.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/relay_fixture.h"
@@ -109,6 +111,42 @@ TEST_F(Online, ReceiversSeeNoEventOfAWrongShapeAndOnlyLevelsAreFollowed) {
     AwaitHeard(1);
     EXPECT_THAT(received, ElementsAre(EventType::SPAWN_GIFT));
     EXPECT_NE(World::ActiveScene().Name(), "Menu");
+}
+
+TEST(StandingsMessage, GoesOutInTheBytesItAlwaysHadAndComesBackWhole) {
+    const BattleFigures ann{._index = 2,
+                            ._raceIndex = 1,
+                            ._name = "Ann",
+                            ._assetName = "vaz2109",
+                            ._kills = 3,
+                            ._dealtDamage = 40,
+                            ._receivedDamage = 12,
+                            ._score = 190,
+                            ._distance = 1.5f,
+                            ._dead = true,
+                            ._deaths = 1};
+    const Payload sent = StandingsMessage::Write(ann, 2001);
+    EXPECT_EQ(sent, (Payload{2, 1, "Ann", "vaz2109", 3, 40, 12, 190, 1.5f, true, 1, 2001}));
+    std::string bytes;
+    for (const std::uint8_t byte :
+         wire::EncodeRequest(wire::SendEvent{static_cast<std::uint8_t>(EventType::UPDATE_BATTLE_STATS), sent,
+                                             Receivers::Others, Caching::AddToRoomCache})) {
+        bytes += fmt::format("{:02x}", byte);
+    }
+    // As the game's earlier versions send it, so that they can still play together.
+    EXPECT_EQ(
+        bytes,
+        "0a0a0c0001020000000101000000030300416e6e03070076617a3231303901030000000128000000010c00000001be000000020000"
+        "c03f0001010100000001d10700000004");
+
+    ASSERT_TRUE(StandingsMessage::IsWellFormed(sent));
+    EXPECT_EQ(StandingsMessage::ViewIdOf(sent), 2001);
+    BattleFigures received;
+    StandingsMessage::Read(sent, received);
+    EXPECT_EQ(StandingsMessage::Write(received, 2001), sent);
+    Payload shortOfAFigure = sent;
+    shortOfAFigure.values.erase(shortOfAFigure.values.begin() + 4);
+    EXPECT_FALSE(StandingsMessage::IsWellFormed(shortOfAFigure));
 }
 
 TEST(EventRules, CountAnEventOnlyFromWhoeverMaySendIt) {

@@ -40,10 +40,13 @@ TEST_F(GameAnalytics, APhoneSendsWhatIsWithinTheLimits) {
     const std::string longest(40, 'n');
     AnalyticsManager::Log(longest, {{"text", " " + longText}, {"none", {}}, {"real", 0.5f}, {"flag", true}});
     AnalyticsManager::Log(longest + "n");
+    const std::string longestInLetters = longText.substr(0, 80);  // 40 characters, each two bytes.
+    AnalyticsManager::Log(longestInLetters, "n", 1);
     AnalyticsManager::Log("huge", "number", int64_t{1} << 40);
 
     EXPECT_THAT(Logged(longest),
                 ElementsAre(json{{"text", longText.substr(0, 200)}, {"none", 0}, {"real", 0.5}, {"flag", "True"}}));
+    EXPECT_THAT(Logged(longestInLetters), ElementsAre(json{{"n", 1}}));
     EXPECT_THAT(Logged("huge"), IsEmpty());
     EXPECT_EQ(log.errors.size(), 2u);
 }

@@ -1,5 +1,6 @@
 #include "content/sounds/game_sounds.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "game/framework/localization/languages.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/views/warning_panel.h"
@@ -9,6 +10,7 @@
 #include "platform/storage/preferences.h"
 #include "tests/support/listening.h"
 #include "tests/support/running_game.h"
+#include "tests/support/waiting.h"
 #include "tests/support/web_server.h"
 
 namespace game {
@@ -211,6 +213,20 @@ TEST_F(BundleServers, TextTablesCanComeFromTheWebToo) {
     Launch(With({"project.text_path=" + server.Root() + "texts/", "device.language=English"}));
     AwaitScene("Menu");
     EXPECT_EQ(LocalizationManager::GetString("play_btn"), "From afar");
+}
+
+TEST(ManagedBundles, ABundleThatFailedAndIsLoadedAgainTellsOnlyItsNewListeners) {
+    engine::World::RegisterScene("InitScene", [](engine::Scene&) {});
+    engine::World::LoadSceneNow("InitScene");
+    const auto bundle = std::make_shared<ManagedBundle>(PathInfo::InProject("missing.bundle"));
+    Steps heard;
+    bundle->OnNextLoad([&](const BundlePtr&) { heard.push_back("first"); }).LoadAsync();
+    test::AwaitInGame([&] { return !heard.empty(); });
+
+    bundle->OnNextLoad([&](const BundlePtr&) { heard.push_back("second"); }).LoadAsync();
+    test::AwaitInGame([&] { return heard.size() > 1; });
+    test::RunFrames(10);
+    EXPECT_THAT(heard, testing::ElementsAre("first", "second"));
 }
 
 }  // namespace

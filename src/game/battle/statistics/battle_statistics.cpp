@@ -115,7 +115,10 @@ void BattleStatistics::MarkDead(Ref<CarController> car) {
 }
 
 void BattleStatistics::MarkAlive(CarController& car) {
-    if (ButtleCarContainer* container = Find(car); container && container->_dead) container->SetDead(false);
+    ButtleCarContainer* const container = Find(car);
+    if (!container) return;
+    container->SetCarController(car);
+    if (container->_dead) container->SetDead(false);
 }
 
 void BattleStatistics::FirstReachTargetCompetition_OnReachFinish(CarController& car, int place) {
@@ -147,8 +150,7 @@ void BattleStatistics::OnEvent(const platform::RoomEvent& event) {
 }
 
 void BattleStatistics::RequestHandler(const platform::Payload& data) {
-    constexpr size_t kViewIdItem = 11;
-    ButtleCarContainer* const container = Find(CarManager::instance->GetCarByViewID(data.Get<int>(kViewIdItem)));
+    ButtleCarContainer* const container = Find(CarManager::instance->GetCarByViewID(StandingsMessage::ViewIdOf(data)));
     if (!container) return;
     container->UpdateStats(data);
     Sort();

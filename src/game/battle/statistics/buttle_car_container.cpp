@@ -17,29 +17,12 @@ namespace {
 
 constexpr const char* _battleStatisticFileName = "BattleStatistics";
 
-/// The numbers and names that are both stored and sent, in the order of the network event.
-template <typename Container, typename Visit>
-void ForEachFigure(Container& car, Visit visit) {
-    visit("_index", car._index);
-    visit("_raceIndex", car._raceIndex);
-    visit("_name", car._name);
-    visit("_assetName", car._assetName);
-    visit("_kills", car._kills);
-    visit("_dealtDamage", car._dealtDamage);
-    visit("_receivedDamage", car._receivedDamage);
-    visit("_score", car._score);
-    visit("_distance", car._distance);
-    visit("_dead", car._dead);
-    visit("_deaths", car._deaths);
-}
-
 }  // namespace
 
-ButtleCarContainer::ButtleCarContainer(CarController& car, int index)
-    : _carController(car),
-      _index(index),
-      _name(car.Nickname()->Name()),
-      _assetName(car.CarScriptableObject().AssetName) {
+ButtleCarContainer::ButtleCarContainer(game::CarController& car, int index) : _carController(car) {
+    _index = index;
+    _name = car.Nickname()->Name();
+    _assetName = car.CarScriptableObject().AssetName;
     _playerLine = _name == PlayerNameSaver::GetPlayerName() && IsUpdateStat();
 }
 
@@ -97,17 +80,12 @@ void ButtleCarContainer::AddReceivedDamade(int damage) {
 
 void ButtleCarContainer::SendReqest() const {
     if (!VarStatic::Multyplayer || SaveManager::CompetitionType == CompetitionType::Sandbox) return;
-    platform::Payload data;
-    ForEachFigure(*this, [&](const char*, const auto& figure) { data.values.emplace_back(figure); });
-    data.values.emplace_back(_carController->NetworkView()->ViewId());
-    RaiseEventSender::SendRequest(EventType::UPDATE_BATTLE_STATS, std::move(data), platform::Receivers::Others,
-                                  platform::Caching::AddToRoomCache);
+    RaiseEventSender::SendRequest(EventType::UPDATE_BATTLE_STATS,
+                                  StandingsMessage::Write(*this, _carController->NetworkView()->ViewId()),
+                                  platform::Receivers::Others, platform::Caching::AddToRoomCache);
 }
 
-void ButtleCarContainer::UpdateStats(const platform::Payload& data) {
-    size_t next = 0;
-    ForEachFigure(*this, [&]<typename T>(const char*, T& figure) { figure = data.Get<T>(next++); });
-}
+void ButtleCarContainer::UpdateStats(const platform::Payload& data) { StandingsMessage::Read(data, *this); }
 
 void BattleRecord::Write(const Standings& standings) {
     std::vector<ButtleCarContainer> list;
@@ -126,12 +104,13 @@ Standings BattleRecord::Read() {
 
 void to_json(nlohmann::ordered_json& record, const ButtleCarContainer& container) {
     record["_carController"]["instanceID"] = container._carController.Id().index;
-    ForEachFigure(container, [&](const char* name, const auto& figure) { record[name] = figure; });
+    StandingsMessage::ForEachFigure(container, [&](const char* name, const auto& figure) { record[name] = figure; });
     record["_playerLine"] = container._playerLine;
 }
 
 void from_json(const nlohmann::ordered_json& record, ButtleCarContainer& container) {
-    ForEachFigure(container, [&](const char* name, auto& figure) { figure = record.value(name, figure); });
+    StandingsMessage::ForEachFigure(container,
+                                    [&](const char* name, auto& figure) { figure = record.value(name, figure); });
     container._playerLine = record.value("_playerLine", false);
 }
 

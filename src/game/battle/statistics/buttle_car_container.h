@@ -7,33 +7,36 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/ref.h"
-
-namespace platform {
-class Payload;
-}
+#include "game/multiplayer/standings_message.h"
 
 namespace game {
 
 class CarController;
 
 /// How one car is doing in a battle. Online, only the car's owner counts for it, and sends each change to the others.
-struct ButtleCarContainer {
-    engine::Ref<CarController> _carController;  ///< Empty in one that was read from the record.
-    int _index = 0;                             ///< Its rank, from 1.
-    int _raceIndex = 0;  ///< Its place at the finish, 0 before that; or the gifts it has collected.
-    std::string _name;
-    std::string _assetName;
-    int _kills = 0;
-    int _dealtDamage = 0;  ///< Percent of a car's health.
-    int _receivedDamage = 0;
-    int _score = 0;
-    float _distance = 0;  ///< Kilometres.
-    bool _dead = false;
-    int _deaths = 0;
+struct ButtleCarContainer : BattleFigures {
+    engine::Ref<game::CarController> _carController;  ///< Empty in one that was read from the record.
     bool _playerLine = false;
 
     ButtleCarContainer() = default;
-    ButtleCarContainer(CarController& car, int index);
+    ButtleCarContainer(game::CarController& car, int index);
+
+    engine::Ref<game::CarController> CarController() const { return _carController; }
+    int Index() const { return _index; }
+    int RaceIndex() const { return _raceIndex; }
+    const std::string& Name() const { return _name; }
+    const std::string& AssetName() const { return _assetName; }
+    int Kills() const { return _kills; }
+    int DealtDamade() const { return _dealtDamage; }
+    int ReceivedDamade() const { return _receivedDamage; }
+    int Score() const { return _score; }
+    float Distance() const { return _distance; }
+    bool Dead() const { return _dead; }
+    int Deaths() const { return _deaths; }
+    bool PlayerLine() const { return _playerLine; }
+
+    /// The same car, after a respawn.
+    void SetCarController(engine::Ref<game::CarController> car) { _carController = car; }
 
     /// Whether this client counts for the car. Where it does not, the changes below do nothing.
     bool IsUpdateStat() const;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/keys.h"
 #include "game/framework/localization/language.h"
 #include "game/framework/scenes/path_info.h"
 
@@ -37,12 +38,14 @@ struct QelSettingsData {
 
     std::string click_btn_sound = "Button - Click";
     bool audio_controller_debug = false;
+    Language audio_standard_lang = Language::Russian;  ///< Of voiced sounds.
     /// A group's number is its index.
     std::vector<AudioGroupSettings> audio_groups{{false, false, 0.8f}, {false, false, 1}, {true, true, 0.3f}};
 
     bool scene_loader_debug = false;
     float transition_duration = 0.5f;  ///< Seconds of each fade.
     std::string first_scene_name = "MainMenu";
+    std::string video_player_scene_name = "VideoPlayer";
     std::string splash_video_path;
     TransitionMethod transition_method = TransitionMethod::Tween;
 
@@ -56,9 +59,16 @@ struct QelSettingsData {
     /// 0 stands for the game's own version number.
     uint32_t custom_global_assets_version = kAssetsVersionNotSet;
     int asset_bundle_request_timeout = 30;  ///< Seconds.
+    std::vector<PathInfo> asssetbundle_pathes;
 
     bool interstitial_ad_startup_delay = true;
+    bool experimental_logic = false;
+    bool portrait_orientation_only = false;
+    /// Off, the framework's start-up entries that obey `AwakeStatic` all stay out, and the game stays in its first
+    /// scene.
     bool static_awake_initialization = true;
+    engine::Key resized_capture_hotkey = engine::Key::F12;
+    bool locking_capture_aspects = false;
 
     uint32_t global_assets_version() const;
     std::string global_assets_version_folder() const;

@@ -14,8 +14,9 @@ using namespace engine;
 
 namespace {
 
-void Complain(const std::string& trouble) {
-    QelDebugExtensions::Error(QelDebug::Localization, "LoadableLangText: " + trouble);
+/// The text as the game has always logged it, then what went wrong.
+void Complain(std::string_view text, const std::string& detail) {
+    QelDebugExtensions::Error(QelDebug::Localization, fmt::format("{} {}", text, detail));
 }
 
 }  // namespace
@@ -53,7 +54,9 @@ std::optional<LocalizationText> LoadableLangText::LoadFromResources() const {
     const auto resource = Resources::Load<TextResource>(_identifier);
     if (!resource) return std::nullopt;
     auto table = LocalizationText::TryParse(resource->text, _format);
-    if (!table) Complain(fmt::format("could not read resources {}\n", _identifier));
+    if (!table)
+        QelDebugExtensions::Error(QelDebug::Localization,
+                                  "LoadableLangText: could not read resources " + _identifier + "\n");
     return table;
 }
 
@@ -63,9 +66,10 @@ std::optional<LocalizationText> LoadableLangText::LoadFromCache() const {
     if (!std::filesystem::exists(file, error)) return std::nullopt;
 
     const std::optional<std::string> text = ReadFile(file);
-    if (!text) Complain("Read cache error: " + file.string());
+    if (!text) Complain("LoadableLangText: Read cache error:", file.string());
     auto table = LocalizationText::TryParse(text.value_or(""), _format);
-    if (!table && !std::filesystem::remove(file, error)) Complain("Delete cache error: " + error.message());
+    if (!table && !std::filesystem::remove(file, error))
+        Complain("LoadableLangText: Delete cache error:", error.message());
     return table;
 }
 
@@ -74,7 +78,8 @@ Routine LoadableLangText::Download() {
     while (!request.IsDone()) co_await NextFrame();
     auto table = request.Succeeded() ? LocalizationText::TryParse(request.Body(), _format) : std::nullopt;
     const std::filesystem::path file = GetCachePath(_identifier);
-    if (table && !platform::WriteFileAtomically(file, request.Body())) Complain("Write cache error: " + file.string());
+    if (table && !platform::WriteFileAtomically(file, request.Body()))
+        Complain("LoadableLangText: Write cache error:", file.string());
     _onDone(std::move(table), _targetLang);
 }
 

@@ -124,12 +124,11 @@ void SimulationTransitionHandler::ScreenGotObscured() {
 }
 
 Routine SimulationTransitionHandler::LoadAction() {
-    co_await WaitUntilReady();
+    co_await WaitUntilReady(Clock::UnscaledTime());
     CompleteAndCallBack();
 }
 
-Routine SimulationTransitionHandler::WaitUntilReady() {
-    const float startTime = Clock::UnscaledTime();
+Routine SimulationTransitionHandler::WaitUntilReady(float startTime) {
     if (handle_loadables && SceneLoaderBase::IsResourcesAreWaiting()) {
         ShowLoadingUI();
         co_await SceneLoaderBase::LoadResourcesAction();
@@ -180,11 +179,14 @@ void SimulationTransitionOffersHandler::CompleteOffer(ISceneOffer&) {
 }
 
 Routine SimulationTransitionOffersHandler::LoadAction() {
+    const float startTime = Clock::UnscaledTime();
     if (target_scene != transition_name) {
-        const auto unload = World::UnloadScene(std::exchange(target_scene, transition_name));
+        // The offer's scene stays the target until it has gone.
+        const auto unload = World::UnloadScene(target_scene);
         while (unload && !unload->isDone) co_await NextFrame();
+        target_scene = transition_name;
     }
-    co_await WaitUntilReady();
+    co_await WaitUntilReady(startTime);
     AnalyticsManager::Log(AnalyticsEvents::LogScreen, transition_name);
     CompleteAndCallBack();
 }

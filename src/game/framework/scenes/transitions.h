@@ -52,7 +52,8 @@ public:
 
 protected:
     virtual void ScreenGotObscured();
-    engine::Routine WaitUntilReady();
+    /// The loadables, then what is left of the shortest time on screen, counted from `startTime`.
+    engine::Routine WaitUntilReady(float startTime);
     void CompleteAndCallBack();
 
 private:

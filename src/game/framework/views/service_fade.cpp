@@ -26,50 +26,56 @@ RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration, Callba
         return {};
     }
 
+    EndFadeInProgress();
     ServiceFade& fade = *Instance();
-    fade.Interrupt();
     fade.background->color = background_color == kClear ? fade.default_color : background_color;
     if (target_alpha > 0.9f) {
         Tell(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
         fade.Object().SetActive(true);
     }
-    fade._callback = std::move(callback);
-    const RoutineHandle job = CoroutineHandler::Start(fade.FadeJob(Clamp01(target_alpha), duration));
-    // One that was over at once may have begun the next from its callback.
-    if (job.IsRunning()) fade.fadeJob = job;
-    return job;
+    const auto job =
+        std::make_shared<FadeJob>(FadeJob{.alpha = Clamp01(target_alpha), .callback = std::move(callback)});
+    // Linear in alpha: it takes `duration` however far the overlay has to go.
+    if (duration > 0) job->multiplier = std::abs(job->alpha - fade.fade_group->alpha) / duration;
+    fadeJob = job;
+    job->job = CoroutineHandler::Start(fade.Run(job));
+    return job->job;
 }
 
-Routine ServiceFade::FadeJob(float alpha, float duration) {
-    const float speed = duration > 0 ? std::abs(alpha - fade_group->alpha) / duration : 0;
-    while (speed > 0 && fade_group->alpha != alpha) {
-        fade_group->alpha = MoveTowards(fade_group->alpha, alpha, Clock::UnscaledDelta() * speed);
+Routine ServiceFade::Run(std::shared_ptr<FadeJob> job) {
+    while (job->multiplier > 0 && fade_group->alpha != job->alpha) {
+        fade_group->alpha = MoveTowards(fade_group->alpha, job->alpha, Clock::UnscaledDelta() * job->multiplier);
         co_await NextFrame();
     }
-    Finish(alpha);
+    Finish(*job);
 }
 
-void ServiceFade::Finish(float alpha) {
-    fadeJob = {};
-    fade_group->alpha = alpha;
-    if (alpha < 0.01f) {
+void ServiceFade::Finish(FadeJob& job) {
+    if (fadeJob.get() == &job) fadeJob.reset();
+    fade_group->alpha = job.alpha;
+    if (job.alpha < 0.01f) {
         Object().SetActive(false);
         Tell(&IFadeCallbackReceiver::OnScreenBecameFullyVisible);
     }
-    if (const Callback callback = std::exchange(_callback, {})) callback();
+    if (const Callback callback = std::exchange(job.callback, {})) callback();
 }
 
-void ServiceFade::Interrupt() {
-    if (!fadeJob.IsRunning()) return;
-    QelDebugExtensions::Warning(QelDebug::SceneLoader,
-                                "ServieFade ► The current dimming operation is interrupted to start a new one.");
-    fadeJob.Stop();
-    if (const Callback callback = std::exchange(_callback, {})) Utils::Try("Service Fade Callback", callback);
+void ServiceFade::EndFadeInProgress() {
+    // The callback of the fade that ends may begin another: that one ends too, so that one fade at a time moves the
+    // overlay.
+    while (const std::shared_ptr<FadeJob> job = std::exchange(fadeJob, {})) {
+        if (!job->job.IsRunning()) continue;
+        QelDebugExtensions::Warning(QelDebug::SceneLoader,
+                                    "ServieFade ► The current dimming operation is interrupted to start a new one.");
+        job->multiplier = 0;
+        job->job.Stop();
+        if (const Callback callback = std::exchange(job->callback, {})) Utils::Try("Service Fade Callback", callback);
+    }
 }
 
 void ServiceFade::SetAlpha(float target_alpha) {
     if (!CheckOverlay()) return;
-    Instance()->Interrupt();
+    EndFadeInProgress();
     Instance()->fade_group->alpha = Clamp01(target_alpha);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -57,23 +58,30 @@ public:
     }
 
 private:
+    /// One fade in progress. It keeps its own callback, so that a fade begun from another's callback cannot take it.
+    struct FadeJob {
+        float alpha = 0;       ///< The target, 0..1.
+        float multiplier = 0;  ///< Alpha per second of unscaled time; 0 stops the job.
+        Callback callback;     ///< Called once, when the job ends.
+        engine::RoutineHandle job;
+    };
+
     void OnAgentCreate() override;
-    engine::Routine FadeJob(float alpha, float duration);
-    void Interrupt();
-    void Finish(float alpha);
+    engine::Routine Run(std::shared_ptr<FadeJob> job);
+    void Finish(FadeJob& job);
+    static void EndFadeInProgress();
 
     static bool CheckOverlay() { return CheckUIAgent("FadeScreen", true) && Instance(); }
     static void SetLoadingUI(bool visible);
     static void Tell(void (IFadeCallbackReceiver::*notice)());
 
     static inline std::vector<IFadeCallbackReceiver*> fade_receivers;
+    static inline std::shared_ptr<FadeJob> fadeJob;
 
     engine::Ref<engine::ui::Group> fade_group;
     engine::Ref<engine::ui::Image> background;
     engine::Color default_color;
     std::vector<engine::Ref<engine::SceneObject>> children;
-    engine::RoutineHandle fadeJob;
-    Callback _callback;
 };
 
 }  // namespace game

@@ -12,12 +12,20 @@ namespace {
 
 struct VertexLimit {
     uint64_t most;
-    float aim;
-    const char* text;
+    float aim;  ///< What the advice on a cell's size aims at.
+    const char* overflow;
+    const char* tooManyAdvice;
+    const char* fitsAdvice;
 };
 
-constexpr VertexLimit kShortIndices{65535, 64000, "65 536"};
-constexpr VertexLimit kLongIndices{3'999'999'999, 4e9f, "4 000 000 000"};
+constexpr VertexLimit kShortIndices{
+    65535, 64000, "Can't combine meshes with more than 65 536 vertices ! ({})",
+    "The first cell has more than 65 536 vertices ({}), please lower the size to something like : {}",
+    "The first cell has less than 65 536 vertices ({}), the best size will probably be : {}"};
+constexpr VertexLimit kLongIndices{
+    3'999'999'999, 4e9f, "Can't combine meshes with more than 4 000 000 000 vertices ! ({})",
+    "The first cell has more than 4 000 000 000 vertices ({}), please lower the size to something like : {}",
+    "The first cell has less than 4 000 000 000 vertices ({}), the best size will probably be : {}"};
 
 MeshRenderer& RendererOf(Ref<SceneObject> item) { return *item->Get<MeshRenderer>(); }
 
@@ -26,7 +34,7 @@ bool Fit(const std::vector<Ref<SceneObject>>& items, const VertexLimit& limit) {
     for (uint64_t total = 0; const Ref<SceneObject>& item : items) {
         total += RendererOf(item).mesh->VertexCount();
         if (total <= limit.most) continue;
-        Log::Error("Can't combine meshes with more than {} vertices ! ({})", limit.text, total);
+        Log::Error("{}", fmt::format(fmt::runtime(limit.overflow), total));
         return false;
     }
     return true;
@@ -65,11 +73,16 @@ bool MeshMerge::SetGroupedList() {
 
 void MeshMerge::GroupItems() {
     if (combineType == CombineType::Hex) return;
+    // A cell holds both of its borders, so that an item on the grid's far edge has one too. An item on a border
+    // between two cells joins the first of them only: merged into both, it would be drawn twice.
+    const auto holds = [this](const CellData& cell, Vec2 place) {
+        const Vec2 far = cell.cellOrigin + static_cast<float>(range);
+        return glm::all(glm::greaterThanEqual(place, cell.cellOrigin)) && glm::all(glm::lessThanEqual(place, far));
+    };
     for (const Ref<SceneObject>& item : items) {
         const Vec2 place{item->Position().x, item->Position().z};
         const auto cell = std::ranges::find_if(groupedItems, [&](const CellData& each) {
-            return combineType == CombineType::Simple ||
-                   Rect{each.cellOrigin, each.cellOrigin + static_cast<float>(range)}.Contains(place);
+            return combineType == CombineType::Simple || holds(each, place);
         });
         if (cell != groupedItems.end()) cell->cellItems.push_back(item);
     }
@@ -113,9 +126,8 @@ void MeshMerge::CalculatePerfectCellSize() {
 
     const VertexLimit& limit = use32BitsBuffer ? kLongIndices : kShortIndices;
     const int64_t advice = std::llrint(limit.aim / static_cast<float>(count) * static_cast<float>(range)) - 1;
-    const bool tooMany = count > limit.most;
-    Log::Info("The first cell has {} than {} vertices ({}), {} : {}", tooMany ? "more" : "less", limit.text, count,
-              tooMany ? "please lower the size to something like" : "the best size will probably be", advice);
+    Log::Info("{}",
+              fmt::format(fmt::runtime(count > limit.most ? limit.tooManyAdvice : limit.fitsAdvice), count, advice));
 }
 
 MeshMerge::Renderers MeshMerge::ItemRenderers() const {

@@ -19,8 +19,6 @@ using platform::Preferences;
 
 namespace {
 
-std::string SkinKey(const std::string& carName) { return carName + "_TEXTURE"; }
-
 const SkinHolder* SkinsOf(const std::string& carName) {
     const Ref<SaveManager> saves = SaveManager::instance;
     return saves && saves->skinHolderSO ? saves->skinHolderSO->Find(carName) : nullptr;
@@ -28,13 +26,13 @@ const SkinHolder* SkinsOf(const std::string& carName) {
 
 int StoredSkin(const std::string& carName) {
     const SkinHolder* const skins = SkinsOf(carName);
-    return Preferences::GetInt(SkinKey(carName), skins ? skins->_defautSkin : kNoSkin);
+    return Preferences::GetInt(MaterialSaver::SkinKey(carName), skins ? skins->_defautSkin : kNoSkin);
 }
 
 }  // namespace
 
 void MaterialSaver::OnCreate() {
-    saveKey = AssetName() + "_COLOR";
+    saveKey = fmt::format("{}_{}", AssetName(), ColorID);
     const MaterialPtr shared = std::exchange(carMaterial, MakeMaterial(*carMaterial));
     for (const Ref<MeshRenderer>& renderer : colorRenderer)
         std::ranges::replace(renderer->materials, shared, carMaterial);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
+#include "game/battle/game_controller.h"
 
 namespace game {
 
@@ -17,6 +18,11 @@ public:
     std::vector<engine::Ref<engine::MeshRenderer>> colorRenderer;
     float _currentSmoothness = 0.95f;  ///< From quality level 2 up.
 
+    static constexpr const char* ColorID = "COLOR";
+    static constexpr const char* TextureKEY = GameController::TextureKEY;
+
+    /// The preference that holds a car's chosen skin.
+    static std::string SkinKey(const std::string& carAssetName) { return carAssetName + "_" + TextureKEY; }
     /// The skin that is stored for the chosen car.
     static int TextureID();
     static void SetTextureID(int index);

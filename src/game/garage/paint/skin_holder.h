@@ -25,6 +25,8 @@ struct TexturePriceHolder {
     engine::ui::SpritePtr _skinIcon;
     engine::Color _defaultColor = engine::kWhite;  ///< The paint that goes with it.
     int _price = 500;                              ///< Dollars.
+
+    void SetGlobalIndex(int index) { _textureGlobalIndex = index; }
 };
 
 void to_json(nlohmann::ordered_json& record, const TexturePriceHolder& skin);

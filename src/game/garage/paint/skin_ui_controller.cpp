@@ -8,10 +8,12 @@
 #include "game/game_shell/data/data_saver.h"
 #include "game/garage/paint/coloring.h"
 #include "game/garage/paint/material_saver.h"
+#include "platform/storage/preferences.h"
 
 namespace game {
 
 using namespace engine;
+using platform::Preferences;
 
 void to_json(nlohmann::ordered_json& record, const TexturePriceHolder& skin) {
     const Color& color = skin._defaultColor;
@@ -48,7 +50,37 @@ const SkinHolder* SkinUiController::Skins() const {
     return hasCar ? _skinHolderSO->Find(_carSelection->SelectedCar()->AssetName) : nullptr;
 }
 
-int SkinUiController::GetSavedID() const { return MaterialSaver::TextureID(); }
+bool SkinUiController::IsOwned(int index) const {
+    const TexturePriceHolder* const skin = Skin(index);
+    return !skin || IsSkinBought(*skin);
+}
+
+int SkinUiController::SavedIndex() const {
+    const bool hasCar = _carSelection && _carSelection->ShownCar();
+    return hasCar ? Preferences::GetInt(MaterialSaver::SkinKey(_carSelection->SelectedCar()->AssetName), kNoSkin)
+                  : kNoSkin;
+}
+
+int SkinUiController::GetSavedID() {
+    const int index = SavedIndex();
+    if (index == kNoSkin) {
+        _buySkinButton->EnableButton(false);
+    } else if (Skins()) {
+        const bool owned = IsOwned(index);
+        if (!owned) {
+            _currenIndex = index;
+            _buySkinButton->price->Show(Skin(index)->_price);
+        }
+        _buySkinButton->EnableButton(!owned);
+    }
+    return index;
+}
+
+bool SkinUiController::IsSavedSkinBought() {
+    const int index = SavedIndex();
+    if (index == kNoSkin) _buySkinButton->EnableButton(false);
+    return index == kNoSkin || IsOwned(index);
+}
 
 void SkinUiController::SetSkin(int index, bool onclick) {
     if (!Skins()) return;
@@ -73,10 +105,7 @@ void SkinUiController::OnEnable() {
     Listen(SkinButton::OnClick, &SkinUiController::SetSkin);
     Listen(SkinPanel::OnDisablePanel, &SkinUiController::SkinPanel_OnDisablePanel);
     SkinButton::OnEnableSkinButton = [this] { return GetSavedID(); };
-    ColoringUiController::IsSelectedSkinBought = [this] {
-        const TexturePriceHolder* const skin = Skin(GetSavedID());
-        return !skin || IsSkinBought(*skin);
-    };
+    ColoringUiController::IsSelectedSkinBought = [this] { return IsSavedSkinBought(); };
 }
 
 void SkinUiController::OnDisable() {

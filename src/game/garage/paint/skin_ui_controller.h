@@ -27,7 +27,9 @@ public:
     void SetSkin(int index, bool onclick);
     /// Shows the stored skin again.
     void ResetSkin() { SetSkin(GetSavedID(), false); }
-    int GetSavedID() const;
+    /// The skin stored for the selected car, or none. A stored skin that is not owned (its record was lost) is on
+    /// show, so the buy button offers it.
+    int GetSavedID();
 
 private:
     void OnEnable() override;
@@ -42,6 +44,12 @@ private:
     /// Of the selected car; null when it has none.
     const SkinHolder* Skins() const;
     const TexturePriceHolder* Skin(int index) const { return Skins() ? Skins()->Skin(index) : nullptr; }
+    /// True for an index that names no skin.
+    bool IsOwned(int index) const;
+    /// As stored for the selected car, with none for no choice.
+    int SavedIndex() const;
+    /// For the colouring screen: whether its action buttons may show.
+    bool IsSavedSkinBought();
 
     int _currenIndex = kNoSkin;  ///< The skin that was tapped since the tab was opened.
 };

@@ -60,7 +60,7 @@ void AnalyticsManager::FollowScenes() { World::OnActiveSceneChanged.Add(LogScree
 
 void AnalyticsManager::Log(const EventName& event_name, const AnalyticsFields& fields) {
     const std::string& name = event_name.text;
-    if (name.empty() || name.size() > event_name_limit) {
+    if (name.empty() || engine::CountCharacters(name) > event_name_limit) {
         return QelDebugExtensions::Error(
             QelDebug::Analytics,
             fmt::format("Invalid parameter name: Param names can be 1..{} characters long!", event_name_limit));

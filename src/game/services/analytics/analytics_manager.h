@@ -36,7 +36,7 @@ using AnalyticsFields = std::vector<std::pair<std::string, AnalyticsField>>;
 /// back ends on phones only.
 class AnalyticsManager {
 public:
-    static constexpr std::size_t event_name_limit = 40;
+    static constexpr std::size_t event_name_limit = 40;  ///< In characters, here and in every back end.
     static constexpr const char* default_field_name = "message";
 
     /// A text or a standard event.

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "game/framework/core/exceptions.h"
 #include "platform/analytics/remote_values.h"
 
@@ -16,11 +17,6 @@ namespace {
 /// Its first letter is the Cyrillic one, as the remote settings have it.
 constexpr const char* kScreenViewFactorKey = "\u0421uttingScreenViewEvent";
 constexpr std::size_t kLongestText = 100;
-
-std::string FirstCharacters(std::string_view text, std::size_t count) {
-    const auto beginsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
-    return {text.begin(), std::ranges::find_if(text, [&](char byte) { return beginsCharacter(byte) && count-- == 0; })};
-}
 
 void SendScreenView(const AnalyticsFields& fields) {
     const auto message =
@@ -59,7 +55,8 @@ void AnalyticsServiceLogger::Log(const std::string& event, const AnalyticsFields
         }
         AnalyticsParameters parameters;
         for (const auto& [key, value] : fields) parameters.push_back(GetParameter(key, value));
-        AnalyticsService::Log(FirstCharacters(event, AnalyticsManager::event_name_limit), parameters);
+        AnalyticsService::Log(std::string{engine::FirstCharacters(event, AnalyticsManager::event_name_limit)},
+                              parameters);
     });
 }
 
@@ -75,7 +72,8 @@ AnalyticsParameters::value_type AnalyticsServiceLogger::GetParameter(const std::
                 throw std::out_of_range("The analytics field " + item_key + " is too large");
             return static_cast<int>(value);
         } else {
-            return FirstCharacters(engine::Trim(AnalyticsManager::TextOf(item_value)), kLongestText);
+            return std::string{
+                engine::FirstCharacters(engine::Trim(AnalyticsManager::TextOf(item_value)), kLongestText)};
         }
     };
     return {item_key, std::visit(convert, item_value)};

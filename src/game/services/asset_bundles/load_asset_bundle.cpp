@@ -273,7 +273,11 @@ void LoadAssetBundle::OnLoadDoneReturn(const BundlePtr& bundle) {
                                  "AssetBundles for free resources.",
                                  bundle->name));
     }
-    OnLoadDone.Raise(bundle);
+    // The listeners were for this load. One that is made to try again starts with none, as a new loader would, or
+    // whoever listened to the failure would be told twice.
+    for (const Callback& listener : OnLoadDone.TakeAll()) {
+        if (listener) listener(bundle);
+    }
 }
 
 LoadManifestBundle::LoadManifestBundle(std::string manifest_url) : LoadAssetBundle(std::move(manifest_url)) {

@@ -83,6 +83,7 @@ void LocalizationBundles::OnLanguageBundle(const BundlePtr& loaded_bundle) {
 }
 
 void LocalizationBundles::InitNonLanguage(const BundlePtr& loaded_bundle) {
+    if (!loaded_bundle) return Debug::Error(AssetBundles, "InitNonLanguage failure - AssetBundle is null!");
     LoadAudioAsync(loaded_bundle, Language::None);
 }
 

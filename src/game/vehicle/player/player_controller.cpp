@@ -1,6 +1,7 @@
 #include "game/vehicle/player/player_controller.h"
 
 #include "engine/core/log.h"
+#include "game/battle/game_controller.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/effects/vehicle_sfx.h"
 
@@ -18,6 +19,8 @@ bool InitializePlayer::Initialize(Ref<VehicleController> vehicle) {
     if (!vehicle) Log::Error("Error initialize player: Car is null");
     return IsInitialized();
 }
+
+Ref<GameController> InitializePlayer::GameController() const { return game::GameController::Instance; }
 
 void InitializePlayer::Uninitialize() {
     _vehicle = nullptr;

@@ -7,6 +7,7 @@
 namespace game {
 
 class CarController;
+class GameController;
 class VehicleController;
 
 /// A part of the player rig, which is bound to the player's vehicle.
@@ -25,6 +26,8 @@ public:
     engine::Ref<VehicleController> Vehicle() const { return _vehicle; }
     /// The vehicle, if it is a car.
     engine::Ref<CarController> Car() const { return _car; }
+    /// The level's, or none outside a level.
+    engine::Ref<game::GameController> GameController() const;
 
 protected:
     void OnStart() override;
