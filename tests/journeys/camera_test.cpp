@@ -36,9 +36,10 @@ class Sight : public testing::TestWithParam<Course> {};
 TEST_P(Sight, NoWallOrRockComesBetweenTheCameraAndTheCar) {
     const Course& course = GetParam();
     Player player;
-    player.Do("level {} {} vaz2109 0", course.level, course.mode);
-    player.Do("key Up down");
     for (const Lap& lap : course.laps) {
+        // A whole car for each lap: a wreck has a screen of its own in front of it.
+        player.Do("level {} {} vaz2109 0", course.level, course.mode);
+        player.Do("key Up down");
         for (const int way : {1, -1}) {
             // Clockwise the wall is on the left.
             const std::string steer = way > 0 ? "Left" : "Right";

@@ -98,7 +98,8 @@ float NearPlaneReach(const Camera& camera) {
 }
 
 /// What stands between the eye and the middle of the player's car, other than cars and loose bits, or cuts into the
-/// near plane. Each ray is cast both ways, as a cast overlooks a collider that it starts inside.
+/// near plane. The casts start from the car, so that they find a wall that the eye is inside. They overlook what the
+/// middle of the car is inside, for the moment that a crash pushes it into a ramp: no camera could help that.
 std::optional<CastHit> BlockedSight() {
     const CameraController* rig = CameraController::Instance.Get();
     if (!rig || !rig->MainCamera || rig->ActivePreset().IsFirstPerson) return std::nullopt;
@@ -109,7 +110,6 @@ std::optional<CastHit> BlockedSight() {
     if (distance < 1e-3f) return std::nullopt;
     const Vec3 outward = (eye - middle) / distance;
     const CastFilter scenery{.layers = LayerMask::AllBut({kVehicleLayer, kDebrisLayer})};
-    if (auto hit = Physics::CastRay(eye, -outward, distance, scenery)) return hit;
     if (auto hit = Physics::CastRay(middle, outward, distance, scenery)) return hit;
     return Physics::CastSphere(middle, NearPlaneReach(*rig->MainCamera), outward, distance, scenery);
 }

@@ -47,7 +47,25 @@ Color CubeColor(int i, int j) {
     return Color::Hex(kRings[std::min(RingOf(i, j), kFallingRings)]).Shaded((i + j) % 2 ? 1 : 0.88f);
 }
 
+/// Striped along the floor's outer edge, so that a car heading off it sees where it ends. It falls with its cube.
+Prop EdgeKerb() {
+    PropBuilder kerb;
+    kerb.Of(Surface::Hazard).Box({kCubeSize / 2 - 0.45f, 0.07f, 0}, {0.9f, 0.14f, kCubeSize - 0.3f});
+    return kerb.Finish("EdgeKerb", {.castsShadow = false});
+}
+
+void AddEdgeKerbs(SceneObject& cube, const Prop& kerb, int i, int j) {
+    constexpr int kLast = kCubes - 1;
+    // Yaw turns the kerb from the cube's +x side to the others.
+    const std::pair<bool, float> sides[]{{i == kLast, 0}, {j == 0, 90}, {i == 0, 180}, {j == kLast, -90}};
+    for (const auto& [isEdge, yaw] : sides) {
+        if (isEdge) AddProp(cube, kerb, {{}, yaw});
+    }
+}
+
 CubeBase& AddCube(SceneObject& object, int i, int j) {
+    static const Prop kerb = EdgeKerb();
+    AddEdgeKerbs(object, kerb, i, j);
     auto& cube = object.Add<Cube>();
     cube._static = RingOf(i, j) >= kFallingRings;
     cube.OnDisconnect.Add([&object] { object.Get<NavMeshSource>()->SetEnabled(false); });
