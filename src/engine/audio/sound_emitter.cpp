@@ -54,6 +54,17 @@ void SoundEmitter::MixAll() {
     for (SoundEmitter* emitter : emitters) emitter->Mix();
 }
 
+Swing SoundEmitter::Loops(float busGain) {
+    Swing swing;
+    for (const SoundEmitter* emitter : emitters) {
+        for (size_t i = 0; i < emitter->_channels.size(); ++i) {
+            const Channel& channel = emitter->_channels[i];
+            if (channel.voice.IsStarted()) swing.Add(channel.gain * busGain * emitter->_event->loops[i].clip->Peak());
+        }
+    }
+    return swing;
+}
+
 void SoundEmitter::Mix() {
     _place.fullVolumeRange = _event->fullVolumeRange;
     _place.Follow(Object().Position());

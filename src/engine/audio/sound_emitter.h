@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_event.h"
+#include "engine/audio/swing.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ private:
     };
 
     static void MixAll();
+    /// Of every loop that sounds, through a bus of this gain.
+    static Swing Loops(float busGain);
     void OnEnable() override;
     void OnDisable() override;
     void Mix();
