@@ -79,6 +79,19 @@ TEST_F(Drive, APedalStartsASoundEngineButNeverADeadOne) {
     EXPECT_FALSE(RunUntil([&] { return car.EngineIsOn(); }, 10));
 }
 
+TEST_F(Drive, AWreckThatStillRollsNeverCranksItsEngine) {
+    CarController& car = AddCar();
+    int cranks = 0;
+    car.OnStartEngineAction.Add([&](float) { ++cranks; });
+    car.CarHealth()->SetDie();
+    car.StopEngine();
+    car.RB()->SetVelocity(car.Object().Forward() * 12.f);
+    Controls(car) = {.acceleration = 1};
+    RunSeconds(2);
+    EXPECT_GT(car.CurrentSpeed(), 1);
+    EXPECT_EQ(cranks, 0);
+}
+
 TEST_F(Drive, TheSpeedLimitAndTractionControlHoldTheTorqueBack) {
     CarController& car = AddCar("Mustang");
     const auto launchSlip = [&] {
