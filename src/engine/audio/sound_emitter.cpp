@@ -28,11 +28,22 @@ void SoundEmitter::Play() {
 }
 
 void SoundEmitter::SetParameter(ParameterId id, float value) {
-    if (id <= 0 || std::exchange(_parameters.at(id - 1), value) == value) return;
+    const int slot = _event->SlotOf(id);
+    if (slot < 0 || std::exchange(_parameters.at(slot), value) == value) return;
     if (!Mixer::IsOpen() || !IsPlaying()) return;
     for (const SoundEvent::Shot& shot : _event->shots) {
-        if (value >= shot.from && value <= shot.to && shot.parameter == _event->parameters[id - 1]) Fire(shot);
+        if (value >= shot.from && value <= shot.to && shot.parameter == _event->parameters[slot]) Fire(shot);
     }
+}
+
+float SoundEmitter::Parameter(ParameterId id) const {
+    const int slot = _event->SlotOf(id);
+    return slot < 0 ? 0 : _parameters.at(slot);
+}
+
+void SoundEmitter::Trigger(EmitterTrigger trigger) {
+    if (stopTrigger == trigger) Stop();
+    if (playTrigger == trigger) Play();
 }
 
 void SoundEmitter::Fire(const SoundEvent::Shot& shot) const {
@@ -41,12 +52,12 @@ void SoundEmitter::Fire(const SoundEvent::Shot& shot) const {
 
 void SoundEmitter::OnEnable() {
     emitters.push_back(this);
-    if (playOnEnable) Play();
+    Trigger(EmitterTrigger::Enable);
 }
 
 void SoundEmitter::OnDisable() {
+    Trigger(EmitterTrigger::Disable);
     std::erase(emitters, this);
-    Stop();
     _channels.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "game/game_shell/ui/custom_button.h"
 #include "game/vehicle/camera/camera_controller.h"
 #include "game/vehicle/effects/car_lighting.h"
+#include "game/vehicle/effects/car_sfx.h"
 #include "game/vehicle/hud/car_state_ui.h"
 #include "game/vehicle/hud/driving_widgets.h"
 #include "game/vehicle/player/mobile_ui.h"
@@ -215,21 +216,50 @@ float LastPitch() {
 }
 
 TEST_F(PlayerRig, TheEngineIsHeardAtItsFiringRateAndACrashOverIt) {
+    // In a level the camera is there before any car starts, and a car's engine sound is set up only then.
+    CarController& heard = AddCar("vaz2109", {0, 0, -20});
+    rig->Get<PlayerController>()->Initialize(heard);
     Audio::StartRecording();
-    car.Gearbox.AutomaticGearBox = false;
+    heard.Gearbox.AutomaticGearBox = false;
     for (const float rpm : {3000.f, 4200.f, 6000.f}) {
-        car.Engine.MinRPM = rpm;
+        heard.Engine.MinRPM = rpm;
         RunSeconds(1.5);
         EXPECT_NEAR(LastPitch(), rpm / 30, 5) << "four cylinders fire twice a turn";
     }
 
-    car.Engine.MinRPM = 850;
-    car.Place({0, 0, kWallZ - 30}, 0, 25);
+    heard.Engine.MinRPM = 850;
+    heard.Place({0, 0, kWallZ - 30}, 0, 25);
     RunSeconds(0.8);
     const float rolling = Hear(0.2).Loudness();
-    RunUntil([&] { return car.CarHealth()->PersantageHealth() < 100; });
+    RunUntil([&] { return heard.CarHealth()->PersantageHealth() < 100; });
     EXPECT_GT(Hear(0.2).Loudness(), rolling * 2);
     EXPECT_LE(std::ranges::max(Audio::Recording()), 1);
+}
+
+TEST_F(PlayerRig, InTheCockpitOnlyThePlayersOwnCarSoundsFromInside) {
+    CarController& own = AddCar("vaz2109", {0, 0, -20});
+    rig->Get<PlayerController>()->Initialize(own);
+    CarController& other = AddCar("vaz2109", {8, 0, -20});
+    const auto sounds = [](CarController& car) { return car.Object().GetInChildren<CarSFX>(); };
+    CameraController& camera = *CameraController::Instance;
+    const auto view = [&](bool firstPerson) {
+        for (size_t i = 0; i < camera.CameraPresets.size() && camera.ActivePreset().IsFirstPerson != firstPerson; ++i) {
+            camera.SetNextCamera();
+        }
+        RunFrames(2);
+    };
+
+    view(true);
+    EXPECT_EQ(sounds(own)->EngineEmitterCurrent, sounds(own)->EngineEmitterInterior);
+    EXPECT_EQ(sounds(other)->EngineEmitterCurrent, sounds(other)->EngineEmitter);
+    EXPECT_TRUE(sounds(other)->EngineEmitter->IsPlaying());
+    for (const Ref<SoundEmitter>& emitter : other.Object().GetAllInChildren<SoundEmitter>()) {
+        EXPECT_EQ(emitter->volume, 1) << "the tyres of another car are not muffled";
+    }
+
+    view(false);
+    EXPECT_EQ(sounds(own)->EngineEmitterCurrent, sounds(own)->EngineEmitter);
+    EXPECT_TRUE(sounds(own)->EngineEmitter->IsPlaying());
 }
 
 }  // namespace
