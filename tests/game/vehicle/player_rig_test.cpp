@@ -5,6 +5,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/trail.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/event_system.h"
 #include "game/game_shell/ui/custom_button.h"
 #include "game/vehicle/camera/camera_controller.h"
@@ -184,6 +185,34 @@ TEST_F(PlayerRig, LampsFollowTheDriverUnlessTheyAreBroken) {
     EXPECT_TRUE(lit().empty());
     car.RestoreVehicle();
     EXPECT_EQ(lit(), (std::set{Main, Reverse}));
+}
+
+TEST_F(PlayerRig, ALampsAnimatorFollowsItsLightAndItsBreakage) {
+    SceneObject& object = World::Create("Lamp");
+    auto& animator = object.Add<ui::Animator>();
+    std::vector<std::string> played;
+    for (const char* clip : {"Rise", "Fall", "Shatter"}) {
+        animator.clips[clip] = {.seconds = 0.1f, .pose = [&played, clip](float t) {
+                                    if (t == 0) played.emplace_back(clip);
+                                }};
+    }
+    animator.transitions = {{"LightIsOn", true, "Rise"}, {"LightIsOn", false, "Fall"}, {"IsBroken", true, "Shatter"}};
+    auto& lamp = object.Add<LightObject>();
+    RunFrames(1);
+    const auto isSet = [&](const char* parameter) { return animator.GetBool(ui::Animator::StringToHash(parameter)); };
+
+    lamp.Switch(true);
+    EXPECT_TRUE(isSet("LightIsOn"));
+    lamp.DoDeath();
+    EXPECT_TRUE(isSet("IsBroken"));
+    EXPECT_TRUE(isSet("LightIsOn")) << "a broken lamp's animator keeps its last light";
+    lamp.Switch(true);
+    EXPECT_FALSE(lamp.LightIsOn());
+    lamp.Fix();
+    EXPECT_FALSE(isSet("IsBroken"));
+    EXPECT_TRUE(lamp.LightIsOn());
+    lamp.Switch(false);
+    EXPECT_EQ(played, (std::vector<std::string>{"Rise", "Shatter", "Fall"}));
 }
 
 TEST_F(PlayerRig, SkidsLeaveMarksThatFadeAndAreUsedAgain) {
