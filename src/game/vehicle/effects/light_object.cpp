@@ -27,6 +27,8 @@ void LightObject::PrepareSoftSwitch() {
     if (!_renderer || !OnLightMaterial) return;
     MaterialForSoftSwitch = OnLightMaterial;
     SetGlassMaterial(OnLightMaterial);
+    // The lamp may have started before its lighting: show the state that it took then.
+    WriteEmission(FadeTarget());
 }
 
 void LightObject::Switch(bool value, bool forceSwitch) {
