@@ -19,8 +19,14 @@ public:
         for (const Json& car : cars) {
             std::vector<Vec3>& trail = _trails[car["name"]];
             car["dead"] || car["player"] ? trail.clear() : trail.push_back(PositionOf(car));
+            if (!trail.empty() && StandOf(trail) > _longestStand) _longestStand = StandOf(trail), _stander = car;
         }
     }
+
+    /// In seconds: the longest that a living bot has stayed within 6 m of one spot.
+    int LongestStand() const { return _longestStand; }
+    /// That bot as it was at the end of its stand.
+    const Json& Stander() const { return _stander; }
 
     /// Whether any has stayed within 5 m of where it was 30 s ago.
     bool HasLoiterer() const {
@@ -33,11 +39,22 @@ public:
     }
 
 private:
+    /// Since it last left the spot it has stood at.
+    static int StandOf(const std::vector<Vec3>& trail) {
+        const auto left = std::find_if(trail.rbegin(), trail.rend(),
+                                       [&](const Vec3& place) { return engine::Distance(place, trail.back()) > 6; });
+        return static_cast<int>(left - trail.rbegin()) - 1;
+    }
+
     std::map<std::string, std::vector<Vec3>> _trails;
+    int _longestStand = 0;
+    Json _stander;
 };
 
 struct Outcome {
     int seconds = 0;
+    int longestStand = 0;
+    Json stander;
     Json look;
 
     int Best(const char* column) const {
@@ -57,17 +74,21 @@ Outcome PlayOut(Player& player, const std::string& level, const std::string& mod
     EXPECT_TRUE(player.WaitUntil([](const Json& look) { return look["battle"]["started"]; }, 15));
     Trails trails;
     Outcome outcome;
+    const bool hadFailed = testing::Test::HasFailure();
     while (++outcome.seconds <= kLongestBattle) {
         player.Wait(1);
         outcome.look = player.Look();
-        if (outcome.look["battle"]["over"]) break;
+        // Pumpkin Night is lost with the player's car, and its hunters have nobody else to chase.
+        if (outcome.look["battle"]["over"] || (mode == "Halloween" && OwnCar(outcome.look)["dead"])) break;
         trails.Record(outcome.look["cars"]);
         EXPECT_FALSE(trails.HasLoiterer()) << outcome.look["cars"];
-        if (outcome.seconds == 20) EXPECT_GT(outcome.Best("score"), 0) << "nobody has been hit";
-        if (testing::Test::HasFailure()) break;
+        if (outcome.seconds == 20 && mode != "Halloween") EXPECT_GT(outcome.Best("score"), 0) << "nobody has been hit";
+        if (testing::Test::HasFailure() && !hadFailed) break;
     }
     EXPECT_LE(outcome.seconds, kLongestBattle);
     player.ExpectNoErrors();
+    outcome.longestStand = trails.LongestStand();
+    outcome.stander = trails.Stander();
     return outcome;
 }
 
@@ -114,6 +135,48 @@ TEST(FallingFloor, BotsOutliveTheRingsAndCrossTheBridge) {
     EXPECT_FALSE(look["battle"]["over"]);
     EXPECT_LE(std::ranges::count_if(look["cars"], [](const Json& car) { return PositionOf(car).y < -5; }), 3);
     player.ExpectNoErrors();
+}
+
+/// Sixty whole battles, four of each level and mode, for a release: how long did a living bot stand still at most?
+/// Nothing wrecks a bot for standing, so the driving alone must get it loose.
+TEST(BotStands, NoLivingBotStaysPutForLongInSixtyBattles) {
+    if (!std::getenv("CRUMPLE_ENDURANCE")) GTEST_SKIP() << "a release's measurement";
+    const std::vector<std::pair<const char*, const char*>> battles{{"Arena", "Time"},
+                                                                   {"Arena", "DeathMatch"},
+                                                                   {"Arena", "TillNumberScore"},
+                                                                   {"Arena", "TillNumberKills"},
+                                                                   {"WAR", "Time"},
+                                                                   {"WAR", "DeathMatch"},
+                                                                   {"WAR", "TillNumberScore"},
+                                                                   {"WAR", "TillNumberKills"},
+                                                                   {"BlockPress", "Time"},
+                                                                   {"BlockPress", "DeathMatch"},
+                                                                   {"BlockPress", "TillNumberScore"},
+                                                                   {"BlockPress", "TillNumberKills"},
+                                                                   {"Gift", "CollectItems"},
+                                                                   {"BlockBattle", "FirstReachTarget"},
+                                                                   {"Halloween", "Halloween"}};
+    int longest = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (size_t i = 0; i < battles.size(); ++i) {
+            const auto& [level, mode] = battles[i];
+            const int seed = 100 * round + static_cast<int>(i) + 1;
+            Player player{{"--seed", std::to_string(seed)}};
+            const Outcome outcome = PlayOut(player, level, mode);
+            longest = std::max(longest, outcome.longestStand);
+            const Json& bot = outcome.stander;
+            std::cout << fmt::format("{} {} seed {}: {} s; longest stand {} s", level, mode, seed, outcome.seconds,
+                                     outcome.longestStand);
+            if (!bot.is_null()) {
+                std::cout << fmt::format(", {} at {} % with {} parts lost{}", bot["asset"].get<std::string>(),
+                                         bot["health"].get<int>(), bot["parts_lost"].get<int>(),
+                                         bot["upright"] ? "" : ", on its side or roof");
+            }
+            std::cout << std::endl;
+        }
+    }
+    std::cout << fmt::format("the longest stand of a living bot: {} s", longest) << std::endl;
+    RecordProperty("longest_stand", longest);
 }
 
 }  // namespace

@@ -92,13 +92,10 @@ void AddBots(Scene& scene, std::optional<float> speed) {
     auto driver = std::make_shared<PursuitAIConfigAsset>();
     // A battle has no hiding: every bot sets off at the start, wherever its prey is.
     driver->PursuitAIConfig.VisibilityAreaIgnoreObstacle = 1000;
-    // They slow for bends, so as not to end in the wall, and back out of a pile at once.
-    driver->AIConfig = {.MaxSpeed = speed.value_or(32),
-                        .MinSpeed = 7,
-                        .LookAngleSppedFactor = 80,
-                        .ReverceWaitTime = 0.6f,
-                        .ReverceTime = 1.5f,
-                        .BetweenReverceTimeForReset = 1.2f};
+    // They slow for bends, so as not to end in the wall, and back out of a pile at once. One that is stuck again soon
+    // after is tossed loose.
+    driver->AIConfig = {
+        .MaxSpeed = speed.value_or(32), .MinSpeed = 7, .LookAngleSppedFactor = 80, .ReverceWaitTime = 0.6f};
     bots.PursuitAIConfig = driver;
 }
 

@@ -56,7 +56,9 @@ struct WheelPose {
 };
 
 /// A sprung wheel with a slipping tyre, carrying the nearest `RigidBody` above it. It feels for the ground along its
-/// object's down axis and has no solid shape of its own; it rolls through debris much lighter than its car.
+/// object's down axis and has no solid shape of its own; it rolls through debris much lighter than its car. At the end
+/// of its travel a bump stop holds up to eight times its load at rest: a harder landing brings the body's own collider
+/// down onto the ground.
 /// The spin is solved implicitly, so it needs no substeps.
 class WheelCollider : public Component {
 public:

@@ -6,6 +6,7 @@
 #include "game/vehicle/damage/detachable_object.h"
 #include "game/vehicle/damage/glass_do.h"
 #include "game/vehicle/damage/hazards.h"
+#include "game/vehicle/effects/light_object.h"
 #include "game/vehicle/effects/vehicle_vfx.h"
 #include "game/vehicle/hud/car_labels.h"
 #include "game/vehicle/vehicle_layers.h"
@@ -110,6 +111,15 @@ TEST_F(Damage, ARepairRestoresEverythingAgainAndAgainAndNoOtherCarIsTouched) {
 
     for (int round = 0; round < 3; ++round) {
         for (const float yaw : {90.f, 0.f, 0.f, 90.f, 0.f, -90.f, 0.f}) Crash(car, 110 * kKph, yaw);
+        int panesOnLooseParts = 0;
+        for (const Ref<DetachableObject>& part : damage.DetachableObjects) {
+            if (!part->IsLoose()) continue;
+            for (const Ref<GlassDO>& pane : part->Object().GetAllInChildren<GlassDO>()) {
+                EXPECT_TRUE(pane->IsBroken()) << pane->Object().Name() << " in round " << round;
+                ++panesOnLooseParts;
+            }
+        }
+        EXPECT_GT(panesOnLooseParts, 0) << round;
         EXPECT_TRUE(std::ranges::any_of(car.Wheels, [](auto wheel) { return !wheel->WheelView->Parent(); }));
         EXPECT_TRUE(std::ranges::any_of(damage.DetachableObjects, [](auto part) { return !part->Object().Parent(); }));
         EXPECT_TRUE(smoke.IsActive());
@@ -126,13 +136,50 @@ TEST_F(Damage, ARepairRestoresEverythingAgainAndAgainAndNoOtherCarIsTouched) {
         EXPECT_EQ(damage.PartsLost(), 0);
         EXPECT_EQ(car.Object().GetAllInChildren<MeshRenderer>().size(), meshes);
         EXPECT_EQ(car.Object().GetAllInChildren<RigidBody>().size(), 1u);
-        for (const Ref<GlassDO>& pane : panes) EXPECT_TRUE(pane->Object().Get<MeshRenderer>()->IsEnabled());
+        for (const Ref<GlassDO>& pane : panes) {
+            EXPECT_TRUE(pane->Object().Get<MeshRenderer>()->IsEnabled());
+            EXPECT_FALSE(pane->IsBroken() || pane->IsDead()) << pane->Object().Name() << " in round " << round;
+        }
         EXPECT_FLOAT_EQ(car.RB()->Mass(), mass);
         EXPECT_FALSE(smoke.IsActive());
         EXPECT_GT(car.Object().Position().z, 10);
         EXPECT_NEAR(car.Object().Position().x, 0, 0.2f);
     }
     EXPECT_EQ(twin.BaseViews.front()->mesh->Positions(), shape);
+}
+
+TEST_F(Damage, AHeadlampShattersAgainAtEveryBlowThatBreaksIt) {
+    const auto lamps = car.Object().GetAllInChildren<LightObject>();
+    const auto found = std::ranges::find(lamps, CarLightType::Main, [](auto lamp) { return lamp->CarLightType; });
+    ASSERT_NE(found, lamps.end());
+    GlassDO& lamp = **found;
+    Contact blow = Blow(9000, {}, 20);
+    blow.points = {
+        {lamp.Object().PointToWorld(lamp.Object().Get<MeshRenderer>()->mesh->LocalBounds().Center()), -kForward}};
+    for (int hit = 0; hit < 3; ++hit) {
+        lamp.ShardsParticles->Clear();
+        damage.OnContactBegin(blow);
+        RunFrames();
+        EXPECT_TRUE(lamp.IsBroken()) << hit;
+        EXPECT_GT(lamp.ShardsParticles->LivingCount(), 0) << hit;
+    }
+}
+
+TEST_F(Damage, APartPutBackWithLittleHealthKeepsSomeOfItsSwing) {
+    DetachableObject& part = *damage.DetachableObjects.front();
+    const SceneObject& carrier = *part.Object().Parent();
+    const Quat start = part.Object().LocalRotation();
+    part.Joints.clear();
+    part.SetAsLoose();
+    RunFrames(2);
+    ASSERT_TRUE(part.IsDetached());
+    part.Object().SetRotation(carrier.Rotation() * start * Euler(0, 80, 0));
+
+    part.SetActiveObject();
+    part.SetEnabled(true);
+    part.SetAsFix(0.25f);
+    RunFrames(2);
+    EXPECT_NEAR(Angle(part.Object().LocalRotation(), start), 60, 1);
 }
 
 TEST_F(Damage, AWheelThatIsPutBackWithoutHealingCarriesTheCarAgain) {

@@ -1,4 +1,5 @@
 #include "content/cars/car_tuning.h"
+#include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "game/battle/competitions/start_battle_countdown.h"
 #include "game/vehicle/ai/drift_ai_control.h"
@@ -121,14 +122,31 @@ TEST_F(Drivers, AStuckBotBacksOffAndIsResetWhenThatDoesNotHelp) {
     EXPECT_TRUE(RunUntil([&] { return wasReset; }, 8));
 }
 
-TEST_F(Drivers, ABotThatCannotMoveIsCountedOut) {
+TEST_F(Drivers, ABotBacksOffForItsOwnSecondWhateverThePathDriversTake) {
+    CarController& prey = AddCar("vaz2109", {0, 0, kWallZ + 15});
+    CarController& car = AddCar("vaz2109", {0, 0, kWallZ - 3});
+    RunSeconds(6);
+    PursuitAIControl& bot = AddBot(car, prey);
+    auto tuning = std::make_shared<PursuitAIConfigAsset>();
+    tuning->AIConfig.BetweenReverceTimeForReset = 0;
+    ASSERT_GT(tuning->AIConfig.ReverceTime, 3);
+    bot.AIConfigAsset = tuning;
+    bot.UnfreezeMove();
+
+    const auto isBackingOff = [&] { return bot.Acceleration() == 0 && bot.BrakeReverse() > 0; };
+    ASSERT_TRUE(RunUntil(isBackingOff, 6));
+    const double start = Clock::Time();
+    ASSERT_TRUE(RunUntil(std::not_fn(isBackingOff), 5));
+    EXPECT_NEAR(Clock::Time() - start, 1, 0.1);
+}
+
+TEST_F(Drivers, ABotThatCannotMoveStaysInTheBattle) {
     CarController& prey = AddCar("vaz2109", {0, 0, 20});
     CarController& car = AddCar("vaz2109", {});
     car.RB()->FreezePosition(kAllAxes).FreezeRotation(kAllAxes);
     AddBot(car, prey).UnfreezeMove();
-    RunSeconds(15);
+    RunSeconds(40);
     EXPECT_FALSE(car.CarHealth()->IsDie());
-    EXPECT_TRUE(RunUntil([&] { return car.CarHealth()->IsDie(); }, 10));
 }
 
 }  // namespace

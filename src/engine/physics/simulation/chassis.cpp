@@ -19,6 +19,8 @@ constexpr float kProbeSkin = 0.08f;         ///< Cracks up to twice as wide are 
 constexpr float kLeastGroundFacing = 0.5f;  ///< Steeper than 60 degrees to the car, ground is a wall.
 constexpr float kDebrisMassShare = 0.1f;
 constexpr float kBumpStopRecovery = 1;  ///< m/s.
+/// The most that the bump stop at the end of a wheel's travel holds, in loads at rest.
+constexpr float kBumpStopLoads = 8;
 
 constexpr float kLeastRoadSpeed = 4;
 constexpr float kStickSpeed = 0.3f;
@@ -218,6 +220,8 @@ void Chassis::Push(Row& row, float impulse) {
 }
 
 // With v the speed of extension at the end of the step, the force is F = spring's force now - (damper + spring dt) v.
+// At the end of its travel the wheel meets a bump stop, which holds up to eight times its load at rest: what is
+// left of a hard landing, the body's own collider meets, as a hit.
 void Chassis::SolveSuspension(Foot& foot) {
     const Suspension& suspension = foot.wheel->suspension;
     const float springForce = foot.restingLoad + suspension.spring * (suspension.RestingDrop() - *foot.wheel->_drop);
@@ -227,7 +231,8 @@ void Chassis::SolveSuspension(Foot& foot) {
 
     const float slowestAllowed =
         foot.squeeze > 0 ? -foot.squeeze / _duration : std::min(-0.2f * foot.squeeze / _duration, kBumpStopRecovery);
-    const float stopped = (slowestAllowed - speed) / foot.normal.mobility;
+    const float stopped =
+        std::min((slowestAllowed - speed) / foot.normal.mobility, kBumpStopLoads * foot.restingLoad * _duration);
     Push(foot.normal, std::max({sprung, stopped, 0.f}));
 }
 

@@ -30,7 +30,6 @@ void PursuitAIControl::OnStart() {
     }
     BaseAIControl::OnStart();
     if (PursuitAIConfigAsset) PursuitAIConfig = PursuitAIConfigAsset->PursuitAIConfig;
-    if (AIConfigAsset) _reverceTime = _config.ReverceTime;
     _startHitPointDistance = _car->Size() / 2 + 0.1f;
     if (StartBattleCountdown::_isCounntdounEnd) UnfreezeMove();
 }
@@ -96,7 +95,6 @@ void PursuitAIControl::OnPhysicsStep() {
     const RigidBody& prey = *_target->Rigidbody;
     const float lookAhead = _config.OffsetTurnPrediction + _config.SpeedFactorToTurnPrediction;
 
-    if (_inPursuit && !_car->CarHealth()->IsDie()) CountOutIfStranded();
     if (_reverse) {
         if (!KeepReversing(_reverceTime)) return;
         DriveAt(prey, Vec3{lookAhead});
@@ -109,23 +107,6 @@ void PursuitAIControl::OnPhysicsStep() {
         CheckStuck();
         if (_reverse && _navMeshEnemyTarget) _navMeshEnemyTarget->LeadOutOfPile();
     }
-}
-
-/// As in any derby, a car that can no longer move is out. Otherwise one without wheels would hold up the battle's end.
-void PursuitAIControl::CountOutIfStranded() {
-    constexpr float kSpotRadius = 6;
-    constexpr size_t kCountSeconds = 20;
-    _sinceLastFix += Clock::Delta();
-    if (_sinceLastFix < 1) return;
-    _sinceLastFix = 0;
-    _trail.push_back(Object().Position());
-    if (_trail.size() <= kCountSeconds) return;
-
-    const Vec3 spot = _trail.front();
-    _trail.pop_front();
-    if (std::ranges::any_of(_trail, [&](Vec3 place) { return Distance(place, spot) > kSpotRadius; })) return;
-    _trail.clear();
-    _car->CarHealth()->SetDie();
 }
 
 /// It steers at the body, and takes its speed from the bend toward where the body is heading.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/core/event.h"
 #include "engine/physics/rigid_body.h"
 #include "game/vehicle/ai/base_ai_control.h"
@@ -29,7 +27,7 @@ public:
     std::shared_ptr<const game::PursuitAIConfigAsset> PursuitAIConfigAsset;
     game::PursuitAIConfig PursuitAIConfig;
     bool _useNavMesh = true;  ///< It follows a pilot, which finds the way to the prey.
-    float _reverceTime = 1;   ///< Unless it is given a tuning asset.
+    float _reverceTime = 1;   ///< Seconds of a reverse out of a pile. The path drivers' `ReverceTime` is theirs.
     float timeToCheckNextEnemy = 10;
 
     /// A bot has picked new prey.
@@ -64,15 +62,12 @@ private:
     void SetFrozen(bool frozen);
     void DriveAt(const engine::RigidBody& body, engine::Vec3 lead);
     void LookForPrey();
-    void CountOutIfStranded();
 
     std::optional<EnemyCarTarget> _target;
     engine::Ref<NavMeshEnemyTarget> _navMeshEnemyTarget;
     float _startHitPointDistance = 0;
     Cooldown _look;
     float _currentTimeToCheckNextEnemy = 0;
-    std::deque<engine::Vec3> _trail;  ///< Where it has lately been, a second apart.
-    float _sinceLastFix = 0;
     bool _inPursuit = false;
     bool _frezeMove = true;
 };

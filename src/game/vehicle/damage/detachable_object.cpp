@@ -81,7 +81,8 @@ void DetachableObject::Hang(const PartJoint& joint) {
 }
 
 void DetachableObject::OnFrame() {
-    if (std::exchange(_isFixed, false) && !_isLoose)
+    if (std::exchange(_isFixed, false) && !_isLoose &&
+        LengthSquared(Object().LocalPosition() - _startLocalPosition) >= 1e-10f)
         Object().SetLocalPose(_startLocalPosition, _startRotationQuaternion);
     if (!_isLoose) return;
     if (!std::exchange(_childsIsDestroyed, true)) {
@@ -120,6 +121,8 @@ void DetachableObject::SetAsFix(float health) {
     OnLoose.Raise(*this, false);
     MoveCollidersTo(kVehicleLayer);
     _isFixed = true;
+    // Its glass and lamps are mended with the car, and break again when it comes off again.
+    _childsIsDestroyed = false;
 }
 
 void DetachableObject::MoveCollidersTo(int layer) {

@@ -23,7 +23,7 @@ void GlassDO::DoDeath() {
     } else if (_renderer) {
         _renderer->SetEnabled(false);
     }
-    if (std::exchange(_isBroken, true)) return;  // An empty frame has no shards left to throw.
+    _isBroken = true;
     if (ShardsParticles) {
         ShardsParticles->Object().SetActive(true);
         ShardsParticles->Play();
@@ -31,8 +31,10 @@ void GlassDO::DoDeath() {
     Audio::PlayAt(DestroyClip, Object().Position(), 0.35f);
 }
 
+/// A mended pane is a whole one: with its health back, it breaks again as the first one did.
 void GlassDO::Fix() {
     _isBroken = false;
+    SetHealth(1);
     if (_renderer) _renderer->SetEnabled(true);
 }
 

@@ -22,7 +22,7 @@ public:
     bool IsBroken() const { return _isBroken; }
     void InitDamageObject() override;
     void DoDeath() override;
-    /// Shows the pane again. Its health stays as it is.
+    /// Shows the pane again, whole.
     virtual void Fix();
 
 protected:
