@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/assets.h"
@@ -72,6 +73,45 @@ TEST_F(Driving, TheWallDentsTheCarTheButtonMendsItAndMoreHitsWreckIt) {
     for (int hit = 0; hit < 12 && Car()["dead"] == false; ++hit) HitWall(kHundred, hit % 2 ? 25 : -25);
     EXPECT_EQ(Car()["dead"], true);
     EXPECT_GE(Car()["parts_lost"], 4);
+}
+
+/// Each hit on a new car, square into the arena's wall or flat onto its floor from a height.
+TEST_F(Driving, HarmFollowsTheHit) {
+    struct Hit {
+        const char* place;  ///< Where the car is put, and how fast it rolls.
+        double speed;       ///< m/s, as the car meets the wall or the floor.
+        double health = 0, dent = 0;
+    };
+    const auto fall = [](double metres) { return std::sqrt(2 * 9.81 * metres); };
+    std::vector<Hit> walls{{"0 0 102 0 8", 8}, {"0 0 102 0 14", 14}, {"0 0 102 0 28", 28}};
+    std::vector<Hit> drops{{"0 1 -50 0 0", fall(1)}, {"0 10 -50 0 0", fall(10)}, {"0 20 -50 0 0", fall(20)}};
+    for (std::vector<Hit>* hits : {&walls, &drops}) {
+        for (Hit& hit : *hits) {
+            player.Do("level Arena None vaz2109 0");
+            player.Wait(1);
+            player.Do("place {}", hit.place);
+            player.Wait(4);
+            const Json car = Car();
+            hit.health = car["health"], hit.dent = car["dent"];
+            EXPECT_FALSE(car["dead"]) << hit.place;
+        }
+    }
+
+    EXPECT_EQ(drops[0].health, 100) << "a drop of 1 m";
+    EXPECT_EQ(drops[0].dent, 0) << "a drop of 1 m";
+    for (const std::vector<Hit>& hits : {walls, drops}) {
+        for (size_t i = 1; i < hits.size(); ++i) {
+            EXPECT_LT(hits[i].health, hits[i - 1].health) << hits[i].place << " after " << hits[i - 1].place;
+            EXPECT_GT(hits[i].dent, hits[i - 1].dent) << hits[i].place << " after " << hits[i - 1].place;
+        }
+    }
+    // At 14 m/s, from 10 m up. The springs take part of a landing before the hull touches, so the floor costs a little
+    // less.
+    const Hit& wall = walls[1];
+    const Hit& floor = drops[1];
+    ASSERT_NEAR(floor.speed, wall.speed, 0.1);
+    EXPECT_NEAR(100 - floor.health, 100 - wall.health, (100 - wall.health) / 2);
+    EXPECT_NEAR(floor.dent, wall.dent, wall.dent / 3);
 }
 
 TEST_F(Driving, AHundredKilometreCrashIsLoudButNeverReachesFullScale) {
