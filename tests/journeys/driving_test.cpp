@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
+#include "engine/core/assets.h"
 #include "tests/support/player.h"
 
 namespace {
@@ -9,6 +11,16 @@ namespace {
 using namespace test;
 
 constexpr double kHundred = 100 / 3.6;
+
+/// The samples of a 16-bit WAV file, all channels interleaved.
+std::vector<int16_t> ReadWave(const std::filesystem::path& file) {
+    const std::string bytes = engine::ReadFile(file).value();
+    const size_t data = bytes.find("data");
+    if (data == std::string::npos) throw std::runtime_error{"no samples in " + file.string()};
+    std::vector<int16_t> samples((bytes.size() - data - 8) / 2);
+    std::memcpy(samples.data(), bytes.data() + data + 8, samples.size() * 2);
+    return samples;
+}
 
 /// The first car, alone in the arena's clear lane.
 class Driving : public testing::Test {
@@ -100,6 +112,18 @@ TEST_F(Driving, HarmFollowsTheHit) {
     ASSERT_NEAR(floor.speed, wall.speed, 0.1);
     EXPECT_NEAR(100 - floor.health, 100 - wall.health, (100 - wall.health) / 2);
     EXPECT_NEAR(floor.dent, wall.dent, wall.dent / 3);
+}
+
+TEST_F(Driving, AHundredKilometreCrashIsLoudButNeverReachesFullScale) {
+    player.Do("record");
+    player.Do("place 0 1 80 0 {}", kHundred);
+    player.Wait(3);
+    player.Do("save-recording {}", (player.DataFolder() / "crash.wav").string());
+
+    const std::vector<int16_t> mix = ReadWave(player.DataFolder() / "crash.wav");
+    const auto loudest = std::ranges::max(mix, {}, [](int16_t sample) { return std::abs(sample); });
+    EXPECT_LT(std::abs(loudest), 32767);
+    EXPECT_GT(std::abs(loudest), 32768 / 2);
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ void FitVehicleSounds(VehicleSFX& sounds) {
     using enum GroundType;
     const CarSounds& bank = CarSounds::Get();
     sounds.SuspensionEmitter = sounds.Object().Add<SoundEmitter>(bank.suspension);
+    sounds.WheelsEffectEmitterRef = sounds.Object().Add<SoundEmitter>(bank.tyresOnRoad);
+    sounds.FrictionEffectEmotterRef = sounds.Object().Add<SoundEmitter>(bank.scrape);
     sounds.GroundSounds = {{Asphalt, bank.tyresOnRoad}, {Ground, bank.tyresOnSoil},   {Sand, bank.tyresOnSoil},
                            {Dirt, bank.tyresOnSoil},    {Gravel, bank.tyresOnGravel}, {Desert, bank.tyresOnGravel}};
     sounds.CollisionEvents = {{{.MaxMagnitudeCollision = 5}, bank.lightImpact},
@@ -166,7 +168,7 @@ void AddCarSounds(SceneObject& car, EngineVoice voice) {
     FitVehicleSounds(sounds);
     const auto engine = [&](std::string name, bool fromCabin) -> SoundEmitter& {
         auto& emitter = object.AddChild(std::move(name)).Add<SoundEmitter>(EngineSound(voice, fromCabin));
-        emitter.playOnEnable = true;
+        emitter.playTrigger = EmitterTrigger::Enable;
         emitter.Object().SetActive(false);
         return emitter;
     };

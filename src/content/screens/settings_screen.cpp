@@ -60,9 +60,11 @@ void AddVolumeRows(Node column, SettingsManager& manager) {
     const Widget slider = AddSlider(row, "Slider").Flex();
     const Widget mute = AddAudioToggle(row, "Mute", Icon::Sound, Sounds);
     manager.audioVolume = slider;
+    slider.Add<VolumeSettings>().Slider = slider;
     slider->OnValueChanged.Add(&manager, &SettingsManager::SetVolume);
     slider->OnValueChanged.Add([mute](float volume) { mute->SetOnSilently(volume == 0); });
-    mute->OnValueChanged.Add([slider](bool muted) { slider->SetValueSilently(muted ? 0 : 1); });
+    // Through the slider, so that both of its keys keep the volume that the button sets.
+    mute->OnValueChanged.Add([slider](bool muted) { slider->SetValue(muted ? 0 : 1); });
     AddAudioToggle(row, "MuteMusic", Icon::Music, Music)->OnValueChanged.Add([](bool muted) {
         AudioController::EnableMusic(!muted);
     });

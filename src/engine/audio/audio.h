@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_event.h"
 #include "engine/audio/sound_place.h"
+#include "engine/audio/swing.h"
 
 namespace engine {
 
@@ -36,10 +37,15 @@ public:
     static void PlayAt(const Clip& clip, Vec3 position, float gain = 1);
 
 private:
+    friend class AudioSource;
     friend class SoundEmitter;
 
     static void Fire(const SoundEvent::Shot& shot, float gain, const SoundPlace& place);
     static float BusGain() { return paused ? 0 : volume * busVolume; }
+    /// What sounds on and on: loops, and sources already playing.
+    static Swing Steady();
+    /// The share of its gain that a clip starting now may keep, so that nothing reaches full scale.
+    static float RoomFor(const Clip& clip, float gain);
     static void Update();
 };
 

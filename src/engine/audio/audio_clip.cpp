@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <sndfile.hh>
@@ -96,6 +97,27 @@ std::string AudioClip::Encode() const {
 std::span<const float> AudioClip::Samples() const {
     if (_synthesiser) _samples = std::exchange(_synthesiser, nullptr)();
     return _samples;
+}
+
+float AudioClip::Peak() const {
+    PeakNear(0);
+    return _envelope.empty() ? 0 : *std::ranges::max_element(_envelope);
+}
+
+float AudioClip::PeakNear(float seconds) const {
+    const auto perBlock = static_cast<size_t>(kEnvelopeBlock * static_cast<float>(_sampleRate));
+    if (_envelope.empty() && perBlock > 0) {
+        const std::span<const float> samples = Samples();
+        for (size_t start = 0; start < samples.size(); start += perBlock) {
+            const auto block = samples.subspan(start, std::min(perBlock, samples.size() - start));
+            _envelope.push_back(std::abs(*std::ranges::max_element(block, {}, [](float s) { return std::abs(s); })));
+        }
+    }
+    if (seconds < 0) return 0;
+    const auto block = static_cast<size_t>(seconds / kEnvelopeBlock);
+    float peak = 0;
+    for (size_t i = block; i < std::min(block + 2, _envelope.size()); ++i) peak = std::max(peak, _envelope[i]);
+    return peak;
 }
 
 }  // namespace engine

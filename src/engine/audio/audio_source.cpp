@@ -18,6 +18,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     _sounding = nullptr;
+    _room.reset();
     _paused = false;
     _time = 0;
     _voice.Stop();
@@ -58,12 +59,24 @@ void AudioSource::Update() {
     _time = loop ? std::fmod(_time, length) : std::min(_time, length);
 }
 
+Swing AudioSource::Sounding() {
+    Swing swing;
+    for (const AudioSource* source : sources) {
+        if (source->_voice.IsStarted() && !source->mute) {
+            swing.Add(source->Gain() * *source->_room * source->_sounding->Peak());
+        }
+    }
+    return swing;
+}
+
+float AudioSource::Gain() const { return volume * (output ? output->volume : 1) * Audio::volume; }
+
 void AudioSource::Mix() {
     if (std::exchange(_voiceLoops, loop) != loop) _voice.Stop();
     _place.fullVolumeRange = range;
     _place.Follow(Object().Position());
-    const float gain = volume * (output ? output->volume : 1) * Audio::volume;
-    _voice.Tune(mute ? 0 : gain, pitch, range > 0 ? &_place : nullptr);
+    if (!_room) _room = loop ? 1 : Audio::RoomFor(_sounding, Gain());
+    _voice.Tune(mute ? 0 : Gain() * *_room, pitch, range > 0 ? &_place : nullptr);
     if (!_voice.IsStarted()) _voice.Start(_sounding, loop, Time());
 }
 

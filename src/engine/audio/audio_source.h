@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/swing.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ private:
     friend class Audio;
 
     static void UpdateAll();
+    /// Of every source that sounds.
+    static Swing Sounding();
+    float Gain() const;
     void OnEnable() override;
     void OnDisable() override;
     void Update();
@@ -52,6 +56,8 @@ private:
     double _time = 0;
     bool _paused = false;
     bool _voiceLoops = false;
+    /// A sound that plays once keeps the share of its volume that the mix had room for when it began.
+    std::optional<float> _room;
     SoundPlace _place;
     Voice _voice;
 };

@@ -28,11 +28,22 @@ void SoundEmitter::Play() {
 }
 
 void SoundEmitter::SetParameter(ParameterId id, float value) {
-    if (id <= 0 || std::exchange(_parameters.at(id - 1), value) == value) return;
+    const int slot = _event->SlotOf(id);
+    if (slot < 0 || std::exchange(_parameters.at(slot), value) == value) return;
     if (!Mixer::IsOpen() || !IsPlaying()) return;
     for (const SoundEvent::Shot& shot : _event->shots) {
-        if (value >= shot.from && value <= shot.to && shot.parameter == _event->parameters[id - 1]) Fire(shot);
+        if (value >= shot.from && value <= shot.to && shot.parameter == _event->parameters[slot]) Fire(shot);
     }
+}
+
+float SoundEmitter::Parameter(ParameterId id) const {
+    const int slot = _event->SlotOf(id);
+    return slot < 0 ? 0 : _parameters.at(slot);
+}
+
+void SoundEmitter::Trigger(EmitterTrigger trigger) {
+    if (stopTrigger == trigger) Stop();
+    if (playTrigger == trigger) Play();
 }
 
 void SoundEmitter::Fire(const SoundEvent::Shot& shot) const {
@@ -41,17 +52,28 @@ void SoundEmitter::Fire(const SoundEvent::Shot& shot) const {
 
 void SoundEmitter::OnEnable() {
     emitters.push_back(this);
-    if (playOnEnable) Play();
+    Trigger(EmitterTrigger::Enable);
 }
 
 void SoundEmitter::OnDisable() {
+    Trigger(EmitterTrigger::Disable);
     std::erase(emitters, this);
-    Stop();
     _channels.clear();
 }
 
 void SoundEmitter::MixAll() {
     for (SoundEmitter* emitter : emitters) emitter->Mix();
+}
+
+Swing SoundEmitter::Loops(float busGain) {
+    Swing swing;
+    for (const SoundEmitter* emitter : emitters) {
+        for (size_t i = 0; i < emitter->_channels.size(); ++i) {
+            const Channel& channel = emitter->_channels[i];
+            if (channel.voice.IsStarted()) swing.Add(channel.gain * busGain * emitter->_event->loops[i].clip->Peak());
+        }
+    }
+    return swing;
 }
 
 void SoundEmitter::Mix() {

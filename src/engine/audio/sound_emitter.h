@@ -2,17 +2,22 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_event.h"
+#include "engine/audio/swing.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-/// Plays a `SoundEvent` at its object. It stops when it is disabled.
+/// What makes an emitter play or stop of itself.
+enum class EmitterTrigger { None, Enable, Disable };
+
+/// Plays a `SoundEvent` at its object. It is silent while disabled.
 class SoundEmitter : public Component {
 public:
     explicit SoundEmitter(SoundEventRef event) : _event(std::move(event)) {}
 
     // Set by the template.
-    bool playOnEnable = false;
+    EmitterTrigger playTrigger = EmitterTrigger::None;
+    EmitterTrigger stopTrigger = EmitterTrigger::Disable;
     float volume = 1;
 
     const SoundEventRef& Sound() const { return _event; }
@@ -24,9 +29,9 @@ public:
     /// An event without loops ends by itself.
     bool IsPlaying() const { return Clock::PreciseUnscaledTime() < _endsAt; }
 
-    /// The id zero is ignored, and reads as 0.
+    /// An id that its event does not have, zero among them, is ignored and reads as 0.
     void SetParameter(ParameterId id, float value);
-    float Parameter(ParameterId id) const { return id > 0 ? _parameters.at(id - 1) : 0; }
+    float Parameter(ParameterId id) const;
 
 private:
     friend class Audio;
@@ -37,8 +42,11 @@ private:
     };
 
     static void MixAll();
+    /// Of every loop that sounds, through a bus of this gain.
+    static Swing Loops(float busGain);
     void OnEnable() override;
     void OnDisable() override;
+    void Trigger(EmitterTrigger trigger);
     void Mix();
     void Fire(const SoundEvent::Shot& shot) const;
 

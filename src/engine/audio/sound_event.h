@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// A parameter of one event, counted from 1 in the order of `SoundEvent::parameters`. Zero is "no such parameter".
+/// A parameter by its name, the same in every event that has one of that name. Zero is "no such parameter".
 using ParameterId = int;
 
 /// The values of an event's parameters, in the order of `SoundEvent::parameters`.
@@ -45,7 +45,13 @@ struct SoundEvent {
     std::vector<Shot> shots;
     float fullVolumeRange = 8;  ///< Metres.
 
+    /// Zero when this event has no parameter of that name.
     ParameterId FindParameter(std::string_view parameter) const;
+    /// Where the parameter stands in `parameters`, or -1.
+    int SlotOf(ParameterId id) const;
+
+    /// The ids of `parameters`, made when first needed. Left empty by whoever builds the event.
+    mutable std::vector<ParameterId> ids = {};
 };
 
 using SoundEventRef = std::shared_ptr<const SoundEvent>;

@@ -18,6 +18,10 @@ Color Material::* ColorProperty(std::string_view property) {
 
 }  // namespace
 
+ColorPropertyId PropertyToID(std::string_view property) {
+    return ColorProperty(property) == &Material::emission ? ColorPropertyId::EmissionColor : ColorPropertyId::Color;
+}
+
 void Material::SetColor(std::string_view property, const Color& value) { this->*ColorProperty(property) = value; }
 
 Color Material::GetColor(std::string_view property) const { return this->*ColorProperty(property); }

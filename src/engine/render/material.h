@@ -64,10 +64,19 @@ using MaterialPtr = std::shared_ptr<Material>;
 
 inline MaterialPtr MakeMaterial(Material material = {}) { return std::make_shared<Material>(std::move(material)); }
 
+/// A colour property of a material, found once by its name, for work done every frame.
+enum class ColorPropertyId { Color, EmissionColor };
+/// "_Color" or "_EmissionColor"; any other name throws std::invalid_argument.
+ColorPropertyId PropertyToID(std::string_view property);
+
 /// What one renderer shows in place of its materials' values, without copying them.
 struct MaterialOverrides {
     std::optional<Color> color;
     std::optional<Color> emission;
+
+    void SetColor(ColorPropertyId property, const Color& value) {
+        (property == ColorPropertyId::Color ? color : emission) = value;
+    }
 };
 
 }  // namespace engine

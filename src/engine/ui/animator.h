@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -18,9 +19,24 @@ public:
         std::function<void(float progress)> pose;
     };
 
+    /// Plays `clip` whenever the bool `parameter` becomes `value`.
+    struct Transition {
+        std::string parameter;
+        bool value = true;
+        std::string clip;
+    };
+
     // Set by the template.
     std::map<std::string, Clip, std::less<>> clips;
+    std::vector<Transition> transitions;
     bool unscaledTime = false;
+
+    /// The same name always gives the same id.
+    static int StringToHash(std::string_view name);
+    /// Every bool parameter is false until it is set.
+    void SetBool(int id, bool value);
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    bool GetBool(int id) const;
 
     /// Plays that clip from its beginning. A name that it does not have is ignored.
     void Trigger(std::string_view name);
@@ -30,6 +46,7 @@ public:
 private:
     void OnFrame() override;
 
+    std::map<int, bool> _bools;
     std::optional<Clip> _playing;
     float _elapsed = 0;
 };

@@ -98,6 +98,30 @@ TEST(Audio, ParametersSteerAnEventAndTheBusSilencesIt) {
     EXPECT_LT(Hear(0.2).Loudness(), 0.001f);
 }
 
+/// The loudest sample mixed over so long.
+float PeakOver(double seconds) {
+    const size_t first = Audio::Recording().size();
+    RunSeconds(seconds);
+    return std::ranges::max(Audio::Recording().subspan(first), {}, [](float s) { return std::abs(s); });
+}
+
+TEST(Audio, ShotsThatStartTogetherAddAsPowersAndLeaveRoomBelowFullScale) {
+    Audio::Install();
+    Audio::StartRecording();
+    const Clip bang = Tone(1000, 0.3f);
+    Audio::PlayAt(bang, {}, 0.5f);
+    const float one = PeakOver(0.4);
+    for (int pane = 0; pane < 4; ++pane) Audio::PlayAt(bang, {}, 0.5f);
+    EXPECT_NEAR(PeakOver(0.4), 2 * one, 0.1f * one);
+
+    auto& hum = World::Create("hum").Add<SoundEmitter>(std::make_shared<SoundEvent>(
+        SoundEvent{.loops = {{Tone(200), [](const SoundParameters&) { return SoundLevel{1.5f, 1}; }}}}));
+    hum.Play();
+    RunSeconds(0.2);
+    for (const float hertz : {300, 500, 700, 1100, 1300, 1700}) Audio::PlayAt(Tone(hertz, 0.3f), {}, 1.5f);
+    EXPECT_LT(PeakOver(0.4), 0.95f);
+}
+
 TEST(Audio, ARecordingIsAsLongAsTheClockSaysAndSurvivesAFailedSave) {
     const TempFolder folder;
     Playing(Tone(440));

@@ -1,9 +1,12 @@
 #include "content/screens/service_templates.h"
+#include "content/screens/settings_screen.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/terrain.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "game/framework/core/pause_manager.h"
 #include "game/framework/views/reachability.h"
 #include "game/framework/views/warning_panel.h"
@@ -15,6 +18,9 @@
 #include "game/game_shell/settings/volume.h"
 #include "game/game_shell/ui/drag_n_drop_ui.h"
 #include "game/game_shell/ui/fitters.h"
+#include "game/services/audio/audio_controller_base.h"
+#include "game/services/audio/audio_controls.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/waiting.h"
@@ -57,6 +63,34 @@ TEST_F(ShellScreens, TheBusStaysSilentThroughAPause) {
     EXPECT_EQ(Audio::busVolume, 0);
     PauseManager::SetPause(false);
     EXPECT_EQ(Audio::busVolume, 0.4f);
+}
+
+TEST_F(ShellScreens, TheVolumeSliderAndItsMuteButtonKeepTheMasterVolumeAndTheGameVolumeAsOne) {
+    AudioControllerBase::Init();
+    AudioControllerBase::SetVolume(0.3f, true);  // Set before the game volume was kept.
+    {
+        const Construction construction;
+        content::AddSettingsRows(screen);
+    }
+    RunFrames();
+    const auto volumes = [] {
+        using platform::Preferences;
+        return std::array{Audio::volume, Preferences::GetFloat(AudioControllerBase::main_volume_settings_pref),
+                          Preferences::GetFloat(VolumeSettings::PlayerPrefsVolumeKey)};
+    };
+    EXPECT_EQ(volumes(), (std::array{0.3f, 0.3f, 0.3f}));
+
+    ui::Slider& slider = *World::FindFirst<VolumeSettings>()->Slider;
+    slider.SetValue(0.6f);
+    EXPECT_EQ(volumes(), (std::array{0.6f, 0.6f, 0.6f}));
+    const auto toggles = World::FindAll<AudioToggle>();
+    const auto sounds = std::ranges::find(toggles, AudioToggle::Toggles::Sounds, &AudioToggle::ToggleType);
+    ASSERT_NE(sounds, toggles.end());
+    ui::Toggle& mute = *(*sounds)->Object().Get<ui::Toggle>();
+    mute.SetOn(true);
+    EXPECT_EQ(volumes(), (std::array{0.f, 0.f, 0.f}));
+    mute.SetOn(false);
+    EXPECT_EQ(volumes(), (std::array{1.f, 1.f, 1.f}));
 }
 
 TEST_F(ShellScreens, WhatDependsOnQualityFollowsTheSetting) {

@@ -154,14 +154,19 @@ TEST_F(Damage, AHeadlampShattersAgainAtEveryBlowThatBreaksIt) {
     ASSERT_NE(found, lamps.end());
     GlassDO& lamp = **found;
     Contact blow = Blow(9000, {}, 20);
-    blow.points = {
-        {lamp.Object().PointToWorld(lamp.Object().Get<MeshRenderer>()->mesh->LocalBounds().Center()), -kForward}};
+    // Each point of a contact is a hit of its own: the lamp is broken three times over in one frame.
+    const Vec3 middle = lamp.Object().PointToWorld(lamp.Object().Get<MeshRenderer>()->mesh->LocalBounds().Center());
+    blow.points.assign(3, {middle, -kForward});
+    int shatters = 0;
+    lamp.OnTakeDamage.Add([&](float, SceneObject&, Ref<RigidBody>) { ++shatters; });
     for (int hit = 0; hit < 3; ++hit) {
         lamp.ShardsParticles->Clear();
+        shatters = 0;
         damage.OnContactBegin(blow);
         RunFrames();
         EXPECT_TRUE(lamp.IsBroken()) << hit;
         EXPECT_GT(lamp.ShardsParticles->LivingCount(), 0) << hit;
+        EXPECT_EQ(shatters, 1) << "one blow, one shatter and one clip, in hit " << hit;
     }
 }
 

@@ -1,10 +1,12 @@
 #include "content/cars/car_tuning.h"
 #include "content/cars/trailer.h"
 #include "content/effects/grounds.h"
+#include "content/sounds/car_sounds.h"
 #include "engine/core/terrain_data.h"
 #include "game/vehicle/drive/car_drift_mode.h"
 #include "game/vehicle/drive/trailer_controller.h"
 #include "game/vehicle/effects/car_lighting.h"
+#include "game/vehicle/effects/vehicle_sfx.h"
 #include "game/vehicle/wheels/wheel.h"
 #include "tests/support/proving_ground.h"
 
@@ -79,6 +81,19 @@ TEST_F(Drive, APedalStartsASoundEngineButNeverADeadOne) {
     EXPECT_FALSE(RunUntil([&] { return car.EngineIsOn(); }, 10));
 }
 
+TEST_F(Drive, AWreckThatStillRollsNeverCranksItsEngine) {
+    CarController& car = AddCar();
+    int cranks = 0;
+    car.OnStartEngineAction.Add([&](float) { ++cranks; });
+    car.CarHealth()->SetDie();
+    car.StopEngine();
+    car.RB()->SetVelocity(car.Object().Forward() * 12.f);
+    Controls(car) = {.acceleration = 1};
+    RunSeconds(2);
+    EXPECT_GT(car.CurrentSpeed(), 1);
+    EXPECT_EQ(cranks, 0);
+}
+
 TEST_F(Drive, TheSpeedLimitAndTractionControlHoldTheTorqueBack) {
     CarController& car = AddCar("Mustang");
     const auto launchSlip = [&] {
@@ -111,6 +126,43 @@ TEST_F(Drive, SandGivesLessGripThanAsphalt) {
     const float onAsphalt = stoppingDistance(0);
     EXPECT_GT(stoppingDistance(100), onAsphalt * 1.2f);
     EXPECT_EQ(car.Wheels[0]->CurrentGroundConfig()->GroundType, GroundType::Sand);
+}
+
+TEST_F(Drive, EachGroundUnderTheWheelsHasATyreSoundThatStopsOnceItIsLeft) {
+    CarController& car = AddCar();
+    SceneObject& sand = World::Create("Sand", {100, -0.45f, 0});
+    sand.Add<BoxCollider>(Vec3{50, 1, 300});
+    content::SetGround(sand, GroundType::Sand);
+    SceneObject& road = World::Create("Road", {50, -0.45f, 0});
+    road.Add<BoxCollider>(Vec3{50, 1, 300});
+    content::SetGround(road, GroundType::Asphalt);
+    const content::CarSounds& bank = content::CarSounds::Get();
+    const auto tyres = [&](const SoundEventRef& event) {
+        for (const Ref<SoundEmitter>& emitter :
+             car.Object().GetInChildren<VehicleSFX>()->Object().GetAll<SoundEmitter>()) {
+            if (emitter->Sound() == event) return emitter;
+        }
+        return Ref<SoundEmitter>{};
+    };
+
+    car.Place({75, 0.05f, 0}, 0, 10);
+    Controls(car) = {.acceleration = 1, .horizontal = 1};
+    RunSeconds(0.5);
+    ASSERT_TRUE(tyres(bank.tyresOnRoad) && tyres(bank.tyresOnSoil));
+    EXPECT_TRUE(tyres(bank.tyresOnRoad)->IsPlaying());
+    EXPECT_TRUE(tyres(bank.tyresOnSoil)->IsPlaying());
+    float sandSlip = 0;
+    for (const Ref<Wheel>& wheel : car.Wheels) {
+        if (wheel->CurrentGroundConfig()->GroundType == GroundType::Sand)
+            sandSlip = std::max(sandSlip, wheel->SlipNormalized());
+    }
+    EXPECT_GT(sandSlip, 0);
+    EXPECT_EQ(tyres(bank.tyresOnSoil)->Parameter(VehicleSFX::SlipID), sandSlip);
+
+    car.Place({50, 0.05f, 0}, 0, 10);
+    RunFrames(3);
+    EXPECT_TRUE(tyres(bank.tyresOnRoad)->IsPlaying());
+    EXPECT_FALSE(tyres(bank.tyresOnSoil)->IsPlaying());
 }
 
 TEST_F(Drive, TerrainGroundIsItsStrongestLayer) {

@@ -5,10 +5,12 @@
 #include "engine/render/quality.h"
 #include "engine/render/trail.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/event_system.h"
 #include "game/game_shell/ui/custom_button.h"
 #include "game/vehicle/camera/camera_controller.h"
 #include "game/vehicle/effects/car_lighting.h"
+#include "game/vehicle/effects/car_sfx.h"
 #include "game/vehicle/hud/car_state_ui.h"
 #include "game/vehicle/hud/driving_widgets.h"
 #include "game/vehicle/player/mobile_ui.h"
@@ -206,6 +208,34 @@ TEST_F(PlayerRig, LampsFollowTheDriverUnlessTheyAreBroken) {
     EXPECT_EQ(lit(), (std::set{Main, Reverse}));
 }
 
+TEST_F(PlayerRig, ALampsAnimatorFollowsItsLightAndItsBreakage) {
+    SceneObject& object = World::Create("Lamp");
+    auto& animator = object.Add<ui::Animator>();
+    std::vector<std::string> played;
+    for (const char* clip : {"Rise", "Fall", "Shatter"}) {
+        animator.clips[clip] = {.seconds = 0.1f, .pose = [&played, clip](float t) {
+                                    if (t == 0) played.emplace_back(clip);
+                                }};
+    }
+    animator.transitions = {{"LightIsOn", true, "Rise"}, {"LightIsOn", false, "Fall"}, {"IsBroken", true, "Shatter"}};
+    auto& lamp = object.Add<LightObject>();
+    RunFrames(1);
+    const auto isSet = [&](const char* parameter) { return animator.GetBool(ui::Animator::StringToHash(parameter)); };
+
+    lamp.Switch(true);
+    EXPECT_TRUE(isSet("LightIsOn"));
+    lamp.DoDeath();
+    EXPECT_TRUE(isSet("IsBroken"));
+    EXPECT_TRUE(isSet("LightIsOn")) << "a broken lamp's animator keeps its last light";
+    lamp.Switch(true);
+    EXPECT_FALSE(lamp.LightIsOn());
+    lamp.Fix();
+    EXPECT_FALSE(isSet("IsBroken"));
+    EXPECT_TRUE(lamp.LightIsOn());
+    lamp.Switch(false);
+    EXPECT_EQ(played, (std::vector<std::string>{"Rise", "Shatter", "Fall"}));
+}
+
 TEST_F(PlayerRig, SkidsLeaveMarksThatFadeAndAreUsedAgain) {
     size_t made = 0;
     for (int skid = 0; skid < 2; ++skid) {
@@ -236,21 +266,50 @@ float LastPitch() {
 }
 
 TEST_F(PlayerRig, TheEngineIsHeardAtItsFiringRateAndACrashOverIt) {
+    // In a level the camera is there before any car starts, and a car's engine sound is set up only then.
+    CarController& heard = AddCar("vaz2109", {0, 0, -20});
+    rig->Get<PlayerController>()->Initialize(heard);
     Audio::StartRecording();
-    car.Gearbox.AutomaticGearBox = false;
+    heard.Gearbox.AutomaticGearBox = false;
     for (const float rpm : {3000.f, 4200.f, 6000.f}) {
-        car.Engine.MinRPM = rpm;
+        heard.Engine.MinRPM = rpm;
         RunSeconds(1.5);
         EXPECT_NEAR(LastPitch(), rpm / 30, 5) << "four cylinders fire twice a turn";
     }
 
-    car.Engine.MinRPM = 850;
-    car.Place({0, 0, kWallZ - 30}, 0, 25);
+    heard.Engine.MinRPM = 850;
+    heard.Place({0, 0, kWallZ - 30}, 0, 25);
     RunSeconds(0.8);
     const float rolling = Hear(0.2).Loudness();
-    RunUntil([&] { return car.CarHealth()->PersantageHealth() < 100; });
+    RunUntil([&] { return heard.CarHealth()->PersantageHealth() < 100; });
     EXPECT_GT(Hear(0.2).Loudness(), rolling * 2);
     EXPECT_LE(std::ranges::max(Audio::Recording()), 1);
+}
+
+TEST_F(PlayerRig, InTheCockpitOnlyThePlayersOwnCarSoundsFromInside) {
+    CarController& own = AddCar("vaz2109", {0, 0, -20});
+    rig->Get<PlayerController>()->Initialize(own);
+    CarController& other = AddCar("vaz2109", {8, 0, -20});
+    const auto sounds = [](CarController& car) { return car.Object().GetInChildren<CarSFX>(); };
+    CameraController& camera = *CameraController::Instance;
+    const auto view = [&](bool firstPerson) {
+        for (size_t i = 0; i < camera.CameraPresets.size() && camera.ActivePreset().IsFirstPerson != firstPerson; ++i) {
+            camera.SetNextCamera();
+        }
+        RunFrames(2);
+    };
+
+    view(true);
+    EXPECT_EQ(sounds(own)->EngineEmitterCurrent, sounds(own)->EngineEmitterInterior);
+    EXPECT_EQ(sounds(other)->EngineEmitterCurrent, sounds(other)->EngineEmitter);
+    EXPECT_TRUE(sounds(other)->EngineEmitter->IsPlaying());
+    for (const Ref<SoundEmitter>& emitter : other.Object().GetAllInChildren<SoundEmitter>()) {
+        EXPECT_EQ(emitter->volume, 1) << "the tyres of another car are not muffled";
+    }
+
+    view(false);
+    EXPECT_EQ(sounds(own)->EngineEmitterCurrent, sounds(own)->EngineEmitter);
+    EXPECT_TRUE(sounds(own)->EngineEmitter->IsPlaying());
 }
 
 }  // namespace

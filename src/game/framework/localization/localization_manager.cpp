@@ -13,10 +13,6 @@ constexpr std::string_view earlyTryMessage =
 
 void Error(std::string_view message) { QelDebugExtensions::Error(QelDebug::Localization, message); }
 
-void TooEarly(std::string_view deed, std::string_view name) {
-    Error(fmt::format("You try to {} [{}] early. {}", deed, name, earlyTryMessage));
-}
-
 }  // namespace
 
 void LocalizationManager::Initialize(std::shared_ptr<LocalizationStorage> storage_handler, Language target) {
@@ -34,7 +30,8 @@ Language LocalizationManager::GetLanguage() {
 
 std::string LocalizationManager::GetString(std::string_view key, std::string_view defValue) {
     if (localization_text) return localization_text->Find(key, defValue);
-    if (QelSettings::settings().locale_text_format != TextFormat::none) TooEarly("get the string", key);
+    if (QelSettings::settings().locale_text_format != TextFormat::none)
+        Error("You try to get the string [" + std::string(key) + "] early. " + std::string(earlyTryMessage));
     return std::string{defValue};
 }
 
@@ -60,16 +57,17 @@ void LocalizationManager::ResultLoadTextHandler(std::optional<LocalizationText> 
 
 void LocalizationManager::AddSound(const engine::Clip& clip, bool multilanguage) {
     if (!clip) return Error("You try to add the NULL AudioClip");
-    if (!storage) return TooEarly("add the AudioClip", clip->Name());
+    if (!storage)
+        return Error("You try to add the AudioClip [" + clip->Name() + "] early. " + std::string(earlyTryMessage));
     LocalizationStorage::AddSound(clip, multilanguage ? storage->language_sounds : storage->nonlanguage_sounds);
 }
 
 engine::Clip LocalizationManager::GetSound(std::string_view name) {
     engine::Clip clip;
     if (!storage) {
-        TooEarly("get the AudioClip", name);
+        Error("You try to get the AudioClip [" + std::string(name) + "] early. " + std::string(earlyTryMessage));
     } else if (!storage->TryGetSoundLang(name, clip) && !storage->TryGetSoundNonLang(name, clip)) {
-        Error(fmt::format("Sound [{}] not found!", name));
+        Error("Sound [" + std::string(name) + "] not found!");
     }
     return clip;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 #include "game/framework/core/pause_manager.h"
+#include "game/services/audio/audio_controller_base.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -47,7 +48,11 @@ void VolumeSettings::Set(float volume) {
 
 void VolumeSettings::OnStart() {
     Slider->OnValueChanged.Add(this, &VolumeSettings::Set);
-    Set(Preferences::GetFloat(PlayerPrefsVolumeKey, 1));
+    // Before this key there was only the master volume's: take that, which is 1 on a first start.
+    if (!Preferences::Has(PlayerPrefsVolumeKey)) return Set(AudioControllerBase::GetVolume());
+    const float stored = Preferences::GetFloat(PlayerPrefsVolumeKey);
+    Slider->SetValueSilently(stored);
+    Audio::volume = Clamp01(stored);
 }
 
 }  // namespace game

@@ -128,8 +128,20 @@ AudioStream& AudioStreamContainer::GetEmpty() {
     for (const auto& stream : elements) {
         if (Owns(*stream) && !stream->IsPlaying()) return *stream;
     }
+    if (kWarnsOfBigPools && elements.size() > 15) WarnOfBigPool();
     QelDebugExtensions::Log(QelDebug::Audio, "Creating new stream on group {}", stream_type_name);
     return BindStream(src_parent->Add<AudioSource>());
+}
+
+void AudioStreamContainer::WarnOfBigPool() const {
+    std::string message = "Too many [" + std::to_string(elements.size()) + "] sound streams are created for " +
+                          stream_type_name + " group.\nIt is recommended to take measures to reduce their number.\n" +
+                          "List active streams now:\n";
+    for (size_t index = 0; index < elements.size(); ++index) {
+        const AudioStream& stream = *elements[index];
+        if (Owns(stream) && !stream.IsPlaying()) message += std::to_string(index) + ". " + stream.GetClipName() + "\n";
+    }
+    Log::Error("{}", message);
 }
 
 AudioStream& AudioStreamContainer::BindStream(Ref<AudioSource> source) {

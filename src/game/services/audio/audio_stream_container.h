@@ -61,11 +61,20 @@ public:
 private:
     using Streams = std::vector<std::shared_ptr<AudioStream>>;
 
+#ifdef NDEBUG
+    static constexpr bool kWarnsOfBigPools = false;
+#else
+    /// A development build warns of a group whose pool keeps growing; a player's build stays quiet about it.
+    static constexpr bool kWarnsOfBigPools = true;
+#endif
+
     /// A copy, since stopping a stream may change the list.
     Streams PlayingStreams() const;
     void UpdateStreams() const;
     void SaveVolume(float value) const;
     engine::Routine FadeVolume(float target, float duration);
+    /// Lists the idle streams of the pool.
+    void WarnOfBigPool() const;
     int Count(const CounterCallback& event, std::string_view snd_name, int count) const;
 
     std::string stream_type_name;

@@ -1,6 +1,7 @@
 #include "game/vehicle/damage/glass_do.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/clock.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 
@@ -16,7 +17,10 @@ void GlassDO::InitDamageObject() {
     if (_renderer) _defaultGlassMaterial = _renderer->materials.at(GlassMaterialIndex);
 }
 
+/// Every point of a contact is a hit of its own, so one crash can break a pane at several points in one frame; it
+/// shatters once. A later blow breaks it again.
 void GlassDO::DoDeath() {
+    if (std::exchange(_brokenInFrame, Clock::FrameCount()) == Clock::FrameCount()) return;
     DamageableObject::DoDeath();
     if (_renderer && BrokenGlassMaterial) {
         SetGlassMaterial(BrokenGlassMaterial);
@@ -34,6 +38,7 @@ void GlassDO::DoDeath() {
 /// A mended pane is a whole one: with its health back, it breaks again as the first one did.
 void GlassDO::Fix() {
     _isBroken = false;
+    _brokenInFrame = -1;
     SetHealth(1);
     if (_renderer) _renderer->SetEnabled(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "game/vehicle/damage/damageable_object.h"
@@ -33,6 +35,7 @@ protected:
 
 private:
     bool _isBroken = false;
+    int64_t _brokenInFrame = -1;
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ Ref<platform::NetworkView> CarController::NetworkView() const {
 
 void CarController::OnPhysicsStep() {
     constexpr float kAtRest = 0.0002f;
-    if (carHealth && carHealth->IsDie() && CurrentSpeed() < kAtRest) return SetEnabled(false);
+    if (IsWreck() && CurrentSpeed() < kAtRest) return SetEnabled(false);
 
     VehicleController::OnPhysicsStep();
     UpdateEngine();
@@ -56,6 +56,8 @@ void CarController::OnPhysicsStep() {
     }
     _distanceTraveled += SpeedInHour() * Clock::Delta() / 3600;
 }
+
+bool CarController::IsWreck() const { return carHealth && carHealth->IsDie(); }
 
 Routine CarController::SetRespawn() {
     _isRespawn = true;

@@ -98,6 +98,8 @@ public:
     float MaxRPM() const { return Engine.MaxRPM; }
     float EngineLoad() const { return _engineLoad; }  ///< -1..1.
     float EngineHealth() const;                       ///< 0..1.
+    /// Dead, and not yet respawned: a pedal does not crank it.
+    bool IsWreck() const;
     bool InCutOff() const { return _inCutOff; }
     float CurrentAcceleration() const { return _acceleration; }
     float CurrentBrake() const { return _brake; }

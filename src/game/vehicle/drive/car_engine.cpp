@@ -66,7 +66,8 @@ void CarController::UpdateStoppedEngine() {
     if (_cranking.IsRunning()) return;
     _engineRpm = _turbo = _brake = _acceleration = _engineLoad = 0;
     _inBoost = false;
-    if (CarControl && std::max(CarControl->Acceleration(), CarControl->BrakeReverse()) > 0.5f) StartEngine();
+    const bool pressed = CarControl && std::max(CarControl->Acceleration(), CarControl->BrakeReverse()) > 0.5f;
+    if (pressed && !IsWreck()) StartEngine();
 }
 
 void CarController::ReadPedals() {

@@ -6,9 +6,35 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+void SwitchAll(const std::vector<Ref<LightObject>>& lamps, bool value) {
+    for (const Ref<LightObject>& lamp : lamps) {
+        if (lamp) lamp->Switch(value);
+    }
+}
+
+}  // namespace
+
 void CarLighting::OnStart() {
-    _lamps = Object().GetAllInChildren<LightObject>();
+    for (const Ref<LightObject>& lamp : Object().GetAllInChildren<LightObject>()) {
+        LightsOf(lamp->CarLightType).push_back(lamp);
+    }
     SetCar(Object().Get<CarController>());
+    for (const auto* lamps : {&MainLights, &ReverseLights, &BrakeLights, &LeftTurnLights, &RightTurnLights}) {
+        for (const Ref<LightObject>& lamp : *lamps) lamp->PrepareSoftSwitch();
+    }
+}
+
+std::vector<Ref<LightObject>>& CarLighting::LightsOf(CarLightType type) {
+    switch (type) {
+        case CarLightType::Brake: return BrakeLights;
+        case CarLightType::TurnLeft: return LeftTurnLights;
+        case CarLightType::TurnRight: return RightTurnLights;
+        case CarLightType::Reverse: return ReverseLights;
+        case CarLightType::Main: break;
+    }
+    return MainLights;
 }
 
 void CarLighting::SetCar(Ref<CarController> car) {
@@ -21,37 +47,37 @@ void CarLighting::SetCar(Ref<CarController> car) {
 }
 
 void CarLighting::OnFrame() {
-    const bool braking = _car && _car->CurrentBrake() > 0;
+    _currentCarBrake = _car ? _car->CurrentBrake() : 0;
+    const bool braking = _car && _currentCarBrake > 0;
     if (std::exchange(_inBrake, braking) != braking) SetActiveBrake(braking);
 }
 
-void CarLighting::SwitchLamps(CarLightType type, bool value) {
-    for (const Ref<LightObject>& lamp : _lamps) {
-        if (lamp && lamp->CarLightType == type) lamp->Switch(value);
-    }
-}
-
 void CarLighting::SetActive(CarLightType type, bool value) {
-    SwitchLamps(type, value);
+    SwitchAll(LightsOf(type), value);
     OnSetActiveLight.Raise(type, value);
     if (AdditionalLighting) AdditionalLighting->SetActive(type, value);
 }
 
 void CarLighting::SwitchMainLights() {
-    if (std::ranges::none_of(_lamps, [](const auto& lamp) { return lamp->CarLightType == CarLightType::Main; })) return;
+    if (MainLights.empty()) return;
     _mainLightsIsOn = !_mainLightsIsOn;
     SetActiveMainLights(_mainLightsIsOn);
 }
 
 void CarLighting::TurnsEnable(TurnsStates state) {
     TurnsDisable();
-    const TurnsStates before = std::exchange(_turnsState, state == _turnsState ? TurnsStates::Off : state);
-    const bool blinks = _turnsState != TurnsStates::Off;
-    if (const TurnsStates concerned = blinks ? _turnsState : before; concerned != TurnsStates::Off) {
-        OnSetActiveLight.Raise(concerned == TurnsStates::Left ? CarLightType::TurnLeft : CarLightType::TurnRight,
-                               blinks);
+    const TurnsStates before = _turnsState;
+    if (state == _turnsState) {
+        if (state != TurnsStates::Off) {
+            OnSetActiveLight.Raise(state == TurnsStates::Left ? CarLightType::TurnLeft : CarLightType::TurnRight,
+                                   false);
+        }
+        _turnsState = TurnsStates::Off;
+    } else {
+        _turnsState = state;
+        // Off has nothing to blink.
+        if (state != TurnsStates::Off) _blinker = StartRoutine(Blink(state));
     }
-    if (blinks) _blinker = StartRoutine(Blink(_turnsState));
     if (AdditionalLighting) {
         AdditionalLighting->_turnsState = before;  // It may have been hitched in mid-blink.
         AdditionalLighting->TurnsEnable(state);
@@ -59,17 +85,21 @@ void CarLighting::TurnsEnable(TurnsStates state) {
 }
 
 Routine CarLighting::Blink(TurnsStates state) {
-    for (bool on = true;; on = !on) {
-        if (state != TurnsStates::Right) SwitchLamps(CarLightType::TurnLeft, on);
-        if (state != TurnsStates::Left) SwitchLamps(CarLightType::TurnRight, on);
+    _activeTurns = state == TurnsStates::Left ? LeftTurnLights : RightTurnLights;
+    if (state == TurnsStates::Alarm)
+        _activeTurns.insert(_activeTurns.begin(), LeftTurnLights.begin(), LeftTurnLights.end());
+    OnSetActiveLight.Raise(state == TurnsStates::Left ? CarLightType::TurnLeft : CarLightType::TurnRight, true);
+    for (;;) {
+        SwitchAll(_activeTurns, true);
+        co_await Seconds(TurnsSwitchHalfRepeatTime);
+        SwitchAll(_activeTurns, false);
         co_await Seconds(TurnsSwitchHalfRepeatTime);
     }
 }
 
 void CarLighting::TurnsDisable() {
     _blinker.Stop();
-    SwitchLamps(CarLightType::TurnLeft, false);
-    SwitchLamps(CarLightType::TurnRight, false);
+    SwitchAll(_activeTurns, false);
 }
 
 void CarLighting::SwithOffAllLights() {

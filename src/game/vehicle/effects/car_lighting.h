@@ -14,7 +14,10 @@ enum class TurnsStates { Off, Left, Right, Alarm };
 class CarLighting : public engine::Component {
 public:
     // Set by the template.
-    float TurnsSwitchHalfRepeatTime = 0.5f;
+    float TurnsSwitchHalfRepeatTime = 0.5f;  ///< Seconds: half the blinkers' period.
+
+    /// The lamps under its object by their kind, gathered when it starts.
+    std::vector<engine::Ref<LightObject>> MainLights, LeftTurnLights, RightTurnLights, BrakeLights, ReverseLights;
 
     engine::Event<CarLightType, bool> OnSetActiveLight;
     /// A hitched trailer's lamps, which do as these do.
@@ -25,6 +28,7 @@ public:
 
     void SwitchMainLights();
     bool MainLightsIsOn() const { return _mainLightsIsOn; }
+    bool InBrake() const { return _inBrake; }
     void SetActiveMainLights(bool value) { SetActive(CarLightType::Main, value); }
     void SetActiveBrake(bool value) { SetActive(CarLightType::Brake, value); }
     void SetActiveReverse(bool value) { SetActive(CarLightType::Reverse, value); }
@@ -32,19 +36,22 @@ public:
     void TurnsEnable(TurnsStates state);
     void TurnsDisable();
     TurnsStates CurrentTurnsState() const { return _turnsState; }
+    /// The lamps that blink now.
+    const std::vector<engine::Ref<LightObject>>& ActiveTurns() const { return _activeTurns; }
     void SwithOffAllLights();
 
 private:
     void OnStart() override;
     void OnFrame() override;
-    void SwitchLamps(CarLightType type, bool value);
+    std::vector<engine::Ref<LightObject>>& LightsOf(CarLightType type);
     void SetActive(CarLightType type, bool value);
     engine::Routine Blink(TurnsStates state);
 
-    std::vector<engine::Ref<LightObject>> _lamps;
     engine::Ref<CarController> _car;
     engine::RoutineHandle _blinker;
+    std::vector<engine::Ref<LightObject>> _activeTurns;
     TurnsStates _turnsState = TurnsStates::Off;
+    float _currentCarBrake = 0;
     bool _inBrake = false;
     bool _mainLightsIsOn = false;
 };

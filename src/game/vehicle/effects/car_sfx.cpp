@@ -13,67 +13,120 @@ using namespace engine;
 // The values of the engine's parameter "AdditionalSounds".
 constexpr int kNothing = 0, kStart = 1, kStop = 2, kFirstBackfire = 3, kLastBackfire = 5;
 
+constexpr float kCockpitTyreVolume = 0.3f;
+
 RandomStream dice;
+
+bool CameraIsInCockpit() {
+    return CameraController::Instance && CameraController::Instance->ActivePreset().IsFirstPerson;
+}
 
 }  // namespace
 
-void CarSFX::OnEnable() { Listen(CameraController::OnSetFirstCameraPosition, &CarSFX::SetView); }
+void CarSFX::OnEnable() { Listen(CameraController::OnSetFirstCameraPosition, &CarSFX::OnSetFirstCameraPosition); }
 
 void CarSFX::OnStart() {
     VehicleSFX::OnStart();
-    _car = _vehicle.As<CarController>();
-    if (!_car) {
+    if (!Vehicle) return;
+    Car = Vehicle.As<CarController>();
+    if (!Car) {
         Log::Error("[{}] CarSFX without CarController in parent", Object().Name());
         return SetEnabled(false);
     }
-    _car->OnStartEngineAction.Add(this, [this] { PlayAdditional(kStart); });
-    _car->OnStopEngineAction.Add(this, [this] { PlayAdditional(kStop); });
-    _car->BackFireAction.Add(this, [this] { PlayAdditional(dice.Int(kFirstBackfire, kLastBackfire + 1)); });
-    if (CameraController::Instance) SetView(CameraController::Instance->ActivePreset().IsFirstPerson);
+    if (!CameraController::Instance) return;
+
+    _firstPerson = IsHeardFromCockpit(CameraIsInCockpit());
+    EngineEmitter->Object().SetActive(!_firstPerson);
+    EngineEmitterInterior->Object().SetActive(_firstPerson);
+    EngineEmitterCurrent = _firstPerson ? EngineEmitterInterior : EngineEmitter;
+    PrepareEngine();
+    WireEngine();
+}
+
+bool CarSFX::IsHeardFromCockpit(bool firstPersonView) const { return firstPersonView && Car && Car->IsPlayerVehicle; }
+
+void CarSFX::PrepareEngine() {
+    SoundEmitter& engine = *EngineEmitterCurrent;
+    RPMID = engine.FindParameter("RPM");
+    LoadID = engine.FindParameter("Load");
+    TurboID = engine.FindParameter("Turbo");
+    TurboBlowOffID = engine.FindParameter("TurboBlowOff");
+    AdditionalSoundsID = engine.FindParameter("AdditionalSounds");
+    Boost = engine.FindParameter("Boost");
+    engine.SetParameter(RPMID, Car->MinRPM());
+    engine.SetParameter(LoadID, 1);
+}
+
+void CarSFX::WireEngine() {
+    if (AdditionalSoundsID != 0) {
+        Car->BackFireAction.Add(this, [this] { SetAdditionalSounds(dice.Int(kFirstBackfire, kLastBackfire + 1)); });
+        Car->OnStartEngineAction.Add(this, [this] { SetAdditionalSounds(kStart); });
+        Car->OnStopEngineAction.Add(this, [this] { SetAdditionalSounds(kStop); });
+    }
+    UpdateAction.Add(this, &CarSFX::UpdateEngine);
+    if (Car->Engine.EnableTurbo && TurboID != 0) UpdateAction.Add(this, &CarSFX::UpdateTurbo);
+    if (Car->Engine.EnableBoost && Boost != 0) UpdateAction.Add(this, &CarSFX::UpdateBoost);
+    if (SpeedWindEmitter && SpeedWindEmitter->IsActiveAndEnabled()) {
+        SpeedWindEmitter->Play();
+        SpeedID = SpeedWindEmitter->FindParameter("Speed");
+        UpdateAction.Add(this, &CarSFX::UpdateWind);
+    }
+}
+
+void CarSFX::OnSetFirstCameraPosition(bool firstPerson) {
+    if (!Car || !EngineEmitterCurrent) return;
+    SetView(IsHeardFromCockpit(firstPerson));
+    PrepareEngine();
+    UpdateBoost();
+    UpdateEngine();
+    UpdateTurbo();
+    UpdateWind();
 }
 
 void CarSFX::SetView(bool firstPerson) {
     _firstPerson = firstPerson;
+    SoundEmitter& leaving = firstPerson ? *EngineEmitter : *EngineEmitterInterior;
+    leaving.Stop();
     EngineEmitter->Object().SetActive(!firstPerson);
     EngineEmitterInterior->Object().SetActive(firstPerson);
-    SetTyreVolume(firstPerson ? 0.3f : 1);
-
-    _engine = firstPerson ? EngineEmitterInterior : EngineEmitter;
-    const auto id = [&](std::string_view name) { return _engine->FindParameter(name); };
-    _ids = {id("RPM"), id("Load"), id("Turbo"), id("TurboBlowOff"), id("AdditionalSounds"), id("Boost")};
+    EngineEmitterCurrent = firstPerson ? EngineEmitterInterior : EngineEmitter;
+    SetTyreVolume(firstPerson ? kCockpitTyreVolume : 1);
+    if (firstPerson) EngineEmitterInterior->volume = 1;
 }
 
-void CarSFX::PlayAdditional(int sound) {
-    if (!_engine) return;
-    _engine->SetParameter(_ids.additionalSounds, static_cast<float>(sound));
-    _engine->SetParameter(_ids.additionalSounds, kNothing);
+// Each sound is heard as the value is set; it goes back to nothing at once, so that the next start, which may follow a
+// failed one, is heard too.
+void CarSFX::SetAdditionalSounds(int sound) {
+    EngineEmitterCurrent->SetParameter(AdditionalSoundsID, static_cast<float>(sound));
+    EngineEmitterCurrent->SetParameter(AdditionalSoundsID, kNothing);
 }
 
-void CarSFX::OnFrame() {
-    VehicleSFX::OnFrame();
-    if (!_engine) return;
-    _engine->SetParameter(_ids.rpm, _car->EngineRPM());
-    _engine->SetParameter(_ids.load, _car->EngineLoad());
-    _engine->SetParameter(_ids.boost, _car->InBoost() ? 1 : 0);
-    if (_car->Engine.EnableTurbo) UpdateTurbo();
-    if (SpeedWindEmitter) UpdateWind();
+void CarSFX::UpdateEngine() {
+    SoundEmitter& engine = *EngineEmitterCurrent;
+    if (!engine.IsPlaying()) return;
+    engine.SetParameter(RPMID, Car->EngineRPM());
+    engine.SetParameter(LoadID, Clamp(Car->EngineLoad(), -1, 1));
 }
 
 void CarSFX::UpdateTurbo() {
-    const float pressure = _car->CurrentTurbo();
-    _engine->SetParameter(_ids.turbo, pressure);
-    const bool throttleShut = _car->CurrentAcceleration() < 0.2f || _car->InChangeGear();
-    if (pressure > 0.2f && throttleShut && _blowOff.Take(MinTimeBetweenBlowOffSounds, Clock::UnscaledTime())) {
-        _engine->SetParameter(_ids.turboBlowOff, 0);
-        _engine->SetParameter(_ids.turboBlowOff, pressure);
+    const float pressure = Car->CurrentTurbo();
+    EngineEmitterCurrent->SetParameter(TurboID, pressure);
+    const bool throttleShut = Car->CurrentAcceleration() < 0.2f || Car->InChangeGear();
+    if (pressure > 0.2f && throttleShut && Clock::UnscaledTime() - LastBlowOffTime > MinTimeBetweenBlowOffSounds) {
+        EngineEmitterCurrent->SetParameter(TurboBlowOffID, 0);
+        EngineEmitterCurrent->SetParameter(TurboBlowOffID, pressure);
+        LastBlowOffTime = Clock::UnscaledTime();
     }
 }
 
+void CarSFX::UpdateBoost() { EngineEmitterCurrent->SetParameter(Boost, Car->InBoost() ? 1 : 0); }
+
 void CarSFX::UpdateWind() {
+    if (!SpeedWindEmitter) return;
     SoundEmitter& wind = *SpeedWindEmitter;
-    if (_firstPerson || !_car->IsPlayerVehicle) return wind.Stop();
+    if (CameraIsInCockpit() || !Car->IsPlayerVehicle || SpeedID == 0) return wind.Stop();
     if (!wind.IsPlaying()) wind.Play();
-    wind.SetParameter(wind.FindParameter("Speed"), _car->CurrentSpeed());
+    wind.SetParameter(SpeedID, Car->CurrentSpeed());
 }
 
 }  // namespace game

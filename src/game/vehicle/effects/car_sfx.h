@@ -6,35 +6,39 @@ namespace game {
 
 class CarController;
 
-/// Adds the engine and the wind. They are heard only where there is a player's camera, so a garage stays quiet.
+/// Adds the engine and the wind. They are heard only where there is a player's camera, so a garage stays quiet. In the
+/// cockpit view the player's own car sounds from inside, its tyres muffled; every other car sounds as it did.
 class CarSFX : public VehicleSFX {
 public:
     // Set by the template. Each engine emitter plays when enabled, on an object of its own that starts switched off.
-    engine::Ref<engine::SoundEmitter> EngineEmitter;
+    engine::Ref<engine::SoundEmitter> SpeedWindEmitter;  ///< May be left out. Parameter: "Speed".
+    float MinTimeBetweenBlowOffSounds = 1;               ///< Seconds of real time.
     engine::Ref<engine::SoundEmitter> EngineEmitterInterior;
-    engine::Ref<engine::SoundEmitter> SpeedWindEmitter;  ///< May be left out.
-    float MinTimeBetweenBlowOffSounds = 1;
+    engine::Ref<engine::SoundEmitter> EngineEmitter;
 
-    engine::Ref<engine::SoundEmitter> EngineEmitterCurrent() const { return _engine; }
+    /// The one of the two engine emitters that is heard.
+    engine::Ref<engine::SoundEmitter> EngineEmitterCurrent;
 
 private:
-    struct EngineParameters {
-        engine::ParameterId rpm, load, turbo, turboBlowOff, additionalSounds, boost;
-    };
-
     void OnEnable() override;
     void OnStart() override;
-    void OnFrame() override;
     void SetView(bool firstPerson);
-    void PlayAdditional(int sound);
+    void OnSetFirstCameraPosition(bool firstPerson);
+    /// Only the car that the camera rides in is heard from its cockpit.
+    bool IsHeardFromCockpit(bool firstPersonView) const;
+    void PrepareEngine();
+    void WireEngine();
+    void SetAdditionalSounds(int sound);
+    void UpdateEngine();
     void UpdateTurbo();
+    void UpdateBoost();
     void UpdateWind();
 
-    engine::Ref<CarController> _car;
-    engine::Ref<engine::SoundEmitter> _engine;
-    EngineParameters _ids{};
+    engine::ParameterId RPMID = 0, LoadID = 0, TurboID = 0, TurboBlowOffID = 0, AdditionalSoundsID = 0, Boost = 0;
+    engine::ParameterId SpeedID = 0;  ///< The wind's.
+    engine::Ref<CarController> Car;
+    float LastBlowOffTime = 0;
     bool _firstPerson = false;
-    Cooldown _blowOff;
 };
 
 }  // namespace game

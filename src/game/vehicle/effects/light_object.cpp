@@ -8,53 +8,78 @@ namespace game {
 
 using namespace engine;
 
+void LightObject::InitDamageObject() {
+    GlassDO::InitDamageObject();
+    LightsAnimator = Object().Get<ui::Animator>();
+    EmissionColorPropertyID = PropertyToID("_EmissionColor");
+    AnimatorLightIsOnID = ui::Animator::StringToHash("LightIsOn");
+    MaterialBlock = {};
+}
+
 void LightObject::OnStart() {
-    if (IsSoftSwitch && _renderer && OnLightMaterial) SetGlassMaterial(OnLightMaterial);
-    _isOn = !EnableOnStart;
+    _lightIsOn = !EnableOnStart;
     Switch(EnableOnStart, true);
+}
+
+void LightObject::PrepareSoftSwitch() {
+    if (!IsSoftSwitch) return;
+    if (!IsInited()) InitDamageObject();
+    if (!_renderer || !OnLightMaterial) return;
+    MaterialForSoftSwitch = OnLightMaterial;
+    SetGlassMaterial(OnLightMaterial);
+    // The lamp may have started before its lighting: show the state that it took then.
+    WriteEmission(FadeTarget());
 }
 
 void LightObject::Switch(bool value, bool forceSwitch) {
     _isSwitchedOn = value;
     const bool on = value && !IsBroken();
-    if (std::exchange(_isOn, on) == on) return;
-    if (_renderer && OnLightMaterial) Show(forceSwitch);
-    if (LightGO) LightGO->SetActive(on);
-    if (!IsBroken()) Animate(on ? "LightIsOn" : "LightIsOff");
-}
-
-void LightObject::Show(bool atOnce) {
-    if (IsSoftSwitch && Object().IsActiveInHierarchy()) {
+    if (std::exchange(_lightIsOn, on) == on) return;
+    if (_renderer && IsSoftSwitch) {
         _fade.Stop();
-        _fade = StartRoutine(Fade(atOnce));
-    } else if (!IsSoftSwitch && !(IsBroken() && BrokenGlassMaterial)) {
-        SetGlassMaterial(_isOn ? OnLightMaterial : _defaultGlassMaterial);
+        if (MaterialForSoftSwitch) ShowGlow(forceSwitch || !Object().IsActiveInHierarchy());
+    } else if (_renderer && !IsBroken() && OnLightMaterial) {
+        SetGlassMaterial(_lightIsOn ? OnLightMaterial : _defaultGlassMaterial);
     }
+    if (LightGO) LightGO->SetActive(on);
+    if (LightsAnimator && !IsBroken()) LightsAnimator->SetBool(AnimatorLightIsOnID, _lightIsOn);
 }
 
-Routine LightObject::Fade(bool atOnce) {
-    const Color from = _isOn ? kBlack : kWhite;
-    const Color to = _isOn ? kWhite.Shaded(Intensity) : kBlack;
-    for (float t = atOnce ? 1 : 0; t < 1; t += Clock::Delta() * (_isOn ? OnSwitchSpeed : OffSwitchSpeed)) {
-        _renderer->overrides.emission = Lerp(from, to, t);
+Color LightObject::FadeTarget() const {
+    return _lightIsOn ? Color{Intensity, Intensity, Intensity, Intensity} : Color{0, 0, 0, 1};
+}
+
+void LightObject::WriteEmission(const Color& emission) {
+    MaterialBlock.SetColor(EmissionColorPropertyID, emission);
+    _renderer->overrides = MaterialBlock;
+}
+
+void LightObject::ShowGlow(bool atOnce) {
+    if (atOnce) return WriteEmission(FadeTarget());
+    _fade = StartRoutine(Fade());
+}
+
+Routine LightObject::Fade() {
+    const Color from = _lightIsOn ? Color{0, 0, 0, Intensity} : Color{1, 1, 1, 1};
+    const float speed = _lightIsOn ? OnSwitchSpeed : OffSwitchSpeed;
+    for (float t = 0; t < 1; t += Clock::Delta() * speed) {
+        WriteEmission(Lerp(from, FadeTarget(), Clamp01(t)));
         co_await NextFrame();
     }
-    _renderer->overrides.emission = to;
+    WriteEmission(FadeTarget());
 }
 
+// A broken lamp goes dark at once, its glow too, so that broken glass never shines.
 void LightObject::DoDeath() {
     GlassDO::DoDeath();
-    Animate("IsBroken");
+    if (LightsAnimator) LightsAnimator->SetBool("IsBroken", true);
     Switch(_isSwitchedOn, true);
 }
 
 void LightObject::Fix() {
     GlassDO::Fix();
+    if (LightsAnimator) LightsAnimator->SetBool("IsBroken", false);
     Switch(_isSwitchedOn, true);
-}
-
-void LightObject::Animate(std::string_view trigger) {
-    if (const auto animator = Object().Get<ui::Animator>()) animator->Trigger(trigger);
 }
 
 }  // namespace game

@@ -2,12 +2,16 @@
 
 #include "game/vehicle/damage/glass_do.h"
 
+namespace engine::ui {
+class Animator;
+}
+
 namespace game {
 
 enum class CarLightType { Main, Brake, TurnLeft, TurnRight, Reverse };
 
 /// A lamp: glass that lights up. Once broken it stays dark until it is repaired. An animator beside it, for a lamp
-/// that moves, gets the triggers "LightIsOn", "LightIsOff" and "IsBroken".
+/// that moves, gets the bool parameters "LightIsOn" and "IsBroken".
 class LightObject : public GlassDO {
 public:
     // Set by the template.
@@ -20,22 +24,32 @@ public:
     float Intensity = 2;
     bool EnableOnStart = false;
 
-    bool LightIsOn() const { return _isOn; }
-    void Switch() { Switch(!_isOn, true); }
+    bool LightIsOn() const { return _lightIsOn; }
+    void Switch() { Switch(!_lightIsOn, true); }
     /// A forced switch does not fade.
     void Switch(bool value, bool forceSwitch = false);
+    /// Keeps the lit material for good, so that switching only fades the glow. For soft lamps only.
+    void PrepareSoftSwitch();
+    void InitDamageObject() override;
     void DoDeath() override;
     void Fix() override;
 
 private:
     void OnStart() override;
-    void Show(bool atOnce);
-    void Animate(std::string_view trigger);
-    engine::Routine Fade(bool atOnce);
+    /// The glow of a soft lamp as it is now, lit or not.
+    engine::Color FadeTarget() const;
+    void WriteEmission(const engine::Color& emission);
+    void ShowGlow(bool atOnce);
+    engine::Routine Fade();
 
-    bool _isOn = false;
-    bool _isSwitchedOn = false;  ///< Whether it would be on if it were whole.
+    engine::MaterialOverrides MaterialBlock;
+    engine::MaterialPtr MaterialForSoftSwitch;
+    engine::Ref<engine::ui::Animator> LightsAnimator;
+    engine::ColorPropertyId EmissionColorPropertyID = engine::ColorPropertyId::EmissionColor;
+    int AnimatorLightIsOnID = 0;
     engine::RoutineHandle _fade;
+    bool _lightIsOn = false;
+    bool _isSwitchedOn = false;  ///< Whether it would be on if it were whole.
 };
 
 }  // namespace game

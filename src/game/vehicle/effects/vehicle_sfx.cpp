@@ -11,17 +11,48 @@ namespace game {
 using namespace engine;
 
 void VehicleSFX::OnStart() {
-    _vehicle = Object().GetInParents<VehicleController>();
-    if (!_vehicle) {
+    Vehicle = Object().GetInParents<VehicleController>();
+    if (!Vehicle) {
         Log::Error("[{}] VehicleSFX without VehicleController in parent", Object().Name());
         return SetEnabled(false);
     }
-    _vehicle->CollisionAction.Add(this, &VehicleSFX::PlayImpact);
-    _vehicle->CollisionStayAction.Add(this, &VehicleSFX::PlayScrape);
-    // A vehicle that has just been put down settles in silence.
-    if (SuspensionEmitter) {
-        After(Seconds(0.5f), [this] { _suspensionForceId = SuspensionEmitter->FindParameter("SuspensionForce"); });
+    Vehicle->CollisionAction.Add(this, &VehicleSFX::PlayImpact);
+    if (WheelsEffectEmitterRef && WheelsEffectEmitterRef->IsActiveAndEnabled()) SetUpTyres();
+    if (FrictionEffectEmotterRef && FrictionEffectEmotterRef->IsActiveAndEnabled()) SetUpScrapes();
+}
+
+void VehicleSFX::SetUpTyres() {
+    SoundEmitter& tyres = *WheelsEffectEmitterRef;
+    SlipID = tyres.FindParameter("Slip");
+    SpeedID = tyres.FindParameter("Speed");
+    if (FrictionEffectEmotterRef) FrictionTimeID = FrictionEffectEmotterRef->FindParameter("Time");
+    tyres.SetParameter(SlipID, 0);
+    tyres.SetParameter(SpeedID, 0);
+    if (FrictionEffectEmotterRef) {
+        FrictionEffectEmotterRef->SetParameter(SpeedID, 0);
+        FrictionEffectEmotterRef->SetParameter(FrictionTimeID, 0);
     }
+    StartRoutine(SetUpSuspension());
+    const auto own = std::ranges::find(GroundSounds, tyres.Sound(), &GroundSound::GroundEvent);
+    if (own != GroundSounds.end()) WheelSounds[own->GroundType] = {WheelsEffectEmitterRef};
+    UpdateAction.Add(this, &VehicleSFX::UpdateTyres);
+}
+
+void VehicleSFX::SetUpScrapes() {
+    SoundEmitter& scrapes = *FrictionEffectEmotterRef;
+    FrictionSounds[scrapes.Sound()] = {FrictionEffectEmotterRef, Clock::Time()};
+    scrapes.Stop();
+    UpdateAction.Add(this, &VehicleSFX::UpdateScrapes);
+    Vehicle->CollisionStayAction.Add(this, &VehicleSFX::PlayLastingContact);
+}
+
+/// A vehicle that has just been put down settles in silence.
+Routine VehicleSFX::SetUpSuspension() {
+    co_await Seconds(0.5f);
+    if (!SuspensionEmitter) co_return;
+    SuspensionForceID = SuspensionEmitter->FindParameter("SuspensionForce");
+    SuspensionPosID = SuspensionEmitter->FindParameter("SuspensionPos");
+    HasSuspendion = true;
 }
 
 void VehicleSFX::AddStudioListiner() {
@@ -30,98 +61,126 @@ void VehicleSFX::AddStudioListiner() {
 
 void VehicleSFX::RemoveStudioListiner() { Destroy(Object().GetInParents<AudioListener>()); }
 
-void VehicleSFX::OnFrame() {
-    if (!GroundSounds.empty()) UpdateTyres();
-    UpdateScrapes();
+void VehicleSFX::OnFrame() { UpdateAction.Raise(); }
+
+void VehicleSFX::OnDestroy() {
+    for (const auto& [ground, sound] : WheelSounds) sound.Emitter->Stop();
+    for (const auto& [event, sound] : FrictionSounds) sound.Emitter->Stop();
 }
 
 void VehicleSFX::OnPhysicsStep() {
-    if (_suspensionForceId == 0 || _vehicle->Wheels.empty()) return;
+    if (!HasSuspendion || Vehicle->Wheels.empty()) return;
     const Wheel& hardest =
-        *std::ranges::max(_vehicle->Wheels, {}, [](const Ref<Wheel>& wheel) { return wheel->SuspensionPosDiff(); });
+        *std::ranges::max(Vehicle->Wheels, {}, [](const Ref<Wheel>& wheel) { return wheel->SuspensionPosDiff(); });
     const float force = hardest.SuspensionPosDiff() * hardest.WheelCollider().suspension.distance * 10;
     if (force > 0.4f && !SuspensionEmitter->IsPlaying()) SuspensionEmitter->Play();
-    SuspensionEmitter->SetParameter(_suspensionForceId, force);
+    SuspensionEmitter->SetParameter(SuspensionForceID, force);
+}
+
+SoundEmitter& VehicleSFX::Copy(const SoundEmitter& emitter, SoundEventRef event) {
+    auto& copy = emitter.Object().Add<SoundEmitter>(std::move(event));
+    copy.playTrigger = emitter.playTrigger;
+    copy.stopTrigger = emitter.stopTrigger;
+    return copy;
 }
 
 VehicleSFX::WheelSoundData& VehicleSFX::TyreSoundOn(GroundType ground) {
-    if (const auto known = std::ranges::find(_wheelSounds, ground, &WheelSoundData::ground);
-        known != _wheelSounds.end()) {
-        return *known;
-    }
+    if (const auto known = WheelSounds.find(ground); known != WheelSounds.end()) return known->second;
     const auto listed = std::ranges::find(GroundSounds, ground, &GroundSound::GroundType);
-    auto& emitter =
-        Object().Add<SoundEmitter>((listed == GroundSounds.end() ? GroundSounds.front() : *listed).GroundEvent);
+    SoundEmitter& emitter =
+        Copy(*WheelsEffectEmitterRef, (listed == GroundSounds.end() ? GroundSounds.front() : *listed).GroundEvent);
     emitter.volume = _tyreVolume;
-    _wheelSounds.push_back({ground, emitter, emitter.FindParameter("Slip"), emitter.FindParameter("Speed")});
-    return _wheelSounds.back();
+    return WheelSounds[ground] = {emitter};
 }
 
 void VehicleSFX::UpdateTyres() {
-    for (const Ref<Wheel>& wheel : _vehicle->Wheels) {
-        if (!wheel->IsGrounded() || !wheel->CurrentGroundConfig()) continue;
+    for (const Ref<Wheel>& wheel : Vehicle->Wheels) {
+        if (wheel->IsDead() || !wheel->CurrentGroundConfig()) continue;
         WheelSoundData& sound = TyreSoundOn(wheel->CurrentGroundConfig()->GroundType);
-        ++sound.wheelsCount;
-        sound.slip = std::max(sound.slip, wheel->SlipNormalized());
+        ++sound.WheelsCount;
+        sound.Slip = std::max(sound.Slip, wheel->SlipNormalized());
     }
-    for (WheelSoundData& sound : _wheelSounds) {
-        SoundEmitter& emitter = *sound.emitter;
-        if (std::exchange(sound.wheelsCount, 0) == 0) {
+    for (auto& [ground, sound] : WheelSounds) {
+        SoundEmitter& emitter = *sound.Emitter;
+        if (sound.WheelsCount == 0) {
             emitter.Stop();
         } else if (!emitter.IsPlaying()) {
             emitter.Play();
         }
-        emitter.SetParameter(sound.slipId, std::exchange(sound.slip, 0));
-        emitter.SetParameter(sound.speedId, _vehicle->CurrentSpeed());
+        emitter.SetParameter(SlipID, sound.Slip);
+        emitter.SetParameter(SpeedID, Vehicle->CurrentSpeed());
+        sound = {sound.Emitter};
     }
 }
 
 void VehicleSFX::SetTyreVolume(float volume) {
     _tyreVolume = volume;
-    for (const WheelSoundData& sound : _wheelSounds) sound.emitter->volume = volume;
+    for (const auto& [ground, sound] : WheelSounds) sound.Emitter->volume = volume;
 }
 
-void VehicleSFX::PlayScrape(VehicleController& vehicle, const Contact& contact) {
+void VehicleSFX::PlayLastingContact(VehicleController& vehicle, const Contact& contact) {
     if (vehicle.CurrentSpeed() < 1) return;
     if (contact.otherBody && Distance(contact.otherBody->Velocity(), vehicle.RB()->Velocity()) <= 5) return;
-    const ColissionEvent* rule = FindRule(FrictionEvents, contact, Length(contact.relativeVelocity));
-    const SoundEventRef& event = rule ? rule->EventRef : DefaultFrictionEventRef;
-    if (!event) return;
+    PlayScrape(contact, Length(contact.relativeVelocity));
+}
 
-    auto sound =
-        std::ranges::find(_frictionSounds, event, [](const FrictionSoundData& data) { return data.emitter->Sound(); });
-    if (sound == _frictionSounds.end()) sound = _frictionSounds.insert(sound, {Object().Add<SoundEmitter>(event)});
-    if (!sound->emitter->IsPlaying()) sound->emitter->Play();
-    sound->lastFrictionTime = Clock::Time();
+void VehicleSFX::PlayScrape(const Contact& contact, float strength) {
+    if (Vehicle->CurrentSpeed() < 1) return;
+    const ColissionEvent* rule = FindRule(FrictionEvents, contact, strength);
+    CurrentFrictionEvent = rule ? rule->EventRef : DefaultFrictionEventRef;
+    if (!CurrentFrictionEvent) return;
+    auto sound = FrictionSounds.find(CurrentFrictionEvent);
+    if (sound == FrictionSounds.end()) {
+        sound =
+            FrictionSounds.emplace(CurrentFrictionEvent, Copy(*FrictionEffectEmotterRef, CurrentFrictionEvent)).first;
+    }
+    if (!sound->second.Emitter->IsPlaying()) sound->second.Emitter->Play();
+    sound->second.LastFrictionTime = Clock::Time();
 }
 
 void VehicleSFX::UpdateScrapes() {
-    for (const auto& [emitter, lastFrictionTime] : _frictionSounds) {
-        if (!emitter->IsPlaying()) continue;
-        const float since = Clock::Time() - lastFrictionTime;
-        const bool isOver = since > PlayFrictionTime;
-        emitter->SetParameter(emitter->FindParameter("Speed"), isOver ? 0 : _vehicle->CurrentSpeed());
-        emitter->SetParameter(emitter->FindParameter("Time"), std::min(since, PlayFrictionTime));
-        if (isOver) emitter->Stop();
+    for (const auto& [event, sound] : FrictionSounds) {
+        SoundEmitter& emitter = *sound.Emitter;
+        if (!emitter.IsPlaying()) continue;
+        const float since = Clock::Time() - sound.LastFrictionTime;
+        if (since > PlayFrictionTime) {
+            emitter.SetParameter(SpeedID, 0);
+            emitter.SetParameter(FrictionTimeID, PlayFrictionTime);
+            emitter.Stop();
+        } else {
+            emitter.SetParameter(SpeedID, Vehicle->CurrentSpeed());
+            emitter.SetParameter(FrictionTimeID, since);
+        }
     }
 }
 
 void VehicleSFX::PlayImpact(VehicleController& vehicle, const Contact& contact) {
-    if (contact.points.empty() || !vehicle.VehicleIsVisible() || !_impact.Take(MinTimeBetweenCollisions)) return;
-    const Vec3 velocity = vehicle.RB()->Velocity();
+    if (contact.points.empty() || !vehicle.VehicleIsVisible()) return;
+    if (Clock::Time() - LastCollisionTime < MinTimeBetweenCollisions) return;
+    LastCollisionTime = Clock::Time();
+    // The contact's relative velocity is the two bodies' difference from before the hit: after it, two cars that
+    // met move almost as one.
     const float strength = Length(contact.relativeVelocity);
     const ColissionEvent* rule = FindRule(CollisionEvents, contact, strength);
     const float loudest =
         rule && std::isfinite(rule->MaxMagnitudeCollision) ? rule->MaxMagnitudeCollision : DefaultMagnitudeDivider;
     Audio::PlayOneShot(rule ? rule->EventRef : DefaultCollisionEventRef,
-                       InverseLerp(0, Clamp(loudest, 0, 40), strength), contact.points.front().point, velocity);
+                       InverseLerp(0, Clamp(loudest, 0, 40), strength), contact.points.front().point,
+                       vehicle.RB()->Velocity());
 }
 
 void VehicleSFX::PlayGlassShards(GlassShardsType shardsType, Vec3 position) {
-    if (shardsType == GlassShardsType::None) return;
-    const int kind = static_cast<int>(shardsType) - 1;
-    const SoundEventRef events[] = {EasyShardsEvent, MediumShardsEvent, HardShardsEvent};
-    if (_shards[kind].Take(0.5f, Clock::UnscaledTime())) Audio::PlayOneShot(events[kind], 1, position);
+    const auto play = [&](const SoundEventRef& event, float& lastPlayTime) {
+        if (Clock::UnscaledTime() - lastPlayTime <= 0.5f) return;
+        lastPlayTime = Clock::UnscaledTime();
+        Audio::PlayOneShot(event, 1, position);
+    };
+    switch (shardsType) {
+        case GlassShardsType::Easy: return play(EasyShardsEvent, EasyLastPlayTime);
+        case GlassShardsType::Medium: return play(MediumShardsEvent, MediumLastPlayTime);
+        case GlassShardsType::Hard: return play(HardShardsEvent, HardLastPlayTime);
+        case GlassShardsType::None: return;
+    }
 }
 
 void SoundHelper::ChangeSoundTimeScale(float timeScale) { Audio::busPitch = timeScale; }
