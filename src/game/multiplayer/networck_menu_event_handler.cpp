@@ -180,6 +180,8 @@ bool NetworckMenuEventHandler::RemakeVanishedRoom() {
 // In the room
 
 void NetworckMenuEventHandler::NetworkManager_OnConnectedRoom() {
+    // The level is built with the mode's texts, so it must be known before the master loads it.
+    SaveManager::SetCompetitionType(RoomExtension::GetMode(Client().CurrentRoom()));
     _isLevelLoadingStart = false;
     _readyPlayers.clear();
     _uIController->OpenRoomPanel();
