@@ -15,10 +15,11 @@ std::string SecretOf(const RoomOptions& options) {
 
 }  // namespace
 
-HostedRoom::HostedRoom(const std::string& name, const RoomOptions& options, Lobby lobby, const RelayLimits& limits,
-                       Outlet& outlet)
+HostedRoom::HostedRoom(const std::string& name, const RoomOptions& options, Lobby lobby, std::uint32_t maker,
+                       const RelayLimits& limits, Outlet& outlet)
     : _outlet(outlet),
       _lobby(std::move(lobby)),
+      _maker(maker),
       _lobbyKeys(options.lobbyKeys),
       _secretKey(options.secretKey),
       _secret(SecretOf(options), limits.wrongSecretWait),

@@ -13,11 +13,13 @@ namespace platform {
 /// A room on the relay: who is in it, who may do what, and who hears of it.
 class HostedRoom {
 public:
-    HostedRoom(const std::string& name, const RoomOptions& options, Lobby lobby, const RelayLimits& limits,
-               wire::Outlet& outlet);
+    /// `maker` is the address of the player who asks for it.
+    HostedRoom(const std::string& name, const RoomOptions& options, Lobby lobby, std::uint32_t maker,
+               const RelayLimits& limits, wire::Outlet& outlet);
 
     const std::string& Name() const { return _room.name; }
     const Lobby& HomeLobby() const { return _lobby; }
+    std::uint32_t Maker() const { return _maker; }
     RoomInfo Listing() const;
     RoomSecret& Secret() { return _secret; }
     bool IsEmpty() const { return _seats.empty(); }
@@ -64,6 +66,7 @@ private:
     wire::Outlet& _outlet;
     Room _room;  ///< Exactly what members see: the secret is not in it.
     Lobby _lobby;
+    std::uint32_t _maker;
     std::vector<std::string> _lobbyKeys;
     std::string _secretKey;
     RoomSecret _secret;

@@ -34,8 +34,8 @@ private:
         std::optional<Lobby> lobby;
         HostedRoom* room = nullptr;
         int number = 0;
-        std::optional<wire::JoinRoom> delayedJoin;
-        std::optional<MatchRequest> failedSearch;  ///< Tried once more before it makes a room.
+        std::optional<double> wrongSecretAnswerAt;  ///< Until then it may ask for no room.
+        std::optional<MatchRequest> failedSearch;   ///< Tried once more before it makes a room.
     };
 
     using RoomKey = std::pair<std::string, std::string>;  ///< Game version and name.
@@ -56,6 +56,8 @@ private:
     void Serve(Client& client, const wire::JoinRoom& request);
     void Serve(Client& client, const wire::JoinRandomRoom& request);
     void Serve(Client& client, const wire::RejoinRoom& request);
+    /// Whether it may ask for a room now; refuses it otherwise.
+    bool MayEnter(const Client& client);
     void Serve(Client& client, const wire::LeaveRoom& request);
     template <class RoomRequest>
     void Serve(Client& client, const RoomRequest& request);
@@ -78,6 +80,8 @@ private:
     double _now = 0;
     double _nextTick = 0;
     std::unordered_map<wire::PeerId, Client> _clients;
+    std::unordered_map<std::uint32_t, int> _clientsFrom;  ///< By address.
+    std::unordered_map<std::uint32_t, int> _roomsFrom;    ///< By the address of whoever made them.
     std::map<RoomKey, HostedRoom> _rooms;
     std::set<RoomKey> _emptied;
     std::map<LobbyKey, std::map<std::string, RoomInfo>> _listChanges;
