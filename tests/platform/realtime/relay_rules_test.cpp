@@ -73,7 +73,9 @@ TEST_F(RelayRules, OneAddressCannotTakeEverySeatOrEveryRoom) {
     EXPECT_EQ(Answer(neighbour), "Joined");
 
     // Seats and rooms come back as they are given up.
-    relay->Handle({.kind = TransportEvent::Kind::Closed, .peer = home[0]}, now);
+    relay->Handle(
+        {.kind = TransportEvent::Kind::Closed, .peer = home[0], .cause = DisconnectCause::DisconnectByClientLogic},
+        now);
     Say(home[3], CreateRoom{.name = "home3"});
     EXPECT_EQ(Answer(home[3]), "Joined");
     EXPECT_FALSE(closed.contains(Arrive(kHome)));
@@ -106,4 +108,41 @@ TEST_F(RelayRules, WrongPasswordsWaitLongerFromOneAddressAndInOneRoomButTheRight
     EXPECT_EQ(Answer(friendFromTheGuessersAddress), "Joined");
     Wait(9);
     EXPECT_EQ(Answer(guesser), "WrongSecret");
+}
+
+TEST_F(RelayRules, ASeatWaitsUnseenForAPlayerWhoseConnectionWasLost) {
+    Start({.keptSeatWindow = 20});
+    const PeerId master = Arrive(kHome), other = Arrive(kNeighbour);
+    Say(master, CreateRoom{.name = "arena", .options = {.maxPlayers = 2}});
+    Say(other, JoinRoom{.name = "arena"});
+    const auto ticketOf = [&](PeerId peer) {
+        for (const Notice& notice : told[peer]) {
+            if (const auto* joined = std::get_if<RoomJoined>(&notice)) return joined->ticket;
+        }
+        return Ticket{};
+    };
+    const Ticket ticket = ticketOf(master);
+    told.clear();
+
+    const auto heard = [&](PeerId peer, auto kind) {
+        return std::ranges::count_if(told[peer],
+                                     [](const Notice& n) { return std::holds_alternative<decltype(kind)>(n); });
+    };
+    relay->Handle({.kind = TransportEvent::Kind::Closed, .peer = master}, now);  // Silence, not a goodbye.
+    Wait(15);
+    EXPECT_EQ(heard(other, PlayerLeft{}), 0);
+    EXPECT_EQ(heard(other, SetMaster{}), 1) << "the master's duties go on without it";
+
+    const PeerId back = Arrive(kHome);
+    Say(back, RejoinRoom{"arena", ticket});
+    const Ticket nextTicket = ticketOf(back);
+    EXPECT_EQ(Answer(back), "Joined") << "a full room keeps the seat of whoever comes back";
+    EXPECT_EQ(heard(other, PlayerEntered{}), 0);
+
+    relay->Handle({.kind = TransportEvent::Kind::Closed, .peer = back}, now);
+    Wait(21);
+    EXPECT_EQ(heard(other, PlayerLeft{}), 1);
+    const PeerId tooLate = Arrive(kHome);
+    Say(tooLate, RejoinRoom{"arena", nextTicket});
+    EXPECT_EQ(Answer(tooLate), "NoSeatKept");
 }

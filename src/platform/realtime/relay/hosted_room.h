@@ -27,10 +27,18 @@ public:
     /// Why a newcomer cannot enter, the secret apart.
     std::optional<Refusal> Obstacle() const;
 
-    /// Seats a player, replays the cache to them and returns their number: a new one unless `number` is given.
+    /// Seats a player, replays the cache to them and returns their number: a new one unless `number` is given. A
+    /// player who comes back to a seat kept for them takes it again, and the others hear nothing.
     int Admit(wire::PeerId peer, const std::string& nickname, wire::Ticket ticket, int number = 0);
     /// The player's ticket brings them back until `mayReturnUntil`.
     void Remove(int number, double mayReturnUntil);
+    /// Keeps the seat of a player whose connection was lost until `until`, hidden from the others: a short cut in the
+    /// network need not end anybody's battle. A master hands its duties on meanwhile.
+    void KeepSeat(int number, double until);
+    bool IsKept(int number) const { return _seats.contains(number) && _seats.at(number).keptUntil; }
+    bool KeepsSeatOf(wire::Ticket ticket) const;
+    /// Gives up the seats kept for too long. Returns whether there were any.
+    bool ReleaseKeptSeats(double now);
     void Rename(int number, const std::string& nickname);
 
     /// The member whose ticket this is.
@@ -53,6 +61,7 @@ private:
     struct Seat {
         wire::PeerId peer = 0;
         wire::Ticket ticket = 0;
+        std::optional<double> keptUntil;  ///< While its player's connection is lost.
     };
     struct Absentee {
         wire::Ticket ticket = 0;

@@ -27,7 +27,7 @@ void Relay::Handle(const TransportEvent& event, double now) {
         if (event.kind == TransportEvent::Kind::Received) {
             Receive(client->second, event.bytes);
         } else {
-            Forget(client->second, true);
+            Forget(client->second, event.cause == DisconnectCause::None ? Departure::Lost : Departure::MayReturn);
         }
     }
     if (event.kind == TransportEvent::Kind::Opened) Open(event.peer, event.machine);
@@ -48,6 +48,7 @@ void Relay::Tick(double now) {
             Refuse(client, Refusal::WrongSecret);
         }
     }
+    ReleaseKeptSeats();
     PublishRoomLists();
 }
 
@@ -82,11 +83,11 @@ bool Relay::Charge(Client& client, double cost) const {
 
 void Relay::Expel(Client& client, DisconnectCause cause) {
     _outlet.Close(client.peer, cause);
-    Forget(client, false);
+    Forget(client, Departure::Final);
 }
 
-void Relay::Forget(Client& client, bool mayReturn) {
-    Unseat(client, mayReturn);
+void Relay::Forget(Client& client, Departure departure) {
+    Unseat(client, departure);
     if (--_clientsFrom[client.machine] == 0) _clientsFrom.erase(client.machine);
     _clients.erase(PeerId(client.peer));
 }
@@ -197,16 +198,16 @@ void Relay::Serve(Client& client, const RejoinRoom& request) {
     // The player may have noticed the loss of their old connection before the relay did.
     if (const auto stale = room->Holder(request.ticket)) {
         _outlet.Close(*stale, DisconnectCause::DisconnectByDisconnectMessage);
-        Forget(_clients.at(*stale), true);
+        Forget(_clients.at(*stale), Departure::Lost);
     }
-    if (room->IsFull()) return Refuse(client, Refusal::RoomFull);
+    if (room->IsFull() && !room->KeepsSeatOf(request.ticket)) return Refuse(client, Refusal::RoomFull);
     const auto number = room->Redeem(request.ticket, _now);
     number ? Seat(client, *room, *number) : Refuse(client, Refusal::NoSeatKept);
 }
 
 void Relay::Serve(Client& client, const LeaveRoom& request) {
     if (!client.room) return Send(client, RequestRefused{});
-    Unseat(client, request.mayReturn);
+    Unseat(client, request.mayReturn ? Departure::MayReturn : Departure::Final);
     Send(client, RoomLeft{});
 }
 
@@ -214,7 +215,7 @@ template <class RoomRequest>
 void Relay::Serve(Client& client, const RoomRequest& request) {
     if (!client.room || !client.room->Serve(client.number, request)) return Send(client, RequestRefused{});
     if constexpr (std::same_as<RoomRequest, SetProperties> || std::same_as<RoomRequest, SetOpen>) {
-        NoteChange(client, *client.room);
+        NoteChange(*client.gameVersion, *client.room);
     }
 }
 
@@ -229,20 +230,30 @@ void Relay::Seat(Client& client, HostedRoom& room, int number) {
     client.failedSearch.reset();
     client.room = &room;
     client.number = room.Admit(client.peer, client.nickname, ticket, number);
-    NoteChange(client, room);
+    NoteChange(*client.gameVersion, room);
 }
 
-void Relay::Unseat(Client& client, bool mayReturn) {
+void Relay::Unseat(Client& client, Departure departure) {
     HostedRoom* room = std::exchange(client.room, nullptr);
     if (!room) return;
-    room->Remove(client.number, mayReturn ? _now + _limits.returnWindow : _now);
-    NoteChange(client, *room);
+    if (departure == Departure::Lost) return room->KeepSeat(client.number, _now + _limits.keptSeatWindow);
+    room->Remove(client.number, departure == Departure::MayReturn ? _now + _limits.returnWindow : _now);
+    NoteChange(*client.gameVersion, *room);
     if (room->IsEmpty()) _emptied.insert({*client.gameVersion, room->Name()});
 }
 
-void Relay::NoteChange(const Client& client, const HostedRoom& room) {
+void Relay::ReleaseKeptSeats() {
+    for (auto& [key, room] : _rooms) {
+        if (!room.ReleaseKeptSeats(_now)) continue;
+        NoteChange(key.first, room);
+        if (room.IsEmpty()) _emptied.insert(key);
+    }
+    CloseEmptyRooms();
+}
+
+void Relay::NoteChange(const std::string& gameVersion, const HostedRoom& room) {
     if (room.HomeLobby().kind != LobbyKind::Listed) return;
-    RoomInfo& change = _listChanges[{*client.gameVersion, room.HomeLobby()}][room.Name()];
+    RoomInfo& change = _listChanges[{gameVersion, room.HomeLobby()}][room.Name()];
     change = room.Listing();
     change.isRemoved = room.IsEmpty();
 }

@@ -41,11 +41,17 @@ private:
     using RoomKey = std::pair<std::string, std::string>;  ///< Game version and name.
     using LobbyKey = std::pair<std::string, Lobby>;       ///< Game version and lobby.
 
+    enum class Departure {
+        Final,
+        MayReturn,  ///< With its ticket, for a while, as a newcomer.
+        Lost,       ///< The connection fell silent: its seat is kept for it.
+    };
+
     void Open(wire::PeerId peer, std::uint32_t machine);
     void Receive(Client& client, std::span<const std::uint8_t> bytes);
     bool Charge(Client& client, double cost) const;
     void Expel(Client& client, DisconnectCause cause);
-    void Forget(Client& client, bool mayReturn);
+    void Forget(Client& client, Departure departure);
 
     void Serve(Client& client, const wire::Hello& request);
     void Serve(Client& client, const wire::Ping& request);
@@ -66,8 +72,9 @@ private:
     /// The filter must be sound.
     HostedRoom* FindMatch(const Client& client, const MatchRequest& match);
     void Seat(Client& client, HostedRoom& room, int number = 0);
-    void Unseat(Client& client, bool mayReturn);
-    void NoteChange(const Client& client, const HostedRoom& room);
+    void Unseat(Client& client, Departure departure);
+    void NoteChange(const std::string& gameVersion, const HostedRoom& room);
+    void ReleaseKeptSeats();
     void CloseEmptyRooms();
     void PublishRoomLists();
     void SendRoomList(const Client& client, const std::vector<RoomInfo>& rooms);

@@ -22,7 +22,9 @@ struct RelayLimits {
     double searchCost = 100;
 
     double timeout = 10;       ///< Seconds of silence, or without a greeting, that end a connection.
-    double returnWindow = 60;  ///< Seconds in which a player who dropped out may rejoin.
+    double returnWindow = 60;  ///< Seconds in which a player who left may rejoin.
+    /// Seconds that the seat of a player whose connection was lost waits for them, hidden from the others.
+    double keptSeatWindow = 30;
     /// Seconds before a wrong password is answered. It doubles, up to 16 times this, with each miss from that address
     /// and with each miss in that room; the right password is let in at once.
     double wrongSecretWait = 0.5;
