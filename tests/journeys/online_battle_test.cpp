@@ -149,3 +149,25 @@ TEST_F(OnlineBattle, EndsProperlyThroughDelayAndLoss) {
     EXPECT_EQ(Standings(*ann)[1]["dead"], true);
     ExpectPaidByPlace();
 }
+
+TEST_F(OnlineBattle, APlayerCutOffForFifteenSecondsComesBackIntoTheBattle) {
+    test::LossyProxy proxy{party.RelayPort(), {}};
+    ann = &party.Add("Ann", {"--real-time"});
+    bob = &party.Add("Bob", {"--real-time", "--set", "relay.address=" + proxy.Address()});
+    party.StartMatch(*ann, *bob, "Arena", "DeathMatch");
+
+    proxy.Cut(true);
+    party.Until("Bob to notice", [&] { return bob->Sees("Getting you back into the room"); });
+    party.Play(15 - 10);  // His connection has been silent for ten seconds when he notices.
+    proxy.Cut(false);
+    party.Until("Bob to be back", [&] { return !bob->Sees("Getting you back into the room"); });
+    for (Player* player : {ann, bob}) {
+        const Json look = player->Look();
+        EXPECT_EQ(look["scene"], "Arena");
+        EXPECT_EQ(look["room"]["players"], 2);
+        EXPECT_EQ(look["cars"].size(), 2u);
+        EXPECT_EQ(look["battle"]["over"], false);
+    }
+    FightToTheEnd();
+    ExpectPaidByPlace();
+}
