@@ -283,13 +283,11 @@ TEST_F(HostileClient, ACarStreamedIntoOthersAtSpeedHurtsNobody) {
     const Json before = ann.Look()["battle"]["standings"];
     // Parked far off, and once a second a few metres behind Ann and charging at her.
     ann.Do("place 0 0.3 -20 0 0");
-    for (int record = 0; record < 100; ++record) {
-        if (record % 10 == 9) {
-            Stream({0, 0.5f, -24}, {0, 0, 40});
-        } else {
-            Stream({0, 0.5f, 40}, {});
-        }
-        party.Play(0.1);
+    for (int ram = 0; ram < 8; ++ram) {
+        Stream({0, 0.5f, 40}, {});
+        party.Play(0.5);
+        Stream({0, 0.5f, -25}, {0, 0, 40});
+        party.Play(0.5);
         mallory.Poll();
     }
     const Json look = ann.Look();
