@@ -126,8 +126,10 @@ TEST_F(OnlineBattle, WhoeverIsLeftAloneBeforeTheStartWins) {
     }
 }
 
+/// A battle through a bad network; `--gtest_repeat` plays as many as a measurement needs.
 TEST_F(OnlineBattle, EndsProperlyThroughDelayAndLoss) {
-    const test::LossyProxy proxy{party.RelayPort(), {.loss = 0.05, .delay = 0.1}};
+    // A fifth of the datagrams lost each way, 150 to 250 ms late, and one in fifty twice.
+    const test::LossyProxy proxy{party.RelayPort(), {.loss = 0.2, .delay = 0.15, .jitter = 0.1, .duplicates = 0.02}};
     Start("DeathMatch", {"--real-time", "--set", "relay.address=" + proxy.Address()});
 
     // How far the copies stray in a chase depends on the machine's load too, so it is only reported.
