@@ -53,7 +53,7 @@ void DisconnectsRecovery::OnEnable() {
 }
 
 void DisconnectsRecovery::OnFrame() {
-    if (_rejoinDeadline && Clock::PreciseUnscaledTime() > *_rejoinDeadline) GiveUp("Rejoin_failed");
+    if (_rejoinDeadline && Clock::PreciseUnscaledTime() > *_rejoinDeadline) GiveUp(_lostCause);
 }
 
 void DisconnectsRecovery::OnDisconnected(DisconnectCause cause) {
@@ -66,8 +66,11 @@ void DisconnectsRecovery::OnDisconnected(DisconnectCause cause) {
     if (MayPass(cause)) Recover();
     inRoom = false;
     previousDisconnectCause = cause;
-    if (mayRejoin && rejoinCalled) return SetRejoining(true);
-    GiveUp(_rejoinDeadline ? "Rejoin_failed" : std::string{NameOf(cause)});
+    if (mayRejoin && rejoinCalled) {
+        _lostCause = NameOf(cause);
+        return SetRejoining(true);
+    }
+    GiveUp(_rejoinDeadline ? _lostCause : std::string{NameOf(cause)});
 }
 
 void DisconnectsRecovery::OnRejoined() {

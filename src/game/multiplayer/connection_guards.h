@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -32,6 +33,7 @@ private:
     bool inRoom = false;
     platform::DisconnectCause previousDisconnectCause = platform::DisconnectCause::None;
     std::optional<double> _rejoinDeadline;  ///< Unscaled seconds, while the way back is being tried.
+    std::string _lostCause;                 ///< Why the connection was lost, said if the relay is not heard again.
 };
 
 /// In the menu: closes the online panels, and says why, when the network or the relay goes away.
