@@ -81,9 +81,10 @@ TEST(OnlineModes, OnlyTheMasterOfAMatchMayStartItBeforeEverybodyIsReady) {
     Player& ann = party.Add("Ann");
     Player& bob = party.Add("Bob");
     party.Search(ann, "Arena", "TillNumberKills");
-    party.Until("the start button", [&] { return ann.CanTap("Start"); });
+    party.Until("the start button", [&] { return TextAt(ann.Look(), "Start/Caption") == "WAITING FOR PLAYERS"; });
+    EXPECT_FALSE(ann.CanTap("Start")) << "a match started alone would be won at once";
     party.Search(bob, "Arena", "TillNumberKills");
-    party.Play(1);
+    party.Until("the opponent", [&] { return ann.CanTap("Start"); });
     EXPECT_FALSE(bob.CanTap("Start"));
     EXPECT_TRUE(ann.CanTap("Start"));
 

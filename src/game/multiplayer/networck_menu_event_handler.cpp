@@ -224,7 +224,9 @@ void NetworckMenuEventHandler::RenameToRandom() {
 
 void NetworckMenuEventHandler::UpdateUI() {
     const Room& room = Client().CurrentRoom();
-    _uiMultiplayer->SetActivePlayButton(Client().IsMaster());
+    // A match started alone would be over at once, and its winner paid for nothing.
+    _uiMultiplayer->SetActivePlayButton(Client().IsMaster() &&
+                                        (_lobbyController->IsFreePlay() || room.playerCount > 1));
     if (!_readyPlayers.contains(Client().PlayerNumber())) {
         _uiMultiplayer->SetActiveReadyButton(room.playerCount >= room.maxPlayers);
     }

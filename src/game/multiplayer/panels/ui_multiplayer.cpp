@@ -51,7 +51,7 @@ bool UiMultiplayer::ShowReadyButtonOfMode() const {
 
 void UiMultiplayer::SetActivePlayButton(bool isButtonActive) const {
     // In a match only the master has it, to start without waiting for everybody to be ready.
-    _playButton->Object().SetActive(ShowReadyButtonOfMode() || isButtonActive);
+    _playButton->Object().SetActive(ShowReadyButtonOfMode() || Realtime::Client().IsMaster());
     _buttonText->SetText(Translated(isButtonActive ? "START" : "WAITING_FOR_PLAYERS"));
     _buttonImage->color = isButtonActive ? _activeBttnColor : _inactiveBttnColor;
     _playButton->interactable = isButtonActive;
