@@ -19,7 +19,8 @@ using namespace platform::wire;
 
 constexpr int kClients = 1000;
 constexpr int kRoomSize = 4;
-constexpr int kClientsPerSocket = 20;
+/// Each socket is another machine on loopback: the relay takes no more than 16 players from one address.
+constexpr int kClientsPerSocket = 10;
 constexpr double kRecordsPerSecond = 10;
 constexpr double kSeconds = 10;
 
@@ -79,7 +80,10 @@ class Crowd {
 public:
     explicit Crowd(const Address& relay) : _viewIds(kClients) {
         for (int client = 0; client < kClients; ++client) {
-            if (client % kClientsPerSocket == 0) _sockets.push_back(Transport::Open({.maxPeers = kClientsPerSocket}));
+            if (client % kClientsPerSocket == 0) {
+                const Address machine{fmt::format("127.0.1.{}", 1 + client / kClientsPerSocket), 0};
+                _sockets.push_back(Transport::Open({.listenOn = machine, .maxPeers = kClientsPerSocket}));
+            }
             _sockets.back()->Connect(relay);
         }
         while (std::ranges::count(_viewIds, 0) > 0) Listen();

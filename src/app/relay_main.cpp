@@ -13,6 +13,12 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     options.add_option("--max-players", limits.clients)->check(CLI::Range(1, 4000))->capture_default_str();
     options.add_option("--max-rooms", limits.rooms)->check(CLI::PositiveNumber)->capture_default_str();
+    options.add_option("--max-players-per-address", limits.clientsPerAddress, "Connections from one IP address")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    options.add_option("--max-rooms-per-address", limits.roomsPerAddress, "Rooms made from one IP address")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     options.add_option("--timeout", limits.timeout, "Seconds of silence after which a player is dropped")
         ->check(CLI::Range(0.1, 600.0))
         ->capture_default_str();

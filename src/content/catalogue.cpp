@@ -9,6 +9,7 @@
 #include "content/screens/title_screen.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/scene/world.h"
+#include "game/multiplayer/room_extension.h"
 
 namespace content {
 
@@ -38,7 +39,11 @@ void RegisterContent() {
     RegisterCars();
     RegisterServiceTemplates();
     for (const SceneEntry& scene : kScenes) World::RegisterScene(scene.name, scene.build);
-    for (const LevelInfo& level : Levels()) World::RegisterScene(level.Name(), level.build);
+    game::RoomExtension::OnlineLevels.clear();
+    for (const LevelInfo& level : Levels()) {
+        World::RegisterScene(level.Name(), level.build);
+        if (level.online) game::RoomExtension::OnlineLevels.push_back(level.scene);
+    }
 }
 
 }  // namespace content

@@ -126,8 +126,10 @@ TEST_F(OnlineBattle, WhoeverIsLeftAloneBeforeTheStartWins) {
     }
 }
 
+/// A battle through a bad network; `--gtest_repeat` plays as many as a measurement needs.
 TEST_F(OnlineBattle, EndsProperlyThroughDelayAndLoss) {
-    const test::LossyProxy proxy{party.RelayPort(), {.loss = 0.05, .delay = 0.1}};
+    // A fifth of the datagrams lost each way, 150 to 250 ms late, and one in fifty twice.
+    const test::LossyProxy proxy{party.RelayPort(), {.loss = 0.2, .delay = 0.15, .jitter = 0.1, .duplicates = 0.02}};
     Start("DeathMatch", {"--real-time", "--set", "relay.address=" + proxy.Address()});
 
     // How far the copies stray in a chase depends on the machine's load too, so it is only reported.
@@ -147,5 +149,27 @@ TEST_F(OnlineBattle, EndsProperlyThroughDelayAndLoss) {
     for (Player* player : {ann, bob}) player->Do("autopilot off");
     FightToTheEnd();
     EXPECT_EQ(Standings(*ann)[1]["dead"], true);
+    ExpectPaidByPlace();
+}
+
+TEST_F(OnlineBattle, APlayerCutOffForFifteenSecondsComesBackIntoTheBattle) {
+    test::LossyProxy proxy{party.RelayPort(), {}};
+    ann = &party.Add("Ann", {"--real-time"});
+    bob = &party.Add("Bob", {"--real-time", "--set", "relay.address=" + proxy.Address()});
+    party.StartMatch(*ann, *bob, "Arena", "DeathMatch");
+
+    proxy.Cut(true);
+    party.Until("Bob to notice", [&] { return bob->Sees("Getting you back into the room"); });
+    party.Play(15 - 10);  // His connection has been silent for ten seconds when he notices.
+    proxy.Cut(false);
+    party.Until("Bob to be back", [&] { return !bob->Sees("Getting you back into the room"); });
+    for (Player* player : {ann, bob}) {
+        const Json look = player->Look();
+        EXPECT_EQ(look["scene"], "Arena");
+        EXPECT_EQ(look["room"]["players"], 2);
+        EXPECT_EQ(look["cars"].size(), 2u);
+        EXPECT_EQ(look["battle"]["over"], false);
+    }
+    FightToTheEnd();
     ExpectPaidByPlace();
 }

@@ -2,6 +2,7 @@
 
 #include "game/multiplayer/event_type.h"
 #include "game/multiplayer/network_manager.h"
+#include "game/multiplayer/room_extension.h"
 #include "tests/support/party.h"
 #include "tests/support/relay_fixture.h"
 
@@ -54,6 +55,43 @@ std::vector<Payload> Spoiled(const std::vector<Payload>& payloads) {
     return spoiled;
 }
 
+/// Connections from another address of this machine, each asking for a room of its own, and kept alive meanwhile.
+class Swarm {
+public:
+    Swarm(std::uint16_t relayPort, int size)
+        : _transport(wire::Transport::Open({.listenOn = wire::Address{"127.0.0.2", 0}, .maxPeers = size})) {
+        for (int i = 0; i < size; ++i) _transport->Connect({"127.0.0.1", relayPort});
+        _thread = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                _transport->Poll([this](const wire::TransportEvent& event) { Handle(event); });
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+
+    std::atomic<int> inRooms = 0, refusedRooms = 0, turnedAway = 0;
+
+private:
+    void Handle(const wire::TransportEvent& event) {
+        using enum wire::TransportEvent::Kind;
+        if (event.kind == Opened) {
+            const auto say = [&](const wire::Request& request) {
+                _transport->Send(event.peer, wire::EncodeRequest(request), wire::Delivery::Reliable);
+            };
+            say(wire::Hello{.gameVersion = "1", .nickname = "Swarm"});
+            say(wire::CreateRoom{.name = fmt::format("Swarm{}", event.peer)});
+        } else if (event.kind == Closed) {
+            ++turnedAway;
+        } else if (const auto notice = wire::DecodeNotice(event.bytes)) {
+            inRooms += std::holds_alternative<wire::RoomJoined>(*notice);
+            refusedRooms += std::holds_alternative<wire::EntryRefused>(*notice);
+        }
+    }
+
+    std::unique_ptr<wire::Transport> _transport;
+    std::jthread _thread;
+};
+
 /// Mallory speaks the protocol, but is no copy of the game.
 class HostileClient : public testing::Test {
 protected:
@@ -78,6 +116,39 @@ protected:
     }
 
     void Send(EventType code, Payload data) { mallory.SendEvent(static_cast<std::uint8_t>(code), std::move(data)); }
+
+    /// Ann and Bob in a room of free play in the arena, which Mallory joins.
+    std::pair<Player&, Player&> PlayFreely() {
+        Player& ann = party.Add("Ann");
+        Player& bob = party.Add("Bob");
+        party.CreateRoom(ann, "Arena", "Yard");
+        party.JoinRoom(bob, "Yard");
+        party.Tap(ann, "Start");
+        party.AwaitCars("Arena");
+        Connect();
+        mallory.JoinRoom("Yard");
+        Until("Mallory to join", [&] { return mallory.InRoom(); });
+        return {ann, bob};
+    }
+
+    /// Into Ann's match, with a car of its own.
+    void StartMatchWith(Player& ann) {
+        MatchWith(ann);
+        Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
+        party.Tap(ann, "Ready");
+        Until("the level", [&] { return !mallory.CurrentRoom().scene.empty(); });
+        Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
+        party.UntilAll("the start",
+                       [](const Json& look) { return look["battle"].is_object() && look["battle"]["started"]; });
+    }
+
+    /// Mallory's car, as its owner would stream it, there and heading that way.
+    void Stream(Vec3 position, Vec3 velocity) {
+        mallory.SendInRoom(
+            wire::StreamRecord{OwnViewId(),
+                               mallory.ServerTime(),
+                               {velocity, Vec3{}, position, kNoRotation, 0.f, 0.f, 0.f, 0.f, false, false}});
+    }
     int OwnViewId() const { return mallory.PlayerNumber() * kViewIdsPerPlayer + 1; }
 
     /// A car and a skin that do not exist, twice over.
@@ -204,4 +275,82 @@ TEST_F(HostileClient, WhoTakesAPlayersNameAtTheLastMomentMakesThemChooseAnotherI
     Until("the end", [&] { return ann.Look()["battle"]["over"] == true; });
     EXPECT_EQ(ann.Look()["battle"]["standings"][0]["name"], "Anna");
     ann.ExpectNoErrors();
+}
+
+TEST_F(HostileClient, ACarStreamedIntoOthersAtSpeedHurtsNobody) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann);
+    const Json before = ann.Look()["battle"]["standings"];
+    // Parked far off, and once a second a few metres behind Ann and charging at her.
+    ann.Do("place 0 0.3 -20 0 0");
+    for (int ram = 0; ram < 8; ++ram) {
+        Stream({0, 0.5f, 40}, {});
+        party.Play(0.5);
+        Stream({0, 0.5f, -25}, {0, 0, 40});
+        party.Play(0.5);
+        mallory.Poll();
+    }
+    const Json look = ann.Look();
+    EXPECT_EQ(OwnCar(look)["health"], 100);
+    EXPECT_EQ(OwnCar(look)["dead"], false);
+    EXPECT_EQ(look["battle"]["over"], false);
+    EXPECT_EQ(look["battle"]["standings"], before);
+    ann.ExpectNoErrors();
+}
+
+TEST_F(HostileClient, FloodingTheCacheHidesNobodysCarFromALateJoiner) {
+    auto [ann, bob] = PlayFreely();
+    Spawn();
+    for (std::uint8_t code = 30; code < 70; ++code) {
+        Payload large{int{code}};  // As large as an event may be.
+        for (int piece = 0; piece < 15; ++piece) large.values.emplace_back(Text(250, 'x'));
+        mallory.SendEvent(code, large, Receivers::Others, Caching::AddToRoomCache);
+        party.Play(0.05);
+    }
+    Player& cat = party.Add("Cat");
+    party.JoinRoom(cat, "Yard");
+    party.Until("Cat to see the others", [&] {
+        const Json look = cat.Look();
+        return look["scene"] == "Arena" && !CarNamed(look, "Ann").is_null() && !CarNamed(look, "Bob").is_null();
+    });
+    for (Player* player : {&ann, &bob, &cat}) player->ExpectNoErrors();
+}
+
+TEST_F(HostileClient, AMasterSendsNobodyIntoALevelThatRoomsDoNotOffer) {
+    Player& ann = party.Add("Ann");
+    Connect();
+    mallory.JoinLobby(game::NetworkManager::defaultLobby);
+    Until("Mallory in the lobby", [&] { return mallory.CurrentLobby().has_value(); });
+    using game::RoomExtension;
+    mallory.CreateRoom("Den", {.maxPlayers = 4,
+                               .properties = RoomExtension::GenerateCustomProperties("Arena", "Sandbox", "", ""),
+                               .lobbyKeys = RoomExtension::GetLobbyProperties(),
+                               .secretKey = RoomExtension::PASSWORD_KEY});
+    Until("Mallory's room", [&] { return mallory.InRoom(); });
+    party.JoinRoom(ann, "Den");
+
+    for (const char* scene : {"Plane", "Halloween", "Crash", "Big_Tramplin", "Tranp", "MainMenu"}) {
+        mallory.SendInRoom(wire::SetScene{scene});
+        party.Play(2);
+        mallory.Poll();
+        EXPECT_NE(ann.Look()["scene"], scene);
+    }
+    EXPECT_EQ(ann.Look()["scene"], "Menu");
+    ann.ExpectNoErrors();
+}
+
+TEST(HostileMachine, TakesNeitherEverySeatNorEveryRoom) {
+    Party party({"--max-players", "40", "--max-rooms", "12"});
+    Swarm swarm(party.RelayPort(), 40);
+    test::Await([&] { return swarm.inRooms + swarm.refusedRooms + swarm.turnedAway == 40; });
+    EXPECT_EQ(swarm.turnedAway, 40 - 16);
+    EXPECT_EQ(swarm.inRooms, 8);
+
+    Player& ann = party.Add("Ann");
+    Player& bob = party.Add("Bob");
+    party.CreateRoom(ann, "Arena", "Yard");
+    party.JoinRoom(bob, "Yard");
+    party.Tap(ann, "Start");
+    party.AwaitCars("Arena");
+    for (Player* player : {&ann, &bob}) player->ExpectNoErrors();
 }

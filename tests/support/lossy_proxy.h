@@ -15,13 +15,15 @@
 
 namespace test {
 
-/// A bad network on loopback: passes UDP datagrams between clients and one port, late, out of order or not at all.
+/// A bad network on loopback: passes UDP datagrams between clients and one port, late, out of order, twice or not at
+/// all, and nothing while it is cut.
 class LossyProxy {
 public:
     struct Faults {
-        double loss = 0;    ///< Share of datagrams dropped, each way.
-        double delay = 0;   ///< Seconds, each way.
-        double jitter = 0;  ///< Up to this many seconds more, which lets datagrams overtake each other.
+        double loss = 0;        ///< Share of datagrams dropped, each way.
+        double delay = 0;       ///< Seconds, each way.
+        double jitter = 0;      ///< Up to this many seconds more, which lets datagrams overtake each other.
+        double duplicates = 0;  ///< Share of datagrams that arrive twice, each way.
     };
 
     LossyProxy(std::uint16_t targetPort, Faults faults) : _target(Loopback(targetPort)), _faults(faults) {
@@ -80,8 +82,11 @@ private:
             if (_cut || chance(_random) < _faults.loss) continue;
             Datagram datagram = route(from);
             datagram.bytes.assign(buffer, size);
-            _underWay.emplace(platform::wire::WallSeconds() + _faults.delay + _faults.jitter * chance(_random),
-                              datagram);
+            const int copies = chance(_random) < _faults.duplicates ? 2 : 1;
+            for (int copy = 0; copy < copies; ++copy) {
+                _underWay.emplace(platform::wire::WallSeconds() + _faults.delay + _faults.jitter * chance(_random),
+                                  datagram);
+            }
         }
     }
 

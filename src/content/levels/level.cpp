@@ -129,6 +129,7 @@ void AddNicknameWarning(const Level& level) {
     warning._handler = level.network;
     level.network._nicknameWarningLevel = warning;
     AddNicknameDialog(level.hud.screen, warning);
+    level.network.Object().Get<DisconnectsRecovery>()->_rejoinNotice = AddRejoinNotice(level.hud.screen).Object();
 }
 
 void AddMode(const Level& level, CompetitionType mode) {

@@ -22,7 +22,22 @@ constexpr float kSilenceMargin = 0.1f;
 /// Seconds. A record's time is the sender's word, and an absurd one must not fling the car out of the world.
 constexpr float kLongestLag = 2;
 
+/// m/s. The fastest car, with its boost on and downhill, reached 68.6 m/s; upgrades and falls may add to that.
+constexpr float kFastestCar = 70;
+constexpr float kTopSpeed = 1.25f * kFastestCar;
+/// Radians a second: a car that rolls over turns at a few.
+constexpr float kFastestSpin = 15;
+/// Seconds of driving at top speed that a target may save up, for records that come late and then all at once.
+constexpr float kLongestBurst = 0.5f;
+/// Seconds after a jump in which the copy's contacts are no hits.
+constexpr float kJumpGrace = 0.1f;
+
 }  // namespace
+
+bool CarNetwork::HasJustJumped(const SceneObject& car) {
+    const Ref<CarNetwork> copy = car.Get<CarNetwork>();
+    return copy && Clock::Time() - copy->_jumpedAt < kJumpGrace;
+}
 
 void CarNetwork::OnCreate() {
     carController = Object().Get<CarController>();
@@ -77,18 +92,30 @@ void CarNetwork::ReadStream(const Payload& record, double sentAt) {
     }
     if (!NoteSerialisation()) return;
 
-    const Vec3& velocity = record.Get<Vec3>(0);
+    const Vec3 velocity = ClampLength(record.Get<Vec3>(0), kTopSpeed);
     const float lag =
         static_cast<float>(std::min<double>(std::abs(Realtime::Client().ServerTime() - sentAt), kLongestLag));
     rigidbody->SetVelocity(velocity);
-    rigidbody->SetAngularVelocity(record.Get<Vec3>(1));
-    netPosition = record.Get<Vec3>(2) + velocity * lag;
+    rigidbody->SetAngularVelocity(ClampLength(record.Get<Vec3>(1), kFastestSpin));
+    netPosition = Reachable(record.Get<Vec3>(2) + velocity * lag);
     netRotation = Normalized(record.Get<Quat>(3));
 
     const auto control = [&](std::size_t index) { return Clamp(record.Get<float>(index), -1, 1); };
     carController->CarControl->SetParameters(/*acceleration=*/control(4), /*brakeReverse=*/control(6),
                                              /*horizontal=*/control(5), /*pitch=*/control(7), record.Get<bool>(8),
                                              record.Get<bool>(9));
+}
+
+Vec3 CarNetwork::Reachable(Vec3 claim) {
+    if (!IsFinite(claim)) return netPosition;
+    const float now = Clock::Time();
+    _reach = std::min(_reach + kTopSpeed * (now - std::exchange(_reachAt, now)), kTopSpeed * kLongestBurst);
+    if (!std::exchange(_hasTarget, true)) return claim;
+    const Vec3 step = claim - netPosition;
+    const float length = Length(step);
+    const float taken = std::min(length, _reach);
+    _reach -= taken;
+    return taken < length ? netPosition + step * (taken / length) : claim;
 }
 
 void CarNetwork::OnPhysicsStep() {
@@ -99,8 +126,12 @@ void CarNetwork::OnPhysicsStep() {
     const Quat rotation = rigidbody->Rotation();
     const float distance = Distance(position, netPosition);
     rigidbody->SetRotation(Lerp(rotation, netRotation, Angle(rotation, netRotation) * Clock::Delta()));
-    rigidbody->SetPosition(distance < DISTANCE_TO_TELEPORT ? Lerp(position, netPosition, distance * Clock::Delta())
-                                                           : netPosition);
+    if (distance < DISTANCE_TO_TELEPORT) {
+        rigidbody->SetPosition(Lerp(position, netPosition, distance * Clock::Delta()));
+    } else {
+        rigidbody->SetPosition(netPosition);
+        NoteJump();
+    }
 
     if (!isIdle && Clock::Time() - lastTimeNetUpdate >= rateDiff + kSilenceMargin) {
         isIdle = true;
@@ -110,13 +141,20 @@ void CarNetwork::OnPhysicsStep() {
 
 void CarNetwork::RaiseEventSender_OnGetEvent(EventType code, const RoomEvent& event) {
     if (code != EventType::SEND_HEALTH || !networkView || event.data.Get<int>(0) != networkView->ViewId()) return;
-    netPosition = event.data.Get<Vec3>(2);
+    netPosition = Reachable(event.data.Get<Vec3>(2));
     netRotation = Euler(event.data.Get<Vec3>(3));
     Object().SetPose(netPosition, netRotation);
+    NoteJump();
 }
 
 void CarNetwork::CarManager_OnClientRespawn(CarController& car, bool isRespawning) {
-    if (carController == &car) isUpdate = !isRespawning;
+    if (carController != &car) return;
+    isUpdate = !isRespawning;
+    // A respawn puts the car anywhere among the spawn points.
+    netPosition = rigidbody->Position();
+    netRotation = rigidbody->Rotation();
+    _hasTarget = false;
+    NoteJump();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/clock.h"
 #include "game/multiplayer/event_type.h"
 #include "platform/realtime/network_view.h"
 
@@ -14,9 +15,16 @@ class CarController;
 /// Keeps the copies of a car in step. Its owner streams the body's state and the driver's controls; everyone else
 /// drives their copy with those controls and pulls it towards where the owner's must be by now. Dents are not sent:
 /// every copy gets its own. Offline it removes itself and the car's view.
+///
+/// A copy does only what a car can do, whatever its owner claims: it goes no faster than the fastest car, its target
+/// moves no further than that speed allows in the time since the last, and in the moments after it was put somewhere
+/// rather than driven there it deals no hits. So damage comes only from driving.
 class CarNetwork : public engine::Component, public platform::Streamed {
 public:
     static constexpr float DISTANCE_TO_TELEPORT = 10;  ///< Metres.
+
+    /// Whether this car is a copy that has just been put somewhere rather than driven there.
+    static bool HasJustJumped(const engine::SceneObject& car);
 
     platform::Payload WriteStream() override;
     void ReadStream(const platform::Payload& record, double sentAt) override;
@@ -33,6 +41,9 @@ private:
 
     /// False, with a logged error, when the car cannot take part.
     bool NoteSerialisation();
+    /// The claimed position, or as near to it as a car could have come from the last target since then.
+    engine::Vec3 Reachable(engine::Vec3 claim);
+    void NoteJump() { _jumpedAt = engine::Clock::Time(); }
     void RaiseEventSender_OnGetEvent(EventType code, const platform::RoomEvent& event);
 
     engine::Ref<CarController> carController;
@@ -45,6 +56,11 @@ private:
     float rateDiff = 0;           ///< Seconds between the last two records.
     bool isIdle = false;          ///< The controls were let go because the owner fell silent.
     bool isUpdate = true;
+
+    bool _hasTarget = false;  ///< The first word about where the car is may put it anywhere.
+    float _reach = 0;         ///< Metres that the target may still move now.
+    float _reachAt = 0;       ///< Game time when `_reach` was last counted.
+    float _jumpedAt = -1e9f;  ///< Game time.
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/multiplayer/panels/error_panel.h"
 #include "platform/device/device.h"
 #include "platform/realtime/realtime.h"
+#include "platform/realtime/relay/relay_limits.h"
 
 namespace game {
 
@@ -31,32 +32,62 @@ bool MayPass(DisconnectCause cause) {
     return std::ranges::count(kPassing, cause) > 0;
 }
 
+/// As long as the relay keeps the seat of a player whose connection was lost, counted from about when it noticed.
+const double kRejoinPatience = RelayLimits{}.keptSeatWindow;
+
 }  // namespace
 
 void DisconnectsRecovery::OnEnable() {
     inRoom = Client().InRoom();
     Listen(Client().OnDisconnected, &DisconnectsRecovery::OnDisconnected);
-    Listen(Client().OnRoomJoined, [this] {
-        inRoom = true;
-        if (std::exchange(rejoinCalled, false)) Log::Info("Rejoin successful");
+    Listen(Client().OnRoomJoined, &DisconnectsRecovery::OnRejoined);
+    Listen(Client().OnJoinFailed, [this] {
+        rejoinCalled = false;
+        // The relay has given the seat up, or the room is gone.
+        if (_rejoinDeadline) GiveUp("Rejoin_failed");
     });
-    Listen(Client().OnJoinFailed, [this] { rejoinCalled = false; });
     Listen(Client().OnRoomLeft, [this] { inRoom = false; });
     Listen(Client().OnConnected, [this] {
         if (std::exchange(reconnectCalled, false)) Log::Info("Reconnect successful");
     });
 }
 
+void DisconnectsRecovery::OnFrame() {
+    if (_rejoinDeadline && Clock::PreciseUnscaledTime() > *_rejoinDeadline) GiveUp(_lostCause);
+}
+
 void DisconnectsRecovery::OnDisconnected(DisconnectCause cause) {
     Log::Info("OnDisconnected(cause={}) ClientState={} PeerState={}", NameOf(cause), NameOf(Client().State()),
               Client().IsConnected() ? "Connected" : "Disconnected");
+    // While the network is still down, each try to connect fails in its turn.
+    if (_rejoinDeadline && Client().ReconnectAndRejoin()) return Log::Info("Calling ReconnectAndRejoin again");
     ReportFailedRecovery(cause);
+    const bool mayRejoin = MayPass(cause) && inRoom && !_rejoinDeadline;
     if (MayPass(cause)) Recover();
     inRoom = false;
     previousDisconnectCause = cause;
+    if (mayRejoin && rejoinCalled) {
+        _lostCause = NameOf(cause);
+        return SetRejoining(true);
+    }
+    GiveUp(_rejoinDeadline ? _lostCause : std::string{NameOf(cause)});
+}
 
-    ErrorPanel::SaveErrorMassage(std::string{NameOf(cause)});
+void DisconnectsRecovery::OnRejoined() {
+    inRoom = true;
+    if (std::exchange(rejoinCalled, false)) Log::Info("Rejoin successful");
+    SetRejoining(false);
+}
+
+void DisconnectsRecovery::GiveUp(const std::string& errorKey) {
+    SetRejoining(false);
+    ErrorPanel::SaveErrorMassage(errorKey);
     if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(Scenes::Menu);
+}
+
+void DisconnectsRecovery::SetRejoining(bool rejoining) {
+    _rejoinDeadline = rejoining ? std::optional(Clock::PreciseUnscaledTime() + kRejoinPatience) : std::nullopt;
+    if (_rejoinNotice) _rejoinNotice->SetActive(rejoining);
 }
 
 void DisconnectsRecovery::ReportFailedRecovery(DisconnectCause cause) {

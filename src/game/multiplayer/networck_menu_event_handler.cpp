@@ -45,6 +45,7 @@ const char* ErrorKeyOf(Refusal reason) {
         case Refusal::NameTaken: return "Room_name_already_exist";
         case Refusal::RoomFull: return "Game full";
         case Refusal::TooManyRooms: return "Too_many_rooms";
+        case Refusal::TooManyRoomsFromAddress: return "Too_many_rooms_from_address";
         case Refusal::NoSuchRoom:
         case Refusal::RoomClosed: return "Room_was_closed";
         default: return "Room_refused";
@@ -136,10 +137,15 @@ bool NetworckMenuEventHandler::CreateRoom(Scenes scene, CompetitionType competit
 }
 
 bool NetworckMenuEventHandler::CreateRoom(Scenes scene, CompetitionType competitionType, int maxPlayers) {
+    const std::string password = Settings::GetString("relay.quick_room_password");
+    // No room could carry it: the relay takes no longer text.
+    if (password.size() > wire::kMaxTextBytes) {
+        ShowLoading(false);
+        ErrorPanel::Show("Quick_room_password_too_long");
+        return false;
+    }
     return RequestRoom([&] {
-        return NetworkManager::CreateRoom(NetworkManager::GenerateName(),
-                                          Settings::GetString("relay.quick_room_password"), scene, competitionType,
-                                          maxPlayers);
+        return NetworkManager::CreateRoom(NetworkManager::GenerateName(), password, scene, competitionType, maxPlayers);
     });
 }
 
@@ -180,6 +186,8 @@ bool NetworckMenuEventHandler::RemakeVanishedRoom() {
 // In the room
 
 void NetworckMenuEventHandler::NetworkManager_OnConnectedRoom() {
+    // The level is built with the mode's texts, so it must be known before the master loads it.
+    SaveManager::SetCompetitionType(RoomExtension::GetMode(Client().CurrentRoom()));
     _isLevelLoadingStart = false;
     _readyPlayers.clear();
     _uIController->OpenRoomPanel();
@@ -216,7 +224,9 @@ void NetworckMenuEventHandler::RenameToRandom() {
 
 void NetworckMenuEventHandler::UpdateUI() {
     const Room& room = Client().CurrentRoom();
-    _uiMultiplayer->SetActivePlayButton(Client().IsMaster());
+    // A match started alone would be over at once, and its winner paid for nothing.
+    _uiMultiplayer->SetActivePlayButton(Client().IsMaster() &&
+                                        (_lobbyController->IsFreePlay() || room.playerCount > 1));
     if (!_readyPlayers.contains(Client().PlayerNumber())) {
         _uiMultiplayer->SetActiveReadyButton(room.playerCount >= room.maxPlayers);
     }

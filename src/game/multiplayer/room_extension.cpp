@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/scene/world.h"
 #include "platform/realtime/realtime.h"
 
 namespace game {
@@ -28,13 +27,17 @@ std::vector<std::string> RoomExtension::GetLobbyProperties() {
 }
 
 bool RoomExtension::IsLevel(std::string_view map) {
-    constexpr std::string_view kScreens[] = {"InitScene", "MainMenu", "Menu", "Awards"};
-    const std::vector<std::string> scenes = World::SceneNames();
-    return std::ranges::count(scenes, map) > 0 && std::ranges::count(kScreens, map) == 0;
+    return std::ranges::any_of(OnlineLevels, [&](Scenes level) { return ToString(level) == map; });
 }
 
 Scenes RoomExtension::GetLevel(const RoomInfo& room) {
     return IsLevel(GetMap(room)) ? Utils::ToEnum<Scenes>(GetMap(room)) : Scenes::None;
+}
+
+CompetitionType RoomExtension::GetMode(const RoomInfo& room) {
+    const std::string name = GetCompetitionType(room);
+    const auto mode = Utils::ToEnum<CompetitionType>(name);
+    return ToString(mode) == name && !ParseNumber<int>(name) ? mode : CompetitionType::None;
 }
 
 std::vector<int> RoomExtension::GetFreeSpawnPoints(const RoomInfo& room) {

@@ -34,10 +34,15 @@ public:
     static std::string GetPassword(const platform::RoomInfo& room) { return room.Property(PASSWORD_KEY); }
     static std::string GetPoint(const platform::RoomInfo& room) { return room.Property(FREE_SPAWN_POINTS); }
 
-    /// Whether a room may be played in the scene of this name.
+    /// The maps that rooms offer, filled from the level table at start-up.
+    static inline std::vector<Scenes> OnlineLevels;
+
+    /// Whether a room may be played in the scene of this name. A master may load only these for its members.
     static bool IsLevel(std::string_view map);
-    /// Its map, which another player chose; None unless that is a level.
+    /// Its map, which another player chose; None unless rooms offer it.
     static Scenes GetLevel(const platform::RoomInfo& room);
+    /// Its mode, which another player chose; None unless that is a mode's name.
+    static CompetitionType GetMode(const platform::RoomInfo& room);
 
     static std::vector<int> GetFreeSpawnPoints(const platform::RoomInfo& room);
     /// The first free point, or else the local player's place in the room's list (-1 when absent). It comes from

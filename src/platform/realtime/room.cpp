@@ -16,8 +16,17 @@ const RoomPlayer* Room::FindPlayer(int number) const {
 }
 
 std::string_view NameOf(Refusal refusal) {
-    static constexpr std::array kNames{"NotAllowed", "NameTaken",   "TooManyRooms", "NoSuchRoom", "RoomFull",
-                                       "RoomClosed", "WrongSecret", "NoMatch",      "BadFilter",  "NoSeatKept"};
+    static constexpr std::array kNames{"NotAllowed",
+                                       "NameTaken",
+                                       "TooManyRooms",
+                                       "NoSuchRoom",
+                                       "RoomFull",
+                                       "RoomClosed",
+                                       "WrongSecret",
+                                       "NoMatch",
+                                       "BadFilter",
+                                       "NoSeatKept",
+                                       "TooManyRoomsFromAddress"};
     return kNames.at(static_cast<std::size_t>(refusal));
 }
 

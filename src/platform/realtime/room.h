@@ -102,6 +102,7 @@ enum class Refusal : std::uint8_t {
     NoMatch,
     BadFilter,
     NoSeatKept,
+    TooManyRoomsFromAddress,  ///< The rooms that players from one address may have made.
 };
 
 enum class DisconnectCause : std::uint8_t {

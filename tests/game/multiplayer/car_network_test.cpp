@@ -42,8 +42,9 @@ protected:
     }
 
     /// Of a car at rest there, with the controls in their order on the wire.
-    static Payload Record(Vec3 position, float acceleration = 0, float horizontal = 0, float brakeReverse = 0) {
-        return {Vec3(), Vec3(), position, kNoRotation, acceleration, horizontal, brakeReverse, 0.f, false, false};
+    static Payload Record(Vec3 position, float acceleration = 0, float horizontal = 0, float brakeReverse = 0,
+                          Vec3 velocity = {}) {
+        return {velocity, Vec3(), position, kNoRotation, acceleration, horizontal, brakeReverse, 0.f, false, false};
     }
 
     test::TempFolder folder;
@@ -92,9 +93,33 @@ TEST_F(CarStream, ACopyIsPulledOrSnappedToItsOwnersPlaceAndLetsGoWhenTheOwnerFal
     EXPECT_EQ(car.CarControl->Acceleration(), 0);
 
     rival.SendEvent(static_cast<std::uint8_t>(EventType::SEND_HEALTH),
-                    {kRivalsCar, 1.f, start + Vec3(0, 0, 50), Vec3(0, 90, 0)});
-    Until([&] { return body->Position().z > 45; });
+                    {kRivalsCar, 1.f, start + Vec3(30, 0, 20), Vec3(0, 90, 0)});
+    Until([&] { return body->Position().z - start.z > 19; });
     EXPECT_GT(car.Object().Forward().x, 0.9f);
+}
+
+TEST_F(CarStream, ACopyGoesNoFasterAndJumpsNoFurtherThanACarCould) {
+    GoOnline();
+    CarController& car = AddCar();
+    car.NetworkView()->SetViewId(kRivalsCar);
+    test::RunSeconds(1);
+    const Ref<RigidBody> body = car.Object().Get<RigidBody>();
+    const auto receive = [&](Vec3 position, Vec3 velocity = {}) {
+        car.Object().Get<CarNetwork>()->ReadStream(Record(position, 0, 0, 0, velocity),
+                                                   Realtime::Client().ServerTime());
+        FrameLoop::RunFrame(Clock::kFixedDelta);
+        return body->Position().x;
+    };
+    receive({0, 0.5f, 0});
+    test::RunSeconds(2);
+    // A car cannot cover 60 m in a tenth of a second, ten times in a row.
+    float x = 0;
+    for (int record = 1; record <= 10; ++record) {
+        x = receive({60.f * static_cast<float>(record), 0.5f, 0}, {600, 0, 0});
+        test::RunSeconds(0.1);
+        EXPECT_LT(Length(body->Velocity()), 90);
+    }
+    EXPECT_LT(x, 0.5f * 87.5f + 87.5f * 1.1f + 10);
 }
 
 }  // namespace

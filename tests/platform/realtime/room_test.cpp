@@ -69,6 +69,30 @@ TEST_F(Rooms, AFullCacheKeepsAnnouncementsAndALeaversEventsGoWithThem) {
     EXPECT_THAT(ValuesSeenBy(later), ElementsAre(100, 17, 18, 19, 300));
 }
 
+TEST_F(Rooms, OneWhoFloodsTheCacheLosesOnlyItsOwnEvents) {
+    Peer& ann = Member();
+    Peer& bob = Member();
+    Peer& flooder = Member();
+    SendCached(ann, 1, 100);
+    SendCached(bob, 1, 200);
+    SendCached(flooder, 1, 300);
+    for (std::uint8_t code = 20; code < 60; ++code) {
+        Payload large{10000 + code};  // As large as an event may be.
+        for (int piece = 0; piece < 15; ++piece) large.values.emplace_back(std::string(250, 'x'));
+        ASSERT_TRUE(flooder.SendEvent(code, large, Receivers::Others, Caching::AddToRoomCache));
+    }
+    for (int health = 0; health < 500; ++health) SendCached(ann, 7, health);
+    Settle(flooder, bob);
+    Settle(ann, bob);
+
+    Peer& late = Member();
+    Settle(late, late);
+    const std::vector<int> seen = ValuesSeenBy(late);
+    EXPECT_THAT(seen, testing::IsSupersetOf({100, 200, 499}));
+    EXPECT_THAT(seen, testing::Not(testing::Contains(0))) << "the oldest of Ann's updates make room for hers";
+    EXPECT_LT(std::ranges::count_if(seen, [](int value) { return value > 10000; }), 40);
+}
+
 TEST_F(Rooms, TheMasterRolePassesByChoiceOnLeavingAndOnTimeOut) {
     StartRelay({.timeout = 3});
     Address();

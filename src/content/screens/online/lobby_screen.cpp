@@ -7,6 +7,7 @@
 #include "game/game_shell/pool/object_pool.h"
 #include "game/multiplayer/lobby_controller.h"
 #include "game/multiplayer/panels/room_item.h"
+#include "game/multiplayer/room_extension.h"
 
 namespace content {
 
@@ -131,14 +132,6 @@ void AddRoomList(Node parent, LobbyController& lobby) {
     lobby._pool = pool;
 }
 
-std::vector<Scenes> OnlineMaps() {
-    std::vector<Scenes> maps;
-    for (const LevelInfo& level : Levels()) {
-        if (level.online) maps.push_back(level.scene);
-    }
-    return maps;
-}
-
 }  // namespace
 
 Dialog AddLobbyScreen(Node parent) {
@@ -148,7 +141,7 @@ Dialog AddLobbyScreen(Node parent) {
     dialog.title.Dock(kTop, 124, {82, 0, 720, 0});
 
     auto& lobby = dialog.root.Add<LobbyController>();
-    lobby._multiplayerScenes = OnlineMaps();
+    lobby._multiplayerScenes = RoomExtension::OnlineLevels;
     lobby._selectedScene = Scenes::Arena;
     lobby._competitionType = CompetitionType::DeathMatch;
 

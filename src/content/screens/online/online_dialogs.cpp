@@ -87,4 +87,10 @@ Widget<ui::InputField> AddNicknameField(Node parent) {
     return field;
 }
 
+Node AddRejoinNotice(Node parent) {
+    const auto notice = AddShape(parent, "RejoinNotice", kPanel, 16).Size(1000, 90).At(kTop, {0, -160}).Hidden();
+    AddHeading(notice, "Text", Localized("Rejoining"), 34).Fill({24, 0});
+    return notice;
+}
+
 }  // namespace content

@@ -23,14 +23,14 @@ constexpr int kSeats = 4;
 /// What the room is going to play.
 class RoomPoster : public Component {
 public:
-    Ref<LobbyController> lobby;
     Ref<ui::Image> picture;
     Ref<ui::Label> map, mode, rule;
 
 private:
     void OnEnable() override {
-        const LevelInfo* level = FindLevel(RoomExtension::GetMap(platform::Realtime::Client().CurrentRoom()));
-        const ModeCard& card = CardOf(lobby->CompetitionType());
+        const platform::Room& room = platform::Realtime::Client().CurrentRoom();
+        const LevelInfo* level = FindLevel(RoomExtension::GetMap(room));
+        const ModeCard& card = CardOf(RoomExtension::GetMode(room));
         picture->sprite = level ? LevelCard(*level) : nullptr;
         map->SetText(level ? LocalizationManager::GetString(level->TitleKey()) : "");
         mode->SetText(LocalizationManager::GetString(card.title));
@@ -38,10 +38,9 @@ private:
     }
 };
 
-void AddPoster(Node page, Ref<LobbyController> lobby) {
+void AddPoster(Node page) {
     const Node column = AddColumn(page, "Poster", 14).Dock(kMidLeft, kPicture.x);
     auto& poster = column.Add<RoomPoster>();
-    poster.lobby = lobby;
     const auto picture = AddPicture(column, "Picture").Height(kPicture.y);
     picture->scaling = ui::Image::Scaling::Cover;
     picture->cornerRadius = kRadius;
@@ -61,16 +60,18 @@ multiplayer::ConnectedPlayerLine& AddSeat(Node column) {
 
 /// Its plate is tinted by the game, from the accent to grey, and its caption must be read in both.
 Widget<ui::Button> AddStartButton(Node parent, std::string name) {
-    const auto button = AddButton(parent, std::move(name), "").Dock(kBottom, 124);
+    const auto button = AddButton(parent, std::move(name), "").Flex();
     button.Object().Get<ui::Image>()->shade = kWhite.Shaded(0.8f);
     button->disabledTint = kWhite;
     LabelOf(button).Tint(kInk);
     return button;
 }
 
-void AddStartButtons(Node parent, UiMultiplayer& ui, NetworckMenuEventHandler& flow) {
+/// Side by side, for the master of a match has both.
+void AddStartButtons(Node side, UiMultiplayer& ui, NetworckMenuEventHandler& flow) {
     ui._activeBttnColor = kAccent;
     ui._inactiveBttnColor = kMuted.Shaded(0.85f);
+    const Node parent = AddRow(side, "Buttons").Dock(kBottom, 124);
 
     const auto start = AddStartButton(parent, "Start").OnClick(&flow, &NetworckMenuEventHandler::StartGame);
     ui._playButton = start;
@@ -96,7 +97,7 @@ Dialog AddRoomScreen(Node parent, NetworckMenuEventHandler& flow) {
         AddText(dialog.frame, "OwnName", "").Size(470, 60).At(kTopRight, {-150, -32}).Align(kMidRight).Tint(kMuted);
 
     const Node page = AddNode(dialog.body, "Page").Flex();
-    AddPoster(page, flow._lobbyController);
+    AddPoster(page);
     const Node side = AddNode(page, "Side").Fill({kPicture.x + 48, 0, 0, 0});
     const Node seats = AddColumn(side, "Seats", 12);
     for (int seat = 0; seat < kSeats; ++seat) flow._connectedPlayerLines.emplace_back(AddSeat(seats));

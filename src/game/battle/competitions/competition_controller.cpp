@@ -20,11 +20,8 @@ CompetitionType CompetitionController::GetCurrentCompetition() const {
 
 void CompetitionController::OnCreate() {
     // This early, so that all that is woken after it goes by the room's mode.
-    if (!VarStatic::Multyplayer) return;
-    const std::string name = RoomExtension::GetCompetitionType(platform::Realtime::Client().CurrentRoom());
-    const auto mode = Utils::ToEnum<CompetitionType>(name);
-    SaveManager::SetCompetitionType(ToString(mode) == name && !engine::ParseNumber<int>(name) ? mode
-                                                                                              : CompetitionType::None);
+    if (VarStatic::Multyplayer)
+        SaveManager::SetCompetitionType(RoomExtension::GetMode(platform::Realtime::Client().CurrentRoom()));
 }
 
 void CompetitionController::OnEnable() {

@@ -123,7 +123,7 @@ Ref<CarController> CarManager::GetCarByViewID(int id) const {
 
 void CarManager::SpawnRequest(const RoomEvent& eventData) {
     const int viewId = eventData.data.Get<int>(2);
-    if (HasViewID(viewId)) return Log::Error("A car with the view id {} is present already", viewId);
+    if (HasViewID(viewId)) return;  // Said again: the cache replays it to whoever comes back, and anyone may repeat it.
     const auto isSenders = [sender = eventData.sender](Ref<CarController> car) {
         return sender.Owns(car->NetworkView()->ViewId());
     };

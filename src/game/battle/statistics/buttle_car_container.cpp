@@ -36,6 +36,8 @@ void ButtleCarContainer::Update(Change change) {
     if (!IsUpdateStat()) return;
     change();
     _name = _carController->Nickname()->Name();  // Online, its player may have had to take another.
+    // Online the others know a car's distance only from these updates, and the last may come after they have left.
+    _distance = _carController->DistanceTraveled();
     SendReqest();
 }
 

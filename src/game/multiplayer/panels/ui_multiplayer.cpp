@@ -43,22 +43,22 @@ void UiMultiplayer::UpdateRoomName() const {
     _roomHeader->SetText(Translated("ROOM") + " : " + Realtime::Client().CurrentRoom().name);
 }
 
-bool UiMultiplayer::ShowButtonOfMode() const {
+bool UiMultiplayer::ShowReadyButtonOfMode() const {
     const bool isFreePlay = _lobbyController->IsFreePlay();
-    _playButton->Object().SetActive(isFreePlay);
     _readyButton->Object().SetActive(!isFreePlay);
     return isFreePlay;
 }
 
 void UiMultiplayer::SetActivePlayButton(bool isButtonActive) const {
-    if (!ShowButtonOfMode()) return;
+    // In a match only the master has it, to start without waiting for everybody to be ready.
+    _playButton->Object().SetActive(ShowReadyButtonOfMode() || Realtime::Client().IsMaster());
     _buttonText->SetText(Translated(isButtonActive ? "START" : "WAITING_FOR_PLAYERS"));
     _buttonImage->color = isButtonActive ? _activeBttnColor : _inactiveBttnColor;
     _playButton->interactable = isButtonActive;
 }
 
 void UiMultiplayer::SetActiveReadyButton(bool isButtonActive) const {
-    if (ShowButtonOfMode()) return;
+    if (ShowReadyButtonOfMode()) return;
     _readyButtonText->SetText(Translated(isButtonActive ? "READY" : "WAITING FOR PLAYERS..."));
     _readyButtonImage->color = isButtonActive ? _activeBttnColor : _inactiveBttnColor;
     _readyButton->interactable = isButtonActive;

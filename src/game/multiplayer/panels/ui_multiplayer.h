@@ -11,7 +11,8 @@ namespace game {
 
 class LobbyController;
 
-/// The texts and buttons of the room panel: Start in free play, and Ready in a match. It stands outside the panel.
+/// The texts and buttons of the room panel: Start in free play and for the master of a match, and Ready in a match.
+/// It stands outside the panel.
 class UiMultiplayer : public engine::Component {
 public:
     // Set by the template.
@@ -36,8 +37,8 @@ public:
 
 private:
     void OnEnable() override;
-    /// Shows the button of the chosen mode. Returns whether that is free play.
-    bool ShowButtonOfMode() const;
+    /// Shows the ready button unless the chosen mode is free play. Returns whether it is.
+    bool ShowReadyButtonOfMode() const;
 };
 
 /// Tells the room that the player is ready, once.

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "game/battle/roster/car_manager.h"
+#include "game/multiplayer/car_network.h"
 #include "game/vehicle/damage/car_damage_calculation.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/detachable_object.h"
@@ -139,6 +140,7 @@ bool VehicleDamageController::IsHarmless(const Contact& contact, float impactFor
     if (contact.otherObject && contact.otherObject->Name().find("Catapult") != std::string::npos) return true;
     const Ref<RigidBody>& other = contact.otherBody;
     if (!other) return Length(contact.relativeVelocity) < kLeastSpeedAgainstScenery;
+    if (CarNetwork::HasJustJumped(other->Object())) return true;  // Put there by the network, not driven there.
     if (!_body) return false;
     if (other == _body) return true;
     if (other->IsKinematic()) return false;

@@ -15,10 +15,11 @@ std::string SecretOf(const RoomOptions& options) {
 
 }  // namespace
 
-HostedRoom::HostedRoom(const std::string& name, const RoomOptions& options, Lobby lobby, const RelayLimits& limits,
-                       Outlet& outlet)
+HostedRoom::HostedRoom(const std::string& name, const RoomOptions& options, Lobby lobby, std::uint32_t maker,
+                       const RelayLimits& limits, Outlet& outlet)
     : _outlet(outlet),
       _lobby(std::move(lobby)),
+      _maker(maker),
       _lobbyKeys(options.lobbyKeys),
       _secretKey(options.secretKey),
       _secret(SecretOf(options), limits.wrongSecretWait),
@@ -42,6 +43,12 @@ std::optional<Refusal> HostedRoom::Obstacle() const {
 }
 
 int HostedRoom::Admit(PeerId peer, const std::string& nickname, Ticket ticket, int number) {
+    if (IsKept(number)) {
+        _seats[number] = {.peer = peer, .ticket = ticket};
+        _outlet.Send(peer, EncodeNotice(RoomJoined{_room, number, ticket, false}), Delivery::Reliable);
+        for (const EventCache::Entry& entry : _cache.Entries()) _outlet.Send(peer, entry.notice, Delivery::Reliable);
+        return number;
+    }
     const bool created = _lastNumber == 0;
     const RoomPlayer player{.number = number > 0 ? number : ++_lastNumber, .nickname = nickname};
     Tell(PlayerEntered{player});
@@ -64,8 +71,34 @@ void HostedRoom::Remove(int number, double mayReturnUntil) {
     std::erase_if(_room.players, [&](const RoomPlayer& player) { return player.number == number; });
     --_room.playerCount;
     _cache.ForgetSender(number);
-    if (_room.master == number && !IsEmpty()) _room.master = _room.players.front().number;
+    if (_room.master == number && !IsEmpty()) {
+        const auto present = std::ranges::find_if(_seats, [](const auto& seat) { return !seat.second.keptUntil; });
+        _room.master = present != _seats.end() ? present->first : _seats.begin()->first;
+    }
     Tell(PlayerLeft{.number = number, .master = _room.master});
+}
+
+void HostedRoom::KeepSeat(int number, double until) {
+    _seats.at(number).keptUntil = until;
+    const auto present = std::ranges::find_if(_seats, [](const auto& seat) { return !seat.second.keptUntil; });
+    if (_room.master == number && present != _seats.end()) {
+        _room.master = present->first;
+        Tell(SetMaster{_room.master});
+    }
+}
+
+bool HostedRoom::KeepsSeatOf(Ticket ticket) const {
+    return std::ranges::any_of(_seats,
+                               [&](const auto& seat) { return seat.second.ticket == ticket && seat.second.keptUntil; });
+}
+
+bool HostedRoom::ReleaseKeptSeats(double now) {
+    std::vector<int> released;
+    for (const auto& [number, seat] : _seats) {
+        if (seat.keptUntil && now >= *seat.keptUntil) released.push_back(number);
+    }
+    for (const int number : released) Remove(number, now);
+    return !released.empty();
 }
 
 void HostedRoom::Rename(int number, const std::string& nickname) {
@@ -75,11 +108,15 @@ void HostedRoom::Rename(int number, const std::string& nickname) {
 }
 
 std::optional<PeerId> HostedRoom::Holder(Ticket ticket) const {
-    const auto seat = std::ranges::find(_seats, ticket, [](const auto& entry) { return entry.second.ticket; });
+    const auto seat = std::ranges::find_if(
+        _seats, [&](const auto& entry) { return entry.second.ticket == ticket && !entry.second.keptUntil; });
     return seat == _seats.end() ? std::nullopt : std::optional(seat->second.peer);
 }
 
 std::optional<int> HostedRoom::Redeem(Ticket ticket, double now) {
+    const auto kept = std::ranges::find_if(
+        _seats, [&](const auto& entry) { return entry.second.ticket == ticket && entry.second.keptUntil; });
+    if (kept != _seats.end()) return now < *kept->second.keptUntil ? std::optional(kept->first) : std::nullopt;
     const auto absentee = std::ranges::find(_absentees, ticket, &Absentee::ticket);
     if (absentee == _absentees.end() || now >= absentee->until) return std::nullopt;
     const int number = absentee->number;
@@ -117,7 +154,7 @@ bool HostedRoom::Serve(int from, const SetOpen& request) {
 }
 
 bool HostedRoom::Serve(int from, const SetMaster& request) {
-    if (from != _room.master || !_seats.contains(request.number)) return false;
+    if (from != _room.master || !_seats.contains(request.number) || IsKept(request.number)) return false;
     _room.master = request.number;
     Tell(request);
     return true;
@@ -161,7 +198,7 @@ bool HostedRoom::Serve(int from, const DestroyObject& request) {
 Bytes HostedRoom::Tell(const Notice& notice, int except, Delivery delivery) {
     Bytes bytes = EncodeNotice(notice);
     for (const auto& [number, seat] : _seats) {
-        if (number != except) _outlet.Send(seat.peer, bytes, delivery);
+        if (number != except && !seat.keptUntil) _outlet.Send(seat.peer, bytes, delivery);
     }
     return bytes;
 }

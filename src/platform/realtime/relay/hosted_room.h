@@ -13,11 +13,13 @@ namespace platform {
 /// A room on the relay: who is in it, who may do what, and who hears of it.
 class HostedRoom {
 public:
-    HostedRoom(const std::string& name, const RoomOptions& options, Lobby lobby, const RelayLimits& limits,
-               wire::Outlet& outlet);
+    /// `maker` is the address of the player who asks for it.
+    HostedRoom(const std::string& name, const RoomOptions& options, Lobby lobby, std::uint32_t maker,
+               const RelayLimits& limits, wire::Outlet& outlet);
 
     const std::string& Name() const { return _room.name; }
     const Lobby& HomeLobby() const { return _lobby; }
+    std::uint32_t Maker() const { return _maker; }
     RoomInfo Listing() const;
     RoomSecret& Secret() { return _secret; }
     bool IsEmpty() const { return _seats.empty(); }
@@ -25,10 +27,18 @@ public:
     /// Why a newcomer cannot enter, the secret apart.
     std::optional<Refusal> Obstacle() const;
 
-    /// Seats a player, replays the cache to them and returns their number: a new one unless `number` is given.
+    /// Seats a player, replays the cache to them and returns their number: a new one unless `number` is given. A
+    /// player who comes back to a seat kept for them takes it again, and the others hear nothing.
     int Admit(wire::PeerId peer, const std::string& nickname, wire::Ticket ticket, int number = 0);
     /// The player's ticket brings them back until `mayReturnUntil`.
     void Remove(int number, double mayReturnUntil);
+    /// Keeps the seat of a player whose connection was lost until `until`, hidden from the others: a short cut in the
+    /// network need not end anybody's battle. A master hands its duties on meanwhile.
+    void KeepSeat(int number, double until);
+    bool IsKept(int number) const { return _seats.contains(number) && _seats.at(number).keptUntil; }
+    bool KeepsSeatOf(wire::Ticket ticket) const;
+    /// Gives up the seats kept for too long. Returns whether there were any.
+    bool ReleaseKeptSeats(double now);
     void Rename(int number, const std::string& nickname);
 
     /// The member whose ticket this is.
@@ -51,6 +61,7 @@ private:
     struct Seat {
         wire::PeerId peer = 0;
         wire::Ticket ticket = 0;
+        std::optional<double> keptUntil;  ///< While its player's connection is lost.
     };
     struct Absentee {
         wire::Ticket ticket = 0;
@@ -64,6 +75,7 @@ private:
     wire::Outlet& _outlet;
     Room _room;  ///< Exactly what members see: the secret is not in it.
     Lobby _lobby;
+    std::uint32_t _maker;
     std::vector<std::string> _lobbyKeys;
     std::string _secretKey;
     RoomSecret _secret;

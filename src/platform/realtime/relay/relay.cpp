@@ -27,7 +27,7 @@ void Relay::Handle(const TransportEvent& event, double now) {
         if (event.kind == TransportEvent::Kind::Received) {
             Receive(client->second, event.bytes);
         } else {
-            Forget(client->second, true);
+            Forget(client->second, event.cause == DisconnectCause::None ? Departure::Lost : Departure::MayReturn);
         }
     }
     if (event.kind == TransportEvent::Kind::Opened) Open(event.peer, event.machine);
@@ -43,15 +43,22 @@ void Relay::Tick(double now) {
         Client& client = (next++)->second;
         if (!client.gameVersion && now > client.connectedAt + _limits.timeout) {
             Expel(client, DisconnectCause::ServerTimeout);
-        } else if (const auto join = std::exchange(client.delayedJoin, std::nullopt)) {
-            Serve(client, *join);
+        } else if (client.wrongSecretAnswerAt && now >= *client.wrongSecretAnswerAt) {
+            client.wrongSecretAnswerAt.reset();
+            Refuse(client, Refusal::WrongSecret);
         }
     }
+    ReleaseKeptSeats();
     PublishRoomLists();
 }
 
 void Relay::Open(PeerId peer, std::uint32_t machine) {
-    if (std::ssize(_clients) >= _limits.clients) return _outlet.Close(peer, DisconnectCause::MaxCcuReached);
+    int& fromMachine = _clientsFrom[machine];
+    if (std::ssize(_clients) >= _limits.clients || fromMachine >= _limits.clientsPerAddress) {
+        if (fromMachine == 0) _clientsFrom.erase(machine);
+        return _outlet.Close(peer, DisconnectCause::MaxCcuReached);
+    }
+    ++fromMachine;
     _clients[peer] = {
         .peer = peer, .machine = machine, .connectedAt = _now, .credit = _limits.creditSavings, .creditAt = _now};
 }
@@ -76,11 +83,12 @@ bool Relay::Charge(Client& client, double cost) const {
 
 void Relay::Expel(Client& client, DisconnectCause cause) {
     _outlet.Close(client.peer, cause);
-    Forget(client, false);
+    Forget(client, Departure::Final);
 }
 
-void Relay::Forget(Client& client, bool mayReturn) {
-    Unseat(client, mayReturn);
+void Relay::Forget(Client& client, Departure departure) {
+    Unseat(client, departure);
+    if (--_clientsFrom[client.machine] == 0) _clientsFrom.erase(client.machine);
     _clients.erase(PeerId(client.peer));
 }
 
@@ -117,7 +125,8 @@ void Relay::Serve(Client& client, const LeaveLobby&) { client.lobby.reset(); }
 
 void Relay::Serve(Client& client, const CreateRoom& request) {
     const int maxPlayers = request.options.maxPlayers;
-    if (client.room || request.name.empty() || maxPlayers < 1 || maxPlayers > kMaxRoomPlayers) {
+    if (!MayEnter(client)) return;
+    if (request.name.empty() || maxPlayers < 1 || maxPlayers > kMaxRoomPlayers) {
         return Refuse(client, Refusal::NotAllowed);
     }
     // Two who search at the same moment both find nothing, and would each wait in a room of their own.
@@ -129,29 +138,32 @@ void Relay::Serve(Client& client, const CreateRoom& request) {
                                     : Refuse(client, Refusal::NameTaken);
     }
     if (std::ssize(_rooms) >= _limits.rooms) return Refuse(client, Refusal::TooManyRooms);
+    if (_roomsFrom[client.machine] >= _limits.roomsPerAddress) return Refuse(client, Refusal::TooManyRoomsFromAddress);
 
     const auto made = _rooms.try_emplace({*client.gameVersion, request.name}, request.name, request.options,
-                                         client.lobby.value_or(Lobby{}), _limits, _outlet);
+                                         client.lobby.value_or(Lobby{}), client.machine, _limits, _outlet);
+    ++_roomsFrom[client.machine];
     Seat(client, made.first->second);
 }
 
 void Relay::Serve(Client& client, const JoinRoom& request) {
-    if (client.room) return Refuse(client, Refusal::NotAllowed);
+    if (!MayEnter(client)) return;
     HostedRoom* room = FindRoom(client, request.name);
     if (!room) return Refuse(client, Refusal::NoSuchRoom);
     if (const auto obstacle = room->Obstacle()) return Refuse(client, *obstacle);
 
-    if (room->Secret().MustWait(client.machine, _now)) {
-        client.delayedJoin = request;
-    } else if (room->Secret().Try(request.secret, client.machine, _now)) {
-        Seat(client, *room);
-    } else {
-        Refuse(client, Refusal::WrongSecret);
-    }
+    if (room->Secret().Admits(request.secret)) return Seat(client, *room);
+    client.wrongSecretAnswerAt = room->Secret().Miss(client.machine, _now);
+}
+
+bool Relay::MayEnter(const Client& client) {
+    if (!client.room && !client.wrongSecretAnswerAt) return true;
+    Refuse(client, Refusal::NotAllowed);
+    return false;
 }
 
 void Relay::Serve(Client& client, const JoinRandomRoom& request) {
-    if (client.room) return Refuse(client, Refusal::NotAllowed);
+    if (!MayEnter(client)) return;
     if (!MatchFilter::Parse(request.match.filter)) return Refuse(client, Refusal::BadFilter);
     if (HostedRoom* room = FindMatch(client, request.match)) return Seat(client, *room);
     if (request.match.lobby.kind == LobbyKind::Filtered) client.failedSearch = request.match;
@@ -179,23 +191,23 @@ HostedRoom* Relay::FindMatch(const Client& client, const MatchRequest& match) {
 }
 
 void Relay::Serve(Client& client, const RejoinRoom& request) {
-    if (client.room) return Refuse(client, Refusal::NotAllowed);
+    if (!MayEnter(client)) return;
     HostedRoom* room = FindRoom(client, request.name);
     if (!room) return Refuse(client, Refusal::NoSuchRoom);
 
     // The player may have noticed the loss of their old connection before the relay did.
     if (const auto stale = room->Holder(request.ticket)) {
         _outlet.Close(*stale, DisconnectCause::DisconnectByDisconnectMessage);
-        Forget(_clients.at(*stale), true);
+        Forget(_clients.at(*stale), Departure::Lost);
     }
-    if (room->IsFull()) return Refuse(client, Refusal::RoomFull);
+    if (room->IsFull() && !room->KeepsSeatOf(request.ticket)) return Refuse(client, Refusal::RoomFull);
     const auto number = room->Redeem(request.ticket, _now);
     number ? Seat(client, *room, *number) : Refuse(client, Refusal::NoSeatKept);
 }
 
 void Relay::Serve(Client& client, const LeaveRoom& request) {
     if (!client.room) return Send(client, RequestRefused{});
-    Unseat(client, request.mayReturn);
+    Unseat(client, request.mayReturn ? Departure::MayReturn : Departure::Final);
     Send(client, RoomLeft{});
 }
 
@@ -203,7 +215,7 @@ template <class RoomRequest>
 void Relay::Serve(Client& client, const RoomRequest& request) {
     if (!client.room || !client.room->Serve(client.number, request)) return Send(client, RequestRefused{});
     if constexpr (std::same_as<RoomRequest, SetProperties> || std::same_as<RoomRequest, SetOpen>) {
-        NoteChange(client, *client.room);
+        NoteChange(*client.gameVersion, *client.room);
     }
 }
 
@@ -215,31 +227,43 @@ HostedRoom* Relay::FindRoom(const Client& client, const std::string& name) {
 void Relay::Seat(Client& client, HostedRoom& room, int number) {
     const Ticket ticket = std::uniform_int_distribution<Ticket>()(_entropy);
     client.lobby.reset();
-    client.delayedJoin.reset();
     client.failedSearch.reset();
     client.room = &room;
     client.number = room.Admit(client.peer, client.nickname, ticket, number);
-    NoteChange(client, room);
+    NoteChange(*client.gameVersion, room);
 }
 
-void Relay::Unseat(Client& client, bool mayReturn) {
+void Relay::Unseat(Client& client, Departure departure) {
     HostedRoom* room = std::exchange(client.room, nullptr);
     if (!room) return;
-    room->Remove(client.number, mayReturn ? _now + _limits.returnWindow : _now);
-    NoteChange(client, *room);
+    if (departure == Departure::Lost) return room->KeepSeat(client.number, _now + _limits.keptSeatWindow);
+    room->Remove(client.number, departure == Departure::MayReturn ? _now + _limits.returnWindow : _now);
+    NoteChange(*client.gameVersion, *room);
     if (room->IsEmpty()) _emptied.insert({*client.gameVersion, room->Name()});
 }
 
-void Relay::NoteChange(const Client& client, const HostedRoom& room) {
+void Relay::ReleaseKeptSeats() {
+    for (auto& [key, room] : _rooms) {
+        if (!room.ReleaseKeptSeats(_now)) continue;
+        NoteChange(key.first, room);
+        if (room.IsEmpty()) _emptied.insert(key);
+    }
+    CloseEmptyRooms();
+}
+
+void Relay::NoteChange(const std::string& gameVersion, const HostedRoom& room) {
     if (room.HomeLobby().kind != LobbyKind::Listed) return;
-    RoomInfo& change = _listChanges[{*client.gameVersion, room.HomeLobby()}][room.Name()];
+    RoomInfo& change = _listChanges[{gameVersion, room.HomeLobby()}][room.Name()];
     change = room.Listing();
     change.isRemoved = room.IsEmpty();
 }
 
 void Relay::CloseEmptyRooms() {
     for (const RoomKey& key : std::exchange(_emptied, {})) {
-        if (_rooms.at(key).IsEmpty()) _rooms.erase(key);
+        const auto room = _rooms.find(key);
+        if (!room->second.IsEmpty()) continue;
+        if (--_roomsFrom[room->second.Maker()] == 0) _roomsFrom.erase(room->second.Maker());
+        _rooms.erase(room);
     }
 }
 

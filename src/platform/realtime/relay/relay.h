@@ -34,18 +34,24 @@ private:
         std::optional<Lobby> lobby;
         HostedRoom* room = nullptr;
         int number = 0;
-        std::optional<wire::JoinRoom> delayedJoin;
-        std::optional<MatchRequest> failedSearch;  ///< Tried once more before it makes a room.
+        std::optional<double> wrongSecretAnswerAt;  ///< Until then it may ask for no room.
+        std::optional<MatchRequest> failedSearch;   ///< Tried once more before it makes a room.
     };
 
     using RoomKey = std::pair<std::string, std::string>;  ///< Game version and name.
     using LobbyKey = std::pair<std::string, Lobby>;       ///< Game version and lobby.
 
+    enum class Departure {
+        Final,
+        MayReturn,  ///< With its ticket, for a while, as a newcomer.
+        Lost,       ///< The connection fell silent: its seat is kept for it.
+    };
+
     void Open(wire::PeerId peer, std::uint32_t machine);
     void Receive(Client& client, std::span<const std::uint8_t> bytes);
     bool Charge(Client& client, double cost) const;
     void Expel(Client& client, DisconnectCause cause);
-    void Forget(Client& client, bool mayReturn);
+    void Forget(Client& client, Departure departure);
 
     void Serve(Client& client, const wire::Hello& request);
     void Serve(Client& client, const wire::Ping& request);
@@ -56,6 +62,8 @@ private:
     void Serve(Client& client, const wire::JoinRoom& request);
     void Serve(Client& client, const wire::JoinRandomRoom& request);
     void Serve(Client& client, const wire::RejoinRoom& request);
+    /// Whether it may ask for a room now; refuses it otherwise.
+    bool MayEnter(const Client& client);
     void Serve(Client& client, const wire::LeaveRoom& request);
     template <class RoomRequest>
     void Serve(Client& client, const RoomRequest& request);
@@ -64,8 +72,9 @@ private:
     /// The filter must be sound.
     HostedRoom* FindMatch(const Client& client, const MatchRequest& match);
     void Seat(Client& client, HostedRoom& room, int number = 0);
-    void Unseat(Client& client, bool mayReturn);
-    void NoteChange(const Client& client, const HostedRoom& room);
+    void Unseat(Client& client, Departure departure);
+    void NoteChange(const std::string& gameVersion, const HostedRoom& room);
+    void ReleaseKeptSeats();
     void CloseEmptyRooms();
     void PublishRoomLists();
     void SendRoomList(const Client& client, const std::vector<RoomInfo>& rooms);
@@ -78,6 +87,8 @@ private:
     double _now = 0;
     double _nextTick = 0;
     std::unordered_map<wire::PeerId, Client> _clients;
+    std::unordered_map<std::uint32_t, int> _clientsFrom;  ///< By address.
+    std::unordered_map<std::uint32_t, int> _roomsFrom;    ///< By the address of whoever made them.
     std::map<RoomKey, HostedRoom> _rooms;
     std::set<RoomKey> _emptied;
     std::map<LobbyKey, std::map<std::string, RoomInfo>> _listChanges;

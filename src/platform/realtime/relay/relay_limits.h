@@ -8,6 +8,10 @@ namespace platform {
 struct RelayLimits {
     int clients = 2000;  ///< At most 4000.
     int rooms = 1000;
+    /// From one IP address, so that one machine cannot take every seat or every room. Players behind one router share
+    /// an address.
+    int clientsPerAddress = 16;
+    int roomsPerAddress = 8;
     std::size_t cachedEvents = 400;  ///< In one room.
     std::size_t cachedBytes = 64 << 10;
 
@@ -17,9 +21,13 @@ struct RelayLimits {
     double creditSavings = 5000;
     double searchCost = 100;
 
-    double timeout = 10;           ///< Seconds of silence, or without a greeting, that end a connection.
-    double returnWindow = 60;      ///< Seconds in which a player who dropped out may rejoin.
-    double wrongSecretWait = 0.5;  ///< Seconds before the next try from that machine; doubles, up to 16 times this.
+    double timeout = 10;       ///< Seconds of silence, or without a greeting, that end a connection.
+    double returnWindow = 60;  ///< Seconds in which a player who left may rejoin.
+    /// Seconds that the seat of a player whose connection was lost waits for them, hidden from the others.
+    double keptSeatWindow = 30;
+    /// Seconds before a wrong password is answered. It doubles, up to 16 times this, with each miss from that address
+    /// and with each miss in that room; the right password is let in at once.
+    double wrongSecretWait = 0.5;
 };
 
 }  // namespace platform

@@ -53,7 +53,7 @@ void WithFields(Record& r, Use use) {
 bool IsKnown(LobbyKind kind) { return kind <= LobbyKind::Filtered; }
 bool IsKnown(Receivers receivers) { return receivers <= Receivers::All; }
 bool IsKnown(Caching caching) { return caching == Caching::DoNotCache || caching == Caching::AddToRoomCache; }
-bool IsKnown(Refusal refusal) { return refusal <= Refusal::NoSeatKept; }
+bool IsKnown(Refusal refusal) { return refusal <= Refusal::TooManyRoomsFromAddress; }
 
 class Writer {
 public:

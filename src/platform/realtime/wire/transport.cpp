@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -13,12 +14,27 @@ constexpr std::size_t kMaxPacketBytes = 256 << 10;
 constexpr std::size_t kMaxBacklogBytes = 4 << 20;  // A peer that lets this much pile up is not reading.
 constexpr std::size_t kPacketOverheadBytes = 160;
 constexpr int kMaxEventsPerPoll = 4096;
+/// ENet doubles the wait before each resend of a reliable packet, and ends the connection once one wait outgrows the
+/// timeout: at 20 % loss and 250 ms, four or five losses in a row of a packet or its acknowledgement did that while
+/// most datagrams still arrived. With the wait held to this, only a silence as long as the timeout ends a connection.
+constexpr enet_uint32 kLongestResendMs = 1000;
 
 std::optional<ENetAddress> Resolve(const Address& address) {
     ENetAddress resolved{.host = ENET_HOST_ANY, .port = address.port};
     const char* const host = address.host.c_str();
     const bool found = enet_address_set_host_ip(&resolved, host) == 0 || enet_address_set_host(&resolved, host) == 0;
     return found ? std::optional(resolved) : std::nullopt;
+}
+
+void HoldResendWaits(ENetHost& host) {
+    for (ENetPeer& peer : std::span(host.peers, host.peerCount)) {
+        ENetList& sent = peer.sentReliableCommands;
+        for (ENetListIterator node = enet_list_begin(&sent); node != enet_list_end(&sent);
+             node = enet_list_next(node)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+            command.roundTripTimeout = std::min(command.roundTripTimeout, kLongestResendMs);
+        }
+    }
 }
 
 DisconnectCause CauseFrom(enet_uint32 word) {
@@ -135,6 +151,7 @@ void Transport::Poll(const std::function<void(const TransportEvent&)>& handle) {
             handle({.kind = Closed, .peer = peer, .cause = CauseFrom(raw.data)});
         }
     }
+    HoldResendWaits(*_socket->host);
 }
 
 void Transport::Flush() { enet_host_flush(_socket->host); }

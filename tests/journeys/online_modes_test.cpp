@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/party.h"
+
+using test::Json;
+using test::Party;
+using test::Player;
+
+namespace {
+
+bool HasStarted(const Json& look) { return !look["battle"].is_null() && look["battle"]["started"]; }
+bool IsOver(const Json& look) { return !look["battle"].is_null() && look["battle"]["over"]; }
+
+/// The text of the label whose path ends so; empty when there is none.
+std::string TextAt(const Json& look, const std::string& pathEnd) {
+    for (const Json& label : look["labels"]) {
+        if (label["path"].get<std::string>().ends_with(pathEnd)) return label["text"];
+    }
+    return "";
+}
+
+/// From the lobby into a match on this map, in the mode that the lobby has chosen by itself.
+void SearchWithoutChoosingTheMode(Party& party, Player& player, const std::string& map) {
+    party.Tap(player, "Maps/" + map);
+    party.Tap(player, "Search");
+    party.Until("a match", [&] { return !player.Look()["room"].is_null(); });
+}
+
+/// The figures of the results table's lines, by name.
+std::map<std::string, std::map<std::string, std::string>> ResultLines(const Json& look) {
+    std::map<std::string, std::map<std::string, std::string>> lines;
+    for (const Json& label : look["labels"]) {
+        const std::string path = label["path"];
+        const auto line = path.find("Results/Safe/Sheet/Table/Lines/Line");
+        if (line == std::string::npos) continue;
+        const std::string row = path.substr(line, path.rfind('/') - line);
+        lines[row][path.substr(path.rfind('/') + 1)] = label["text"];
+    }
+    std::map<std::string, std::map<std::string, std::string>> byName;
+    for (auto& [row, figures] : lines) byName[figures["Name"]] = figures;
+    return byName;
+}
+
+}  // namespace
+
+TEST(OnlineModes, ADeathMatchPlaysAsOneAndItsResultsCarryBothPlayersFigures) {
+    Party party;
+    Player& ann = party.Add("Ann");
+    Player& bob = party.Add("Bob");
+    for (Player* player : {&ann, &bob}) {
+        SearchWithoutChoosingTheMode(party, *player, "Arena");
+        EXPECT_EQ(TextAt(player->Look(), "Poster/Mode"), "DEATH MATCH");
+    }
+    party.Tap(ann, "Ready");
+    party.Tap(bob, "Ready");
+    party.UntilAll("the start table",
+                   [](const Json& look) { return !TextAt(look, "StartTable/Safe/Sheet/Mode").empty(); });
+    for (Player* player : {&ann, &bob}) EXPECT_EQ(TextAt(player->Look(), "StartTable/Safe/Sheet/Mode"), "DEATH MATCH");
+
+    party.UntilAll("the start", HasStarted);
+    for (Player* player : {&ann, &bob}) player->Do("autopilot on");
+    party.Play(6);
+    for (Player* player : {&ann, &bob}) player->Do("autopilot off");
+    while (!IsOver(ann.Look()) && !IsOver(bob.Look())) party.Ram(ann, bob);
+    party.UntilAll("the end", IsOver);
+
+    for (Player* player : {&ann, &bob}) party.Tap(*player, "BattleOver/Sheet/Next");
+    party.UntilAll("the results", [](const Json& look) { return ResultLines(look).size() == 2; });
+    const auto lines = ResultLines(ann.Look());
+    EXPECT_EQ(ResultLines(bob.Look()), lines);
+    for (const char* name : {"Ann", "Bob"}) {
+        const auto& figures = lines.at(name);
+        EXPECT_GT(std::stoi(figures.at("Dealt")) + std::stoi(figures.at("Received")), 0) << name;
+        EXPECT_GT(std::stod(figures.at("Distance")), 0) << name;
+    }
+    EXPECT_GT(std::stoi(lines.at("Ann").at("Received")) + std::stoi(lines.at("Bob").at("Received")), 0);
+}
+
+TEST(OnlineModes, OnlyTheMasterOfAMatchMayStartItBeforeEverybodyIsReady) {
+    Party party;
+    Player& ann = party.Add("Ann");
+    Player& bob = party.Add("Bob");
+    party.Search(ann, "Arena", "TillNumberKills");
+    party.Until("the start button", [&] { return TextAt(ann.Look(), "Start/Caption") == "WAITING FOR PLAYERS"; });
+    EXPECT_FALSE(ann.CanTap("Start")) << "a match started alone would be won at once";
+    party.Search(bob, "Arena", "TillNumberKills");
+    party.Until("the opponent", [&] { return ann.CanTap("Start"); });
+    EXPECT_FALSE(bob.CanTap("Start"));
+    EXPECT_TRUE(ann.CanTap("Start"));
+
+    party.Tap(ann, "Start");
+    party.UntilAll("the start table",
+                   [](const Json& look) { return !TextAt(look, "StartTable/Safe/Sheet/Mode").empty(); });
+    for (Player* player : {&ann, &bob}) EXPECT_EQ(TextAt(player->Look(), "StartTable/Safe/Sheet/Mode"), "KILL BATTLE");
+    party.UntilAll("the start", HasStarted);
+    for (Player* player : {&ann, &bob}) player->ExpectNoErrors();
+}
