@@ -74,7 +74,7 @@ Game::Game(const LaunchOptions& options) {
     if (Preferences::WasDamaged()) {
         game::RecordFile::KeepAll();
         game::StartupNotices::Add("preferences_damaged",
-                                  "Part of the saved game was damaged. Your cars, upgrades and paint are kept, and "
+                                  "Part of the saved game was damaged. Your cars, upgrades and skins are kept, and "
                                   "whatever else could still be read.");
     }
     game::RecordFile::WritePending();
