@@ -31,7 +31,7 @@ constexpr float kHalfFloor = kCubesAcross * kCubeSize / 2;
 constexpr float kMeltLevel = -1.5f;
 /// The largest wave is back in place before the next is marked.
 constexpr int kPresses = 5;
-constexpr PressSettings kPress{.width = 9, .lift = 27, .speed = 8.5f};
+constexpr PressSettings kPress{.width = 9, .lift = 27, .speed = 8.5f, .shadowFloor = kMeltLevel};
 
 /// Burns the cars that sink into it.
 class Furnace : public Component {
