@@ -47,25 +47,38 @@ Color CubeColor(int i, int j) {
     return Color::Hex(kRings[std::min(RingOf(i, j), kFallingRings)]).Shaded((i + j) % 2 ? 1 : 0.88f);
 }
 
-/// Striped along the floor's outer edge, so that a car heading off it sees where it ends. It falls with its cube.
+/// Striped along the floor's edge, so that a car heading off it sees where it ends.
 Prop EdgeKerb() {
     PropBuilder kerb;
-    kerb.Of(Surface::Hazard).Box({kCubeSize / 2 - 0.45f, 0.07f, 0}, {0.9f, 0.14f, kCubeSize - 0.3f});
+    kerb.Of(Surface::Hazard).Box({kCubeSize / 2 - 0.9f, 0.07f, 0}, {1.8f, 0.14f, kCubeSize - 0.3f});
     return kerb.Finish("EdgeKerb", {.castsShadow = false});
 }
 
-void AddEdgeKerbs(SceneObject& cube, const Prop& kerb, int i, int j) {
-    constexpr int kLast = kCubes - 1;
+/// A cube carries a kerb on each side that faces an outer ring, or nothing. The kerb shows once the cube beyond has
+/// fallen, so the edge of what is left is marked at all times, also in the seconds before the next ring is marked;
+/// it falls with its own cube.
+void AddEdgeKerbs(const CubeList& cubes) {
+    const Prop kerb = EdgeKerb();
     // Yaw turns the kerb from the cube's +x side to the others.
-    const std::pair<bool, float> sides[]{{i == kLast, 0}, {j == 0, 90}, {i == 0, 180}, {j == kLast, -90}};
-    for (const auto& [isEdge, yaw] : sides) {
-        if (isEdge) AddProp(cube, kerb, {{}, yaw});
+    constexpr struct {
+        int i, j;
+        float yaw;
+    } kSides[]{{1, 0, 0}, {0, -1, 90}, {-1, 0, 180}, {0, 1, -90}};
+    for (const CubeListItem& item : cubes.CubeItems) {
+        for (const auto& side : kSides) {
+            const int i = item.I + side.i;
+            const int j = item.J + side.j;
+            const Ref<CubeBase> beyond = cubes.GetCube(i, j);
+            if (beyond && RingOf(i, j) >= RingOf(item.I, item.J)) continue;
+            const Ref<SceneObject> shown = AddProp(item.Cube->Object(), kerb, {{}, side.yaw});
+            if (!beyond) continue;
+            shown->SetActive(false);
+            beyond->OnDisconnect.Add([shown] { shown->SetActive(true); });
+        }
     }
 }
 
 CubeBase& AddCube(SceneObject& object, int i, int j) {
-    static const Prop kerb = EdgeKerb();
-    AddEdgeKerbs(object, kerb, i, j);
     auto& cube = object.Add<Cube>();
     cube._static = RingOf(i, j) >= kFallingRings;
     cube.OnDisconnect.Add([&object] { object.Get<NavMeshSource>()->SetEnabled(false); });
@@ -147,7 +160,8 @@ void BuildBlockBattle(Scene& scene) {
     const Scenery scenery{scene};
     AddFinishIsland(scenery);
     AddSkyscape(scenery);
-    AddCubeFloor(scene, {.count = kCubes, .size = kCubeSize, .color = CubeColor, .addCube = AddCube});
+    AddEdgeKerbs(
+        AddCubeFloor(scene, {.count = kCubes, .size = kCubeSize, .color = CubeColor, .addCube = AddCube})._cubeList);
 
     std::vector<Vec3> heals = Positions(Ring(4, 3 * kCubeSize));
     std::ranges::copy(Positions(Ring(4, 1.4f * kCubeSize, 45)), std::back_inserter(heals));

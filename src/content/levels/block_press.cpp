@@ -31,7 +31,7 @@ constexpr float kHalfFloor = kCubesAcross * kCubeSize / 2;
 constexpr float kMeltLevel = -1.5f;
 /// The largest wave is back in place before the next is marked.
 constexpr int kPresses = 5;
-constexpr PressSettings kPress{.width = 9, .lift = 27, .speed = 8.5f};
+constexpr PressSettings kPress{.width = 9, .lift = 27, .speed = 8.5f, .shadowFloor = kMeltLevel};
 
 /// Burns the cars that sink into it.
 class Furnace : public Component {
@@ -44,6 +44,57 @@ class Furnace : public Component {
         }
     }
 };
+
+/// Stripes the rim of every hole in the floor from the moment its cube starts to sink until it is back, so that a
+/// driver sees where the melt begins. It goes by the cubes' heights, which every player sees, and not by their states,
+/// which only the deciding player keeps.
+class HoleRims : public Component {
+public:
+    struct Rim {
+        Ref<SceneObject> kerb;  ///< On the side of `own` that faces `beyond`.
+        Ref<SceneObject> own;
+        Ref<SceneObject> beyond;
+    };
+
+    std::vector<Rim> rims;
+
+private:
+    static bool IsDown(const SceneObject& cube) { return cube.LocalPosition().y < -0.3f; }
+
+    void OnFrame() override {
+        for (const Rim& rim : rims) {
+            const bool isOpen = IsDown(*rim.beyond) && !IsDown(*rim.own);
+            if (rim.kerb->IsActive() != isOpen) rim.kerb->SetActive(isOpen);
+        }
+    }
+};
+
+/// Flat paint, so that nothing on the floor changes under the wheels.
+Prop RimKerb() {
+    PropBuilder kerb;
+    kerb.Of(Surface::Hazard).Box({kCubeSize / 2 - 0.6f, 0.02f, 0}, {1.2f, 0.04f, kCubeSize - 0.3f});
+    return kerb.Finish("RimKerb", {.castsShadow = false});
+}
+
+void AddHoleRims(SceneObject& floor, const CubeList& cubes) {
+    const Prop kerb = RimKerb();
+    // Yaw turns the kerb from the cube's +x side to the others.
+    constexpr struct {
+        int i, j;
+        float yaw;
+    } kSides[]{{1, 0, 0}, {0, -1, 90}, {-1, 0, 180}, {0, 1, -90}};
+    auto& rims = floor.Add<HoleRims>();
+    for (const CubeListItem& item : cubes.CubeItems) {
+        SceneObject& own = item.Cube->Object();
+        for (const auto& side : kSides) {
+            const Ref<CubeBase> beyond = cubes.GetCube(item.I + side.i, item.J + side.j);
+            if (!beyond) continue;
+            SceneObject& shown = AddProp(own, kerb, {{}, side.yaw});
+            shown.SetActive(false);
+            rims.rims.push_back({shown, own, beyond->Object()});
+        }
+    }
+}
 
 Color CubeColor(int i, int j) {
     const int ring = std::max(std::abs(i - kCubesAcross / 2), std::abs(j - kCubesAcross / 2));
@@ -164,8 +215,9 @@ void BuildBlockPress(Scene& scene) {
     AddRim(scenery);
     AddSteelworks(scenery);
     AddAdverts(scene);
-    const CubeCreator& floor =
+    CubeCreator& floor =
         AddCubeFloor(scene, {.count = kCubesAcross, .size = kCubeSize, .color = CubeColor, .addCube = AddSinkingCube});
+    AddHoleRims(floor.Object(), floor._cubeList);
     BlockCrash::PressController& presses = AddPresses(scene, floor._cubeList);
     presses._pressNonStatic = AddDropHammer(scene, scenery);
 

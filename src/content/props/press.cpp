@@ -5,7 +5,10 @@
 #include "content/sounds/event_sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/light.h"
 #include "game/vehicle/damage/hazards.h"
+#include "game/vehicle/vehicle_layers.h"
 
 namespace content {
 
@@ -32,6 +35,37 @@ private:
     }
 
     bool _wasDown = false;
+};
+
+/// A shadow straight under the head that gathers and darkens as the head comes down, so that a driver who cannot see
+/// the head above the camera sees where it will land, and when. It lies on whatever is under the head, cars apart.
+class FallingShadow : public Component {
+public:
+    Ref<RigidBody> head;
+    float lowest = 0;  ///< Of the head's face, in the parent's space.
+    float highest = 0;
+    float floor = 0;  ///< See `PressSettings::shadowFloor`.
+    float width = 0;
+
+private:
+    void OnCreate() override { _blob = Object().Get<BlobShadow>(); }
+
+    void OnLateFrame() override {
+        const SceneObject& parent = *Object().Parent();
+        const Vec3 face = head->Object().Position();
+        const float lowered = 1 - InverseLerp(lowest, highest, parent.PointToLocal(face).y);
+        const auto hit = Physics::CastRay(
+            face, -kUp, highest + 20,
+            {.layers = LayerMask::AllBut({game::kVehicleLayer, kIgnoreRaycastLayer}), .ignoredBody = head});
+        const float ground = std::max(hit ? parent.PointToLocal(hit->point).y : floor, floor);
+        // Twice the blob's usual strength: at the bottom of the stroke it is all but black.
+        _blob->opacity = std::isfinite(ground) ? Lerp(1.2f, 2.2f, lowered) : 0;
+        if (_blob->opacity == 0) return;
+        Object().SetLocalPose(WithY(parent.PointToLocal(face), ground), kNoRotation);
+        _blob->size = Vec2(width * Lerp(0.75f, 1.05f, lowered));
+    }
+
+    Ref<BlobShadow> _blob;
 };
 
 /// Its origin is the middle of its face.
@@ -89,6 +123,15 @@ game::PressNonStatic& AddPress(SceneObject& parent, const PressSettings& setting
                                       .gravity = 14,
                                       .color = Color::Hex(0xFFC060)});
     blow.dust->playOnEnable = false;
+
+    SceneObject& under = parent.AddChild("PressShadow");
+    under.Add<BlobShadow>();
+    auto& shadow = under.Add<FallingShadow>();
+    shadow.head = head.Get<RigidBody>();
+    shadow.lowest = settings.gap;
+    shadow.highest = settings.lift;
+    shadow.floor = settings.shadowFloor;
+    shadow.width = settings.width;
 
     auto& press = head.Add<game::PressNonStatic>();
     press.StartPosition = kUp * settings.lift;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "game/event_scenes/block_crash/press.h"
 
 namespace content {
@@ -9,6 +11,9 @@ struct PressSettings {
     float lift = 20;   ///< How high the head's face rises.
     float gap = 0.6f;  ///< What it leaves over the floor.
     float speed = 10;  ///< m/s.
+    /// Lowest that the shadow under the head may lie, in the parent's space: the face of the melt under a sunk cube,
+    /// which no ray meets.
+    float shadowFloor = -std::numeric_limits<float>::infinity();
     engine::Color color = engine::Color::Hex(0xE8A317);
 };
 

@@ -1,10 +1,13 @@
 #include "content/props/advert_boards.h"
 #include "content/screens/house_adverts.h"
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/framework/core/pause_manager.h"
 #include "game/framework/localization/languages.h"
 #include "game/framework/views/warning_panel.h"
+#include "game/game_shell/var_static.h"
 #include "game/services/ads/ads_manager.h"
 #include "platform/adverts/ad_board.h"
 #include "platform/adverts/ad_service.h"
@@ -76,6 +79,48 @@ TEST_F(Adverts, ARewardIsPaidOnceWhenWatchedAndNeverOtherwise) {
         RunSeconds(12);
         EXPECT_EQ(answers, each.expected) << &each - cases;
         EXPECT_FALSE(AdsInterop::isFullscreenAdVisible() || AdService::Fullscreen());
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(Adverts, AFullscreenAdvertStopsTheGameOnlyWhenItIsPlayedAlone) {
+    LaunchToMenu();
+    const struct {
+        const char* name;
+        bool online;
+        float timeScale;
+        std::function<void()> meanwhile;
+        float timeScaleAfter;
+    } cases[]{
+        {"alone", false, 1, [] {}, 1},
+        {"alone, in slow motion", false, 0.3f, [] {}, 0.3f},
+        {"alone, paused under the advert", false, 1, [] { PauseManager::SetPause(true); }, 0},
+        {"online, where the others drive on", true, 1, [] {}, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        answers.clear();
+        VarStatic::Multyplayer = each.online;
+        Clock::SetTimeScale(each.timeScale);
+        test::RunFrames(2);
+        AskForReward();
+        test::RunFrames(2);
+        const double shownAt = Clock::PreciseTime();
+        RunSeconds(1.5);
+        each.meanwhile();
+        RunSeconds(1.5);
+        EXPECT_NEAR(Clock::PreciseTime() - shownAt, each.online ? 3 : 0, 0.05);
+        EXPECT_EQ(Audio::paused, !each.online) << "the game's own sound";
+        RunSeconds(3);  // The advert ends by itself.
+        EXPECT_FALSE(AdService::Fullscreen());
+        EXPECT_EQ(answers, "paid ");
+        EXPECT_FLOAT_EQ(Clock::TimeScale(), each.timeScaleAfter);
+        EXPECT_EQ(Audio::paused, each.timeScaleAfter == 0);
+
+        PauseManager::SetPause(false);
+        VarStatic::Multyplayer = false;
+        Clock::SetTimeScale(1);
+        RunSeconds(1);
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }

@@ -17,9 +17,11 @@ namespace {
 
 std::vector<Tween> pausedTweens;
 
-/// A physics step during a pause means that a listener has set a time scale of its own.
+bool IsTimeHeld() { return PauseManager::IsPaused() || PauseManager::IsHeldForAdvert(); }
+
+/// A physics step while time is held means that a listener has set a time scale of its own.
 Routine HoldTimeStill() {
-    for (co_await NextPhysicsStep(); PauseManager::IsPaused(); co_await NextPhysicsStep()) Clock::SetTimeScale(0);
+    for (co_await NextPhysicsStep(); IsTimeHeld(); co_await NextPhysicsStep()) Clock::SetTimeScale(0);
 }
 
 }  // namespace
@@ -46,10 +48,23 @@ void PauseManager::OnApplicationPause(bool appPause) {
 
 void PauseManager::ApplyPauseState(bool newState) {
     if (std::exchange(pauseState, newState) == newState) return;
-    Clock::SetTimeScale(newState ? 0 : 1);
-    Audio::paused = newState;
+    // A pause that ends under an advert hands back the whole speed, once the advert has gone.
+    if (advertHold) timeScaleBeforeAdvert = 1;
+    Clock::SetTimeScale(IsTimeHeld() ? 0 : 1);
+    Audio::paused = IsTimeHeld();
     if (newState) CoroutineHandler::Start(HoldTimeStill());
     OnPause.Invoke(newState);
+}
+
+void PauseManager::HoldForAdvert(bool hold) {
+    if (std::exchange(advertHold, hold) == hold) return;
+    QelDebugExtensions::Log(QelDebug::SceneLoader, "Game time {} for an advert", hold ? "held" : "let go");
+    if (hold) {
+        timeScaleBeforeAdvert = pauseState ? 1 : Clock::TimeScale();
+        CoroutineHandler::Start(HoldTimeStill());
+    }
+    Clock::SetTimeScale(IsTimeHeld() ? 0 : timeScaleBeforeAdvert);
+    Audio::paused = IsTimeHeld();
 }
 
 void TweenInit::InitDefault() {

@@ -17,12 +17,20 @@ public:
     static void TogglePause() { SetPause(!pauseState); }
     static bool IsPaused() { return pauseState; }
 
+    /// A fullscreen advert over a game that runs on this device alone stops its time and sound, as a phone does while
+    /// the advert's own screen covers the game. It raises no `OnPause`, so no pause panel opens: when the advert
+    /// closes, play goes on as it stood, at the time scale it had.
+    static void HoldForAdvert(bool hold);
+    static bool IsHeldForAdvert() { return advertHold; }
+
 private:
     static void OnApplicationPause(bool appPause);
     static void ApplyPauseState(bool newState);
 
     static inline bool pauseState = false;
     static inline bool allowAppPause = true;
+    static inline bool advertHold = false;
+    static inline float timeScaleBeforeAdvert = 1;
 };
 
 /// Makes tweens, also those on real time, stand still during a pause.

@@ -2,8 +2,10 @@
 
 #include "game/framework/core/coroutine_handler.h"
 #include "game/framework/core/next_frame_call.h"
+#include "game/framework/core/pause_manager.h"
 #include "game/framework/core/qel_debug.h"
 #include "game/framework/core/qel_settings.h"
+#include "game/game_shell/var_static.h"
 #include "game/services/ads/banner_lifecycle.h"
 #include "platform/adverts/ad_service.h"
 #include "platform/storage/preferences.h"
@@ -26,6 +28,10 @@ bool awaitsStart = false;
 // Completion empties the failure list before the closing comes, and closing empties the success list.
 SafeEvent<> rewardedSuccessfulOnceEvent;
 SafeEvent<> rewardedFailOnceEvent;
+
+/// Played alone, the game stands still behind a fullscreen advert. Online the other players drive on, and this copy
+/// must keep up with them.
+void HoldGameBehindAdvert(bool visible) { PauseManager::HoldForAdvert(visible && !VarStatic::Multyplayer); }
 
 std::string LastNetworkKey(AdFormat format) { return fmt::format("LastActiveNetwork{}", NameOf(format)); }
 
@@ -131,6 +137,7 @@ void AdsManager::AwakeManager() {
     AwakeStatic::Done();
     Debug::SetEnabled(ADS, AdService::Options().debugMode);
     awaitsStart = true;
+    AdsInterop::OnFullscreenAdVisibilityChanged.Add(HoldGameBehindAdvert);
     DelayedCallHandler::DelayedCallScaled(CreateManager, kStartDelay, /*undestroyable=*/true);
 }
 
