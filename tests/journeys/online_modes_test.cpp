@@ -58,9 +58,19 @@ TEST(OnlineModes, ADeathMatchPlaysAsOneAndItsResultsCarryBothPlayersFigures) {
     for (Player* player : {&ann, &bob}) EXPECT_EQ(TextAt(player->Look(), "StartTable/Safe/Sheet/Mode"), "DEATH MATCH");
 
     party.UntilAll("the start", HasStarted);
-    for (Player* player : {&ann, &bob}) player->Do("autopilot on");
-    party.Play(6);
-    for (Player* player : {&ann, &bob}) player->Do("autopilot off");
+    // Each drives circles of its own, far from the other, for some 200 m: the results count in tenths of a kilometre,
+    // and a pursuit could end in a pile before either had gone far.
+    ann.Do("place -50 0.3 0 0 10");
+    bob.Do("place 50 0.3 0 0 10");
+    for (Player* player : {&ann, &bob}) {
+        player->Do("key Up down");
+        player->Do("key Left down");
+    }
+    party.Play(20);
+    for (Player* player : {&ann, &bob}) {
+        player->Do("key Up up");
+        player->Do("key Left up");
+    }
     while (!IsOver(ann.Look()) && !IsOver(bob.Look())) party.Ram(ann, bob);
     party.UntilAll("the end", IsOver);
 
@@ -71,7 +81,7 @@ TEST(OnlineModes, ADeathMatchPlaysAsOneAndItsResultsCarryBothPlayersFigures) {
     for (const char* name : {"Ann", "Bob"}) {
         const auto& figures = lines.at(name);
         EXPECT_GT(std::stoi(figures.at("Dealt")) + std::stoi(figures.at("Received")), 0) << name;
-        EXPECT_GT(std::stod(figures.at("Distance")), 0) << name;
+        EXPECT_GE(std::stod(figures.at("Distance")), 0.1) << name;
     }
     EXPECT_GT(std::stoi(lines.at("Ann").at("Received")) + std::stoi(lines.at("Bob").at("Received")), 0);
 }
