@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/assets.h"
 #include "engine/core/math.h"
 #include "tests/support/lossy_proxy.h"
 #include "tests/support/party.h"
@@ -93,6 +94,11 @@ TEST_F(OnlineBattle, AKillBattleIsFoughtToFiveKillsAndPaid) {
     const Json standings = Standings(*ann);
     EXPECT_EQ(standings[0]["kills"], 5);
     EXPECT_GE(standings[1]["deaths"], 5);
+    // Every wreck came back on its point in the other's game too.
+    for (Player* player : {ann, bob}) {
+        EXPECT_THAT(engine::ReadFile(player->DataFolder() / "crumple.log").value_or(""),
+                    testing::Not(testing::HasSubstr("Ignored a respawn")));
+    }
     ExpectPaidByPlace();
 }
 

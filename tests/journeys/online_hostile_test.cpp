@@ -108,10 +108,10 @@ protected:
         Until("Mallory to connect", [&] { return mallory.IsReady(); });
     }
 
-    void MatchWith(Player& victim) {
-        party.Search(victim, "Arena", "DeathMatch");
+    void MatchWith(Player& victim, const std::string& mode = "DeathMatch") {
+        party.Search(victim, "Arena", mode);
         Connect();
-        mallory.JoinRandomRoom({.lobby = game::NetworkManager::customLobby, .filter = "C0 = 'DeathMatch'"});
+        mallory.JoinRandomRoom({.lobby = game::NetworkManager::customLobby, .filter = fmt::format("C0 = '{}'", mode)});
         Until("Mallory to join", [&] { return mallory.InRoom(); });
     }
 
@@ -132,14 +132,21 @@ protected:
     }
 
     /// Into Ann's match, with a car of its own.
-    void StartMatchWith(Player& ann) {
-        MatchWith(ann);
+    void StartMatchWith(Player& ann, const std::string& mode = "DeathMatch") {
+        MatchWith(ann, mode);
         Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
         party.Tap(ann, "Ready");
         Until("the level", [&] { return !mallory.CurrentRoom().scene.empty(); });
         Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
         party.UntilAll("the start",
                        [](const Json& look) { return look["battle"].is_object() && look["battle"]["started"]; });
+    }
+
+    /// Games only run when they are told to, and far faster than the relay passes on a stream: this gives it time.
+    void Deliver() {
+        const double until = wire::WallSeconds() + 0.25;
+        test::Await([&] { return wire::WallSeconds() > until; });
+        mallory.Poll();
     }
 
     /// Mallory's car, as its owner would stream it, there and heading that way.
@@ -295,6 +302,48 @@ TEST_F(HostileClient, ACarStreamedIntoOthersAtSpeedHurtsNobody) {
     EXPECT_EQ(OwnCar(look)["dead"], false);
     EXPECT_EQ(look["battle"]["over"], false);
     EXPECT_EQ(look["battle"]["standings"], before);
+    ann.ExpectNoErrors();
+}
+
+TEST_F(HostileClient, ACarRespawnedBehindOthersOrDrivenOnTooFastFromItsPointHurtsNobody) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, "TillNumberKills");  // Where wrecks come back.
+    const Vec3 behindAnn{0, 0.5f, -35};
+    // The point furthest from there, further than a car could come from it in the time.
+    Vec3 farPoint;
+    const Json points = ann.Do("find SpawnPoint")["positions"];
+    for (const Json& at : points) {
+        const Vec3 point{at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
+        if (Distance(point, behindAnn) > Distance(farPoint, behindAnn)) farPoint = point;
+    }
+    ASSERT_GT(Distance(farPoint, behindAnn), 80) << points;
+
+    const Vec3 parked{0, 0.5f, 60};
+    // Each time parked far off, then a wreck that is put back and at once charges at Ann from behind.
+    for (const Vec3& respawnAt : {behindAnn, farPoint}) {
+        SCOPED_TRACE(fmt::format("respawned at {} {} {}", respawnAt.x, respawnAt.y, respawnAt.z));
+        for (int ram = 0; ram < 4; ++ram) {
+            ann.Do("place 0 0.3 -20 0 0");
+            int tries = 0;
+            Until("Mallory to park", [&] {
+                if (tries++ % 5 == 0) Stream(parked, {});
+                const Json at = CarNamed(ann.Look(), "Mallory")["position"];
+                return Distance(Vec3{at[0].get<float>(), parked.y, at[2].get<float>()}, parked) < 2;
+            });
+            Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
+            Send(EventType::UPDATE_HEALTH, {OwnViewId(), 1.f, false});
+            Send(EventType::RESPAWN, {OwnViewId(), respawnAt});
+            Deliver();
+            party.Play(0.1);
+            Stream(behindAnn, {0, 0, 40});
+            Deliver();
+            party.Play(0.5);
+        }
+        const Json look = ann.Look();
+        EXPECT_EQ(OwnCar(look)["health"], 100);
+        EXPECT_EQ(OwnCar(look)["dead"], false);
+        EXPECT_EQ(look["battle"]["over"], false);
+    }
     ann.ExpectNoErrors();
 }
 

@@ -7,6 +7,7 @@
 #include "game/battle/roster/car_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/raise_event_sender.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "platform/realtime/realtime.h"
 
@@ -48,6 +49,7 @@ void CarNetwork::OnCreate() {
 void CarNetwork::OnEnable() {
     Listen(CarManager::OnClientRespawn, &CarNetwork::CarManager_OnClientRespawn);
     Listen(RaiseEventSender::OnGetEvent, &CarNetwork::RaiseEventSender_OnGetEvent);
+    Listen(CarHealth::OnDieCarControllerStatic, &CarNetwork::CarHealth_OnDieCarControllerStatic);
 }
 
 void CarNetwork::OnStart() {
@@ -147,13 +149,20 @@ void CarNetwork::RaiseEventSender_OnGetEvent(EventType code, const RoomEvent& ev
     NoteJump();
 }
 
+void CarNetwork::CarHealth_OnDieCarControllerStatic(CarController& car) {
+    if (carController == &car) _isDueToRespawn = true;
+}
+
 void CarNetwork::CarManager_OnClientRespawn(CarController& car, bool isRespawning) {
     if (carController != &car) return;
     isUpdate = !isRespawning;
-    // A respawn puts the car anywhere among the spawn points.
+    // The roster has put the car on its spawn point, and from there it must be driven like any other.
     netPosition = rigidbody->Position();
     netRotation = rigidbody->Rotation();
-    _hasTarget = false;
+    _hasTarget = true;
+    _reach = 0;
+    _reachAt = Clock::Time();
+    _isDueToRespawn = false;
     NoteJump();
 }
 

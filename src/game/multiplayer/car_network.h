@@ -18,13 +18,16 @@ class CarController;
 ///
 /// A copy does only what a car can do, whatever its owner claims: it goes no faster than the fastest car, its target
 /// moves no further than that speed allows in the time since the last, and in the moments after it was put somewhere
-/// rather than driven there it deals no hits. So damage comes only from driving.
+/// rather than driven there it deals no hits. So damage comes only from driving. A respawn, the one way to put a car
+/// somewhere, puts a wreck on a spawn point, and the copy is driven on from there.
 class CarNetwork : public engine::Component, public platform::Streamed {
 public:
     static constexpr float DISTANCE_TO_TELEPORT = 10;  ///< Metres.
 
     /// Whether this car is a copy that has just been put somewhere rather than driven there.
     static bool HasJustJumped(const engine::SceneObject& car);
+    /// Whether this copy has been a wreck since it was last put back, as a car must be before its owner respawns it.
+    bool IsDueToRespawn() const { return _isDueToRespawn; }
 
     platform::Payload WriteStream() override;
     void ReadStream(const platform::Payload& record, double sentAt) override;
@@ -45,6 +48,7 @@ private:
     engine::Vec3 Reachable(engine::Vec3 claim);
     void NoteJump() { _jumpedAt = engine::Clock::Time(); }
     void RaiseEventSender_OnGetEvent(EventType code, const platform::RoomEvent& event);
+    void CarHealth_OnDieCarControllerStatic(CarController& car);
 
     engine::Ref<CarController> carController;
     engine::Ref<engine::RigidBody> rigidbody;
@@ -61,6 +65,8 @@ private:
     float _reach = 0;         ///< Metres that the target may still move now.
     float _reachAt = 0;       ///< Game time when `_reach` was last counted.
     float _jumpedAt = -1e9f;  ///< Game time.
+    /// Its owner's health brings a wreck back before the respawn puts it on its point, so death alone would not do.
+    bool _isDueToRespawn = false;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/garage/upgrades/car_upgrades.h"
+#include "game/multiplayer/car_network.h"
 #include "game/multiplayer/event_type.h"
 #include "game/multiplayer/network_level_manager.h"
 #include "game/vehicle/damage/car_health.h"
@@ -144,6 +145,11 @@ void CarManager::OnEvent(const RoomEvent& eventData) {
 void CarManager::RespawnPlayerEventHandler(int viewId, Vec3 position) {
     const Ref<CarController> car = GetCarByViewID(viewId);
     if (!car) return Log::Info("Player with viewID {} dosn't exist in CarManager", viewId);
+    // Only a wreck comes back, and only on a spawn point: anything else would be a jump to wherever its owner likes.
+    const Ref<CarNetwork> copy = car->Object().Get<CarNetwork>();
+    if (!copy || !copy->IsDueToRespawn() || !_spawner || !_spawner->IsRespawnPoint(position)) {
+        return Log::Warning("Ignored a respawn of view {} at ({}, {}, {})", viewId, position.x, position.y, position.z);
+    }
 
     OnClientRespawn.Raise(*car, true);
     car->SetEnabled(true);

@@ -54,6 +54,15 @@ Vec3 TakePoint(const CarSpawner::Points& points) {
 
 void Park(CarController& car, Vec3 position) { car.Place(position, 0, 0); }
 
+/// Metres. The owner sends the point's own position, and every game builds the level alike.
+constexpr float kRespawnPointTolerance = 0.5f;
+
+bool HasPointAt(const CarSpawner::Points& points, Vec3 position) {
+    return std::ranges::any_of(points, [&](Ref<SpawnPoint> point) {
+        return Distance(point->Object().Position(), position) <= kRespawnPointTolerance;
+    });
+}
+
 }  // namespace
 
 void CarSpawner::OnEnable() {
@@ -75,6 +84,11 @@ Vec3 CarSpawner::GetSpawnPointMulti() {
     const int number = RoomExtension::GetFreeSpawnPoint(Realtime::Client().CurrentRoom(), count);
     return number >= 0 && number < count ? MultiplayerSpawnPositions[number]->GetPoint()
                                          : TakePoint(MultiplayerSpawnPositions);
+}
+
+bool CarSpawner::IsRespawnPoint(Vec3 position) const {
+    return HasPointAt(MultiplayerSpawnPositions, position) ||
+           (_gameController && _gameController->ChangableField() && HasPointAt(SafeSpawnPositions, position));
 }
 
 CarController& CarSpawner::CreateCar(const std::string& carName, Vec3 position, Quat rotation,

@@ -41,6 +41,8 @@ public:
     engine::Vec3 GetRandomSpawnPosition();
     /// The point that the room names.
     engine::Vec3 GetSpawnPointMulti();
+    /// Whether an online car's owner could have put it back here: on one of the points that it takes them from.
+    bool IsRespawnPoint(engine::Vec3 position) const;
 
     /// An empty name is the chosen car; an unknown one is logged, and gives the default car.
     static CarController& CreateCar(const std::string& carName, engine::Vec3 position,
