@@ -292,10 +292,11 @@ TEST_F(HostileClient, ACarStreamedIntoOthersAtSpeedHurtsNobody) {
     ann.Do("place 0 0.3 -20 0 0");
     for (int ram = 0; ram < 8; ++ram) {
         Stream({0, 0.5f, 40}, {});
+        Deliver();
         party.Play(0.5);
         Stream({0, 0.5f, -25}, {0, 0, 40});
+        Deliver();
         party.Play(0.5);
-        mallory.Poll();
     }
     const Json look = ann.Look();
     EXPECT_EQ(OwnCar(look)["health"], 100);
