@@ -142,9 +142,10 @@ protected:
                        [](const Json& look) { return look["battle"].is_object() && look["battle"]["started"]; });
     }
 
+    static constexpr double kDeliverySeconds = 0.25;
     /// Games only run when they are told to, and far faster than the relay passes on a stream: this gives it time.
     void Deliver() {
-        const double until = wire::WallSeconds() + 0.25;
+        const double until = wire::WallSeconds() + kDeliverySeconds;
         test::Await([&] { return wire::WallSeconds() > until; });
         mallory.Poll();
     }
@@ -234,16 +235,7 @@ protected:
 }  // namespace
 
 TEST_F(HostileClient, ChangesNobodysCarInFreePlay) {
-    Player& ann = party.Add("Ann");
-    Player& bob = party.Add("Bob");
-    party.CreateRoom(ann, "Arena", "Yard");
-    party.JoinRoom(bob, "Yard");
-    party.Tap(ann, "Start");
-    party.AwaitCars("Arena");
-
-    Connect();
-    mallory.JoinRoom("Yard");
-    Until("Mallory to join", [&] { return mallory.InRoom(); });
+    auto [ann, bob] = PlayFreely();
     Spawn();
     party.UntilAll("Mallory's car", [](const Json& look) { return !CarNamed(look, "Mallory").is_null(); });
     ExpectHarmless({&ann, &bob});
@@ -294,7 +286,8 @@ TEST_F(HostileClient, ACarStreamedIntoOthersAtSpeedHurtsNobody) {
         Stream({0, 0.5f, 40}, {});
         Deliver();
         party.Play(0.5);
-        Stream({0, 0.5f, -25}, {0, 0, 40});
+        // A copy is put ahead by its record's age, at least the wait for delivery: from there it is 5 m behind.
+        Stream({0, 0.5f, static_cast<float>(-25 - 40 * kDeliverySeconds)}, {0, 0, 40});
         Deliver();
         party.Play(0.5);
     }
