@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "game/battle/game_controller.h"
 #include "game/event_scenes/props/tagged_car.h"
-#include "game/framework/core/ads_interop.h"
 #include "game/game_shell/bank.h"
 #include "game/game_shell/extensions/set_active.h"
 #include "game/game_shell/helpers/clock_text.h"
@@ -25,8 +24,8 @@ void SceneTimer::OnStart() {
 }
 
 void SceneTimer::OnFrame() {
-    // The run is the player's only while they can drive: not behind the fade, nor behind an advert.
-    if (!_isTimerEnabled || !SceneLoader::IsSceneShown() || AdsInterop::isFullscreenAdVisible()) return;
+    // The run is the player's only while they can drive: not behind the fade. An advert stops the game's time itself.
+    if (!_isTimerEnabled || !SceneLoader::IsSceneShown()) return;
     _isTimerEnabled = _timer > 0;
     _textTimer->Object().SetActive(_isTimerEnabled);
     if (!_isTimerEnabled) return OnSceneTimerComplete.Raise();
