@@ -202,6 +202,14 @@ protected:
     }
 
     /// Attacks, and expects every victim to see all the honest cars and standings as before.
+    /// The victim's car is whole and alive, and the battle goes on.
+    static void ExpectUnhurt(Player& victim) {
+        const Json look = victim.Look();
+        EXPECT_EQ(OwnCar(look)["health"], 100);
+        EXPECT_EQ(OwnCar(look)["dead"], false);
+        EXPECT_EQ(look["battle"]["over"], false);
+    }
+
     void ExpectHarmless(const std::vector<Player*>& victims) {
         const auto honestPart = [](Player* victim) {
             const Json look = victim->Look();
@@ -291,11 +299,8 @@ TEST_F(HostileClient, ACarStreamedIntoOthersAtSpeedHurtsNobody) {
         Deliver();
         party.Play(0.5);
     }
-    const Json look = ann.Look();
-    EXPECT_EQ(OwnCar(look)["health"], 100);
-    EXPECT_EQ(OwnCar(look)["dead"], false);
-    EXPECT_EQ(look["battle"]["over"], false);
-    EXPECT_EQ(look["battle"]["standings"], before);
+    ExpectUnhurt(ann);
+    EXPECT_EQ(ann.Look()["battle"]["standings"], before);
     ann.ExpectNoErrors();
 }
 
@@ -333,10 +338,7 @@ TEST_F(HostileClient, ACarRespawnedBehindOthersOrDrivenOnTooFastFromItsPointHurt
             Deliver();
             party.Play(0.5);
         }
-        const Json look = ann.Look();
-        EXPECT_EQ(OwnCar(look)["health"], 100);
-        EXPECT_EQ(OwnCar(look)["dead"], false);
-        EXPECT_EQ(look["battle"]["over"], false);
+        ExpectUnhurt(ann);
     }
     ann.ExpectNoErrors();
 }
