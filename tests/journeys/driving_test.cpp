@@ -75,27 +75,28 @@ TEST_F(Driving, TheWallDentsTheCarTheButtonMendsItAndMoreHitsWreckIt) {
     EXPECT_GE(Car()["parts_lost"], 4);
 }
 
-/// Each hit on a new car, square into the arena's wall or flat onto its floor from a height.
+/// Each hit on a new car, square into the arena's wall or flat onto its floor from a height. A landing comes first to
+/// the wheels, whose springs and dampers take part of it before the hull meets the floor; the damage is that of the
+/// hull's hit, and so is set beside a wall that the car meets as fast.
 TEST_F(Driving, HarmFollowsTheHit) {
     struct Hit {
-        const char* place;  ///< Where the car is put, and how fast it rolls.
-        double speed;       ///< m/s, as the car meets the wall or the floor.
+        std::string place;  ///< Where the car is put, and how fast it rolls.
         double health = 0, dent = 0;
+        double speed = 0;  ///< m/s, of the hardest hit on the body.
     };
-    const auto fall = [](double metres) { return std::sqrt(2 * 9.81 * metres); };
-    std::vector<Hit> walls{{"0 0 102 0 8", 8}, {"0 0 102 0 14", 14}, {"0 0 102 0 28", 28}};
-    std::vector<Hit> drops{{"0 1 -50 0 0", fall(1)}, {"0 10 -50 0 0", fall(10)}, {"0 20 -50 0 0", fall(20)}};
-    for (std::vector<Hit>* hits : {&walls, &drops}) {
-        for (Hit& hit : *hits) {
-            player.Do("level Arena None vaz2109 0");
-            player.Wait(1);
-            player.Do("place {}", hit.place);
-            player.Wait(4);
-            const Json car = Car();
-            hit.health = car["health"], hit.dent = car["dent"];
-            EXPECT_FALSE(car["dead"]) << hit.place;
-        }
-    }
+    const auto crash = [&](const std::string& place) {
+        player.Do("level Arena None vaz2109 0");
+        player.Wait(1);
+        player.Do("place {}", place);
+        player.Wait(4);
+        const Json car = Car();
+        EXPECT_FALSE(car["dead"]) << place;
+        return Hit{place, car["health"], car["dent"], car["hardest_hit"]};
+    };
+    const auto wallAt = [](double speed) { return fmt::format("0 0 106 0 {}", speed); };
+    const auto dropFrom = [](double metres) { return fmt::format("0 {} -50 0 0", metres); };
+    const std::vector<Hit> walls{crash(wallAt(8)), crash(wallAt(14)), crash(wallAt(28))};
+    const std::vector<Hit> drops{crash(dropFrom(1)), crash(dropFrom(10)), crash(dropFrom(20))};
 
     EXPECT_EQ(drops[0].health, 100) << "a drop of 1 m";
     EXPECT_EQ(drops[0].dent, 0) << "a drop of 1 m";
@@ -105,13 +106,18 @@ TEST_F(Driving, HarmFollowsTheHit) {
             EXPECT_GT(hits[i].dent, hits[i - 1].dent) << hits[i].place << " after " << hits[i - 1].place;
         }
     }
-    // At 14 m/s, from 10 m up. The springs take part of a landing before the hull touches, so the floor costs a little
-    // less.
-    const Hit& wall = walls[1];
-    const Hit& floor = drops[1];
-    ASSERT_NEAR(floor.speed, wall.speed, 0.1);
-    EXPECT_NEAR(100 - floor.health, 100 - wall.health, (100 - wall.health) / 2);
-    EXPECT_NEAR(floor.dent, wall.dent, wall.dent / 3);
+
+    for (const Hit& drop : {drops[1], drops[2]}) {
+        const double fall = std::sqrt(2 * 9.81 * std::stod(drop.place.substr(2)));
+        EXPECT_GT(drop.speed, fall / 2) << drop.place << ": the wheels took nearly all of the landing";
+        // The car loses a little speed as it rolls up to the wall: give that back.
+        const Hit first = crash(wallAt(drop.speed));
+        const Hit wall = crash(wallAt(2 * drop.speed - first.speed));
+        ASSERT_NEAR(wall.speed, drop.speed, drop.speed / 20) << drop.place;
+        EXPECT_NEAR(100 - drop.health, 100 - wall.health, (100 - wall.health) / 4)
+            << drop.place << " beside " << wall.place;
+        EXPECT_NEAR(drop.dent, wall.dent, wall.dent / 3) << drop.place << " beside " << wall.place;
+    }
 }
 
 TEST_F(Driving, AHundredKilometreCrashIsLoudButNeverReachesFullScale) {

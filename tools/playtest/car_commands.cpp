@@ -29,6 +29,26 @@ CarController& PlayersCar() {
     return *CarManager::Player();
 }
 
+/// The fastest hit that the body of the player's car has taken since it was last placed, in m/s.
+struct HardestHit {
+    Ref<VehicleDamageController> car;
+    float speed = 0;
+
+    void Watch(VehicleDamageController& placed) {
+        if (car) car->OnDamageAction.RemoveAll(this);
+        car = placed;
+        speed = 0;
+        placed.OnDamageAction.Add(this, [this](const DamageData& hit, const Ref<VehicleDamageController>&) {
+            speed = std::max(speed, Length(hit.DamageForce));
+        });
+    }
+    Json Of(const CarController& other) const {
+        return car && car.Get() == other.DamageController().Get() ? Json(speed) : Json(nullptr);
+    }
+};
+
+HardestHit hardestHit;
+
 Json Describe(const CarController& car) {
     const Vec3 position = car.Object().Position();
     const Color paint = car.Object().Get<MaterialSaver>()->GetColor();
@@ -42,6 +62,7 @@ Json Describe(const CarController& car) {
             {"dead", car.CarHealth()->IsDie()},
             {"dent", car.DamageController()->DeepestDent()},
             {"parts_lost", car.DamageController()->PartsLost()},
+            {"hardest_hit", hardestHit.Of(car)},
             {"paint", {paint.r, paint.g, paint.b}},
             {"yaw", DeltaAngle(0, car.Object().EulerAngles().y)},
             {"slide", car.VelocityAngle()},
@@ -71,7 +92,9 @@ void Find(const Arguments& args, Json& answer) {
 }
 
 void Place(const Arguments& args, Json&) {
-    PlayersCar().Place({args.Number(0), args.Number(1), args.Number(2)}, args.Number(3), args.Number(4));
+    CarController& car = PlayersCar();
+    car.Place({args.Number(0), args.Number(1), args.Number(2)}, args.Number(3), args.Number(4));
+    hardestHit.Watch(*car.DamageController());
 }
 
 void SetAutopilot(const Arguments& args, Json&) {
