@@ -59,9 +59,10 @@ TEST(OnlineModes, ADeathMatchPlaysAsOneAndItsResultsCarryBothPlayersFigures) {
 
     party.UntilAll("the start", HasStarted);
     // Each drives circles of its own, far from the other, for some 200 m: the results count in tenths of a kilometre,
-    // and a pursuit could end in a pile before either had gone far.
+    // and a pursuit could end in a pile before either had gone far. The two circles are the same turned half round the
+    // middle, and clear of the table-tops.
     ann.Do("place -50 0.3 0 0 10");
-    bob.Do("place 50 0.3 0 0 10");
+    bob.Do("place 50 0.3 0 180 10");
     for (Player* player : {&ann, &bob}) {
         player->Do("key Up down");
         player->Do("key Left down");
