@@ -101,6 +101,33 @@ TEST_F(BattleFlow, AwardsWithoutARecordStillLeadBack) {
     player.Do("until-scene Menu");
 }
 
+/// The reward for a place that is not in the results, which is where the Awards stand without a battle before them.
+constexpr int kConsolation = 25;
+
+TEST_F(BattleFlow, EscapeTakesTheShownRewardOnceAndIsHeardByNothingDuringTheFade) {
+    player.Do("level Awards None vaz2109 0");
+    const auto escape = [&] { player.Do("key Escape press"); };
+    AwaitControl("Next");
+    escape();
+    player.Wait(1);
+    player.Do("tap Next");
+    escape();  // The reward is coming in, and Take is not there yet.
+    EXPECT_FALSE(player.CanTap("Take"));
+    player.Wait(1);
+    EXPECT_EQ(player.Look()["scene"], "Awards");
+    EXPECT_EQ(Dollars(), kStartingDollars) << "nothing is paid before the reward shows";
+
+    AwaitControl("Take");
+    escape();
+    // On through the fade out, and into the fade in of the garage, whose own Escape asks whether to quit.
+    for (int presses = 0; presses < 300 && player.Look()["scene"] != "Menu"; ++presses) escape();
+    escape();
+    player.Do("until-scene Menu");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Do you want to quit?"));
+    EXPECT_EQ(Dollars(), kStartingDollars + kConsolation);
+}
+
 class BattleFlowOnAPhone : public BattleFlow {
 protected:
     BattleFlowOnAPhone() : BattleFlow({"--set", "device.profile=phone"}) {}
@@ -128,6 +155,21 @@ TEST_F(BattleFlowOnAPhone, AnAdvertDoublesTheRewardAndTheBattleIsReported) {
     }
     if (reward == 200) events.emplace_back("CarDead");  // The winner's car lives.
     EXPECT_THAT(events, testing::ElementsAre("scene_start", "MapLoad", "CarDead"));
+}
+
+TEST_F(BattleFlowOnAPhone, EscapeWaitsForTheDoublingAdvertAndThenTakesTheDoubledRewardOnce) {
+    player.Do("level Awards None vaz2109 0");
+    AwaitControl("Next");
+    player.Tap("Next");
+    AwaitControl("Double");
+    player.Tap("Double");
+    player.Do("key Escape press");
+    player.Wait(1);
+    EXPECT_EQ(player.Look()["scene"], "Awards") << "not from under the advert";
+    WatchAdvert();
+    player.Do("key Escape press");
+    player.Do("until-scene Menu");
+    EXPECT_EQ(Dollars(), kStartingDollars + 2 * kConsolation);
 }
 
 }  // namespace

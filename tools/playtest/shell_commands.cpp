@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/render/quality.h"
+#include "engine/scene/frame_loop.h"
 #include "game/game_shell/bank.h"
 #include "game/game_shell/scenes/scene_loader.h"
 #include "tools/playtest/commands.h"
@@ -25,6 +26,7 @@ void AddShellCommands(Session& session) {
     });
     session.AddObserver([](Json& answer) {
         answer["quality"] = engine::Quality::Level();
+        answer["frame_rate_cap"] = engine::FrameLoop::FrameRateCap();
         answer["volume"] = engine::Audio::volume;
         answer["bus_volume"] = engine::Audio::busVolume;
         answer["dollars"] = Bank::GetCountCurrency(Currency::Dollars);

@@ -10,6 +10,7 @@
 #include "game/battle/awards/awards_controller.h"
 #include "game/battle/awards/rate_panel_loader.h"
 #include "game/battle/awards/reward_panel.h"
+#include "game/game_shell/scenes/load_level.h"
 #include "game/game_shell/scenes/scene_loader.h"
 #include "game/multiplayer/network_manager.h"
 
@@ -56,6 +57,8 @@ RewardPanel& AddReward(Node sheet) {
         reward.ClosePanel();
         if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(Scenes::Menu);
     });
+    // Escape is Take's, and only while Take shows; the panel pays as the scene goes.
+    actions.Add<SwitchBackToScene>().target_scene = Scenes::Menu;
 
     auto& reveal = block.Add<RewardBlock>();
     reveal._rewardPanelObjects = {title, amount, actions};

@@ -4,6 +4,7 @@
 #include "content/screens/dashboard.h"
 #include "content/screens/level/battle_panels.h"
 #include "content/screens/level/boards.h"
+#include "content/screens/level/key_list.h"
 #include "content/screens/level/pause_screen.h"
 #include "game/battle/awards/complete_buttle.h"
 #include "game/battle/game_controller.h"
@@ -15,6 +16,7 @@
 #include "game/game_shell/helpers/pulsating_helper.h"
 #include "game/game_shell/var_static.h"
 #include "game/vehicle/damage/car_health.h"
+#include "game/vehicle/hud/driving_widgets.h"
 #include "game/vehicle/player/mobile_ui.h"
 
 namespace content {
@@ -77,6 +79,16 @@ void AddGiftArrow(Node parent) {
     pivot.Add<UIArrowHelper>()._arrowRect = arrow;
 }
 
+/// The keys, over the road on the right, below the buttons there, for a driver who has not learned them yet.
+Node AddControlsCard(Node parent) {
+    constexpr float kScale = 0.68f;
+    const auto card = AddPanel(parent, "ControlsCard").Size(560, 455).At(kTopRight, {-220, -240});
+    AddHeading(card, "Title", Localized("keys_title"), 30).Size(380, 44).At(kTopLeft, {22, -14}).Align(kMidLeft);
+    AddHeading(card, "Key", "F1", 30).Size(80, 44).At(kTopRight, {-22, -14}).Tint(kAccent);
+    AddKeyList(card, kScale).At(kBottom, {0, 18});
+    return card;
+}
+
 Node AddRespawnButton(Node parent) {
     const auto button = AddButton(parent, "Respawn", "", Tone::Good, Icon::Wrench).Size(700, 130).Hidden();
     auto& respawn = button.Add<RespawnButton>();
@@ -137,6 +149,8 @@ Hud AddHud(Scene& scene, GameController& controller) {
     controls._slowmoButton = AddSlowMotionButton(tools);
     controls._smallRatePanel = AddSmallBoard(screen, play).At(kTopLeft, {kMargin, -150});
     controls._ratePanel = AddStandings(screen, tools);
+    // Escape stays the pause panel's.
+    play.Add<Menu>().HelpUIParent = AddControlsCard(play).Hidden();
 
     const Node wrecked = AddDeathButtons(safe, controller);
     AddStartPanels(screen, play);

@@ -1,10 +1,12 @@
 #include "content/screens/level/pause_screen.h"
 
 #include "content/screens/balance_chip.h"
+#include "content/screens/level/key_list.h"
 #include "content/screens/settings_screen.h"
 #include "game/battle/hud/hud_switches.h"
 #include "game/battle/hud/level_buttons.h"
 #include "game/game_shell/scenes/scene_buttons.h"
+#include "game/vehicle/hud/driving_widgets.h"
 
 namespace content {
 
@@ -14,28 +16,11 @@ using namespace theme;
 
 namespace {
 
-struct KeyHint {
-    const char* action;
-    const char* keys;
-    const char* gamepad;
-};
-
-constexpr KeyHint kKeyHints[]{
-    {"keys_drive", "W S / ↑ ↓", "RT LT"},   {"keys_steer", "A D / ← →", "L"}, {"keys_hand_brake", "Space", "A"},
-    {"keys_boost", "Shift", "X"},           {"keys_camera", "C", "Y"},        {"keys_reset", "R", "Back"},
-    {"keys_lights", "L  Q  E  H", "D-pad"}, {"keys_trailer", "T", "B"},       {"keys_launch", "F", "R3"},
-    {"keys_pause", "Esc", "Start"},
-};
-
-void AddKeyList(Node parent) {
-    constexpr float kRow = 50;
-    const auto list = AddColumn(parent, "Keys", 4).Size(760, 545).At(kTopRight);
-    for (const KeyHint& hint : kKeyHints) {
-        const Node row = AddShape(list, hint.action, kStripe, 12).Height(kRow);
-        AddText(row, "Action", Localized(hint.action), 28).Size(350, kRow).At(kMidLeft, {20, 0}).Align(kMidLeft);
-        AddHeading(row, "Keyboard", hint.keys, 28).Size(220, kRow).At(kMidRight, {-160, 0}).Tint(kAccent);
-        AddText(row, "Gamepad", hint.gamepad, 26).Size(130, kRow).At(kMidRight, {-16, 0}).Tint(kMuted);
-    }
+/// Caps the frame rate at 60 or 30 a second, and says which.
+Widget<ui::Button> AddFrameRateButton(Node parent) {
+    const auto button = AddButton(parent, "FrameRate", "", Tone::Plain, Icon::Gauge);
+    button.Add<TargetFrameSwitch>().CurrentFpsText = LabelOf(button);
+    return button;
 }
 
 }  // namespace
@@ -52,17 +37,19 @@ void AddPauseScreen(Node screen, Node button) {
     screen.Add<PauseMoneyCounter>().objects = {money};
 
     const Node page = AddNode(dialog.body, "Page").Flex();
-    AddKeyList(page);
-    const auto actions = AddColumn(page, "Actions", 26).Size(490, 545).At(kTopLeft);
+    AddKeyList(page).At(kTopRight);
+    constexpr float kAction = 94;  // Five of them stand as high as the list of keys.
+    const auto actions = AddColumn(page, "Actions", 18).Size(490, 545).At(kTopLeft);
     AddButton(actions, "Resume", Localized("resume"), Tone::Accent, Icon::Play)
-        .Height(116)
+        .Height(kAction)
         .OnClick(&pause, &battle::PauseButton::Toggle);
-    pause._objToDisable = {AddRestartButton(actions).Height(116)};
+    pause._objToDisable = {AddRestartButton(actions).Height(kAction)};
     SettingsPanel& settings = AddSettingsDialog(screen, false);
     AddButton(actions, "OpenSettings", Localized("settings_title"), Tone::Plain, Icon::Settings)
-        .Height(116)
+        .Height(kAction)
         .OnClick(&settings, &SettingsPanel::OpenSettingsPannel);
-    AddGarageButton(actions).Height(116);
+    AddFrameRateButton(actions).Height(kAction);
+    AddGarageButton(actions).Height(kAction);
 }
 
 Widget<ui::Button> AddRestartButton(Node parent, Tone tone) {

@@ -20,6 +20,7 @@ void RewardPanel::SetRewardText(int index) {
 
 void RewardPanel::ClickRewardButton(Ref<SceneObject> button) {
     if (_isPaid) return;
+    // An advert that ends after the panel has paid on the way out pays nothing more.
     AdsManager::ShowRewardedAd([self = Ref{this}, button] {
         if (self && self->Pay(2)) button->SetActive(false);
     });
@@ -28,6 +29,11 @@ void RewardPanel::ClickRewardButton(Ref<SceneObject> button) {
 void RewardPanel::ClosePanel() {
     Pay(1);
     if (VarStatic::Multyplayer && platform::Realtime::Client().IsConnected()) NetworkManager::CloseConnection();
+}
+
+void RewardPanel::OnDisable() {
+    // The panel is only ever put away with its scene.
+    if (!_isPaid) ClosePanel();
 }
 
 bool RewardPanel::Pay(int factor) {

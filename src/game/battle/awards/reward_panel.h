@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Pays for the player's place, once: doubled for an advert, or else single as it closes.
+/// Pays for the player's place, once: doubled for an advert, or else single as it closes. Leaving the scene while it
+/// shows closes it too, so that a player who goes by Escape, or quits, keeps the reward.
 class RewardPanel : public engine::Component {
 public:
     // Set by the template.
@@ -19,6 +20,7 @@ public:
     void ClosePanel();
 
 private:
+    void OnDisable() override;
     /// False when the reward has been paid already.
     bool Pay(int factor);
 
