@@ -79,10 +79,7 @@ TEST(LockedCars, StayOutOfAnOnlineRoom) {
     Party party;
     Player& ann = party.Add("Ann", {}, [](Player& player) { player.Tap(std::string{"Items/"} + kBought.button); });
     Player& bob = party.Add("Bob");
-    party.CreateRoom(ann, "Arena", "Yard");
-    party.JoinRoom(bob, "Yard");
-    party.Tap(ann, "Start");
-    party.AwaitCars("Arena");
+    party.StartFreePlay({&ann, &bob});
 
     EXPECT_EQ(OwnCar(ann.Look())["asset"], kFree.asset);
     EXPECT_FALSE(CarNamed(bob.Look(), "Ann")["asset"] == kBought.asset) << "nor do others see it";

@@ -121,10 +121,7 @@ protected:
     std::pair<Player&, Player&> PlayFreely() {
         Player& ann = party.Add("Ann");
         Player& bob = party.Add("Bob");
-        party.CreateRoom(ann, "Arena", "Yard");
-        party.JoinRoom(bob, "Yard");
-        party.Tap(ann, "Start");
-        party.AwaitCars("Arena");
+        party.StartFreePlay({&ann, &bob});
         Connect();
         mallory.JoinRoom("Yard");
         Until("Mallory to join", [&] { return mallory.InRoom(); });
@@ -393,9 +390,6 @@ TEST(HostileMachine, TakesNeitherEverySeatNorEveryRoom) {
 
     Player& ann = party.Add("Ann");
     Player& bob = party.Add("Bob");
-    party.CreateRoom(ann, "Arena", "Yard");
-    party.JoinRoom(bob, "Yard");
-    party.Tap(ann, "Start");
-    party.AwaitCars("Arena");
+    party.StartFreePlay({&ann, &bob});
     for (Player* player : {&ann, &bob}) player->ExpectNoErrors();
 }

@@ -44,14 +44,6 @@ bool HaveOnePaint(const Json& a, const Json& b) {
     return std::ranges::equal(a["paint"], b["paint"], [](double x, double y) { return std::abs(x - y) < 0.01; });
 }
 
-/// Everybody plays in the arena, in a room that the first has made.
-void StartFreePlay(Party& party, const std::vector<Player*>& players) {
-    party.CreateRoom(*players[0], "Arena", "Yard");
-    for (Player* guest : players | std::views::drop(1)) party.JoinRoom(*guest, "Yard");
-    party.Tap(*players[0], "Start");
-    party.AwaitCars("Arena");
-}
-
 }  // namespace
 
 TEST(OnlineRooms, FourShareARoomAndSeeEachOthersCars) {
@@ -110,7 +102,7 @@ TEST(OnlineRooms, FourShareARoomAndSeeEachOthersCars) {
 TEST(OnlineRooms, HealsGoOnWhenTheMasterLosesFocusQuitsOrIsKilled) {
     Party party{{"--timeout", kTimeout}};
     const std::vector<Player*> players{&party.Add("Ann"), &party.Add("Bob"), &party.Add("Cat"), &party.Add("Dan")};
-    StartFreePlay(party, players);
+    party.StartFreePlay(players);
     Player& dan = *players[3];
 
     const auto expectHealsUnder = [&](Player& master) {
@@ -237,5 +229,5 @@ TEST(OnlineRooms, TwoCopiesOnOneMachineMeetWithoutARelayProgram) {
     party.KillRelay();  // Its port is known to be free.
     const std::vector<std::string> local{"--set", "relay.address=", "--set",
                                          fmt::format("relay.local_port={}", party.RelayPort())};
-    StartFreePlay(party, {&party.Add("Ann", local), &party.Add("Bob", local)});
+    party.StartFreePlay({&party.Add("Ann", local), &party.Add("Bob", local)});
 }

@@ -1,6 +1,7 @@
 #include "tests/support/party.h"
 
 #include <chrono>
+#include <ranges>
 
 namespace test {
 namespace {
@@ -104,6 +105,13 @@ void Party::StartMatch(Player& first, Player& second, const std::string& map, co
     Tap(first, "Ready");
     Tap(second, "Ready");
     UntilAll("the start", [](const Json& look) { return !look["battle"].is_null() && look["battle"]["started"]; });
+}
+
+void Party::StartFreePlay(const std::vector<Player*>& players) {
+    CreateRoom(*players.front(), "Arena", "Yard");
+    for (Player* guest : players | std::views::drop(1)) JoinRoom(*guest, "Yard");
+    Tap(*players.front(), "Start");
+    AwaitCars("Arena");
 }
 
 void Party::CreateRoom(Player& player, const std::string& map, const std::string& name, const std::string& password) {

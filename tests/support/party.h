@@ -47,6 +47,8 @@ public:
     void CreateRoom(Player& player, const std::string& map, const std::string& name, const std::string& password = "");
     /// From the lobby into that room, or its level if it has started.
     void JoinRoom(Player& player, const std::string& name, const std::string& password = "");
+    /// Everybody plays in the arena, in a room of free play that the first has made.
+    void StartFreePlay(const std::vector<Player*>& players);
     /// Until everybody drives in `map` and sees a car for each.
     void AwaitCars(const std::string& map);
     /// A crash head on, in the arena's lane.

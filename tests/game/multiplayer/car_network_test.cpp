@@ -41,6 +41,15 @@ protected:
         return *object.Get<CarController>();
     }
 
+    /// Online, the copy of the rival's car, settled on the ground.
+    CarController& AddRivalsCopy() {
+        GoOnline();
+        CarController& car = AddCar();
+        car.NetworkView()->SetViewId(kRivalsCar);
+        test::RunSeconds(1);
+        return car;
+    }
+
     /// Of a car at rest there, with the controls in their order on the wire.
     static Payload Record(Vec3 position, float acceleration = 0, float horizontal = 0, float brakeReverse = 0,
                           Vec3 velocity = {}) {
@@ -73,10 +82,7 @@ TEST_F(CarStream, TheOwnerSendsBodyAndControlsAndTakesTheCarAwayWhenItIsDisabled
 }
 
 TEST_F(CarStream, ACopyIsPulledOrSnappedToItsOwnersPlaceAndLetsGoWhenTheOwnerFallsSilent) {
-    GoOnline();
-    CarController& car = AddCar();
-    car.NetworkView()->SetViewId(kRivalsCar);
-    test::RunSeconds(1);
+    CarController& car = AddRivalsCopy();
     const Ref<RigidBody> body = car.Object().Get<RigidBody>();
     const Vec3 start = body->Position();
     const auto receive = [&](const Payload& record) {
@@ -99,10 +105,7 @@ TEST_F(CarStream, ACopyIsPulledOrSnappedToItsOwnersPlaceAndLetsGoWhenTheOwnerFal
 }
 
 TEST_F(CarStream, ACopyGoesNoFasterAndJumpsNoFurtherThanACarCould) {
-    GoOnline();
-    CarController& car = AddCar();
-    car.NetworkView()->SetViewId(kRivalsCar);
-    test::RunSeconds(1);
+    CarController& car = AddRivalsCopy();
     const Ref<RigidBody> body = car.Object().Get<RigidBody>();
     const auto receive = [&](Vec3 position, Vec3 velocity = {}) {
         car.Object().Get<CarNetwork>()->ReadStream(Record(position, 0, 0, 0, velocity),
