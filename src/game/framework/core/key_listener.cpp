@@ -1,6 +1,7 @@
 #include "game/framework/core/key_listener.h"
 
 #include "engine/input/input.h"
+#include "game/framework/core/ads_interop.h"
 #include "game/framework/scenes/scene_loader_base.h"
 
 namespace game {
@@ -27,7 +28,8 @@ void KeyListener::AddKey(Key key, Handler<Key> on_pressed) {
 void KeyListener::RemoveKey(Key key) { std::erase(keys_to_check, key); }
 
 void KeyListener::OnFrame() {
-    if (SceneLoaderBase::IsLoadingLevel()) return;
+    // A fullscreen advert covers the game and takes the keys, as the platform's own do.
+    if (SceneLoaderBase::IsLoadingLevel() || AdsInterop::isFullscreenAdVisible()) return;
     // By index: a handler may watch another key.
     for (size_t i = 0; i < keys_to_check.size(); ++i) {
         const Key key = keys_to_check[i];

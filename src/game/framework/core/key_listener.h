@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Reports presses of the watched keys, at first only Escape, except during a scene transition.
+/// Reports presses of the watched keys, at first only Escape, except during a scene transition or under a fullscreen
+/// advert.
 /// Every handler hears every watched key.
 class KeyListener : public AgentObject<KeyListener> {
 public:

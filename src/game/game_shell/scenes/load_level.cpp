@@ -3,7 +3,6 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
-#include "game/framework/core/ads_interop.h"
 #include "game/framework/core/key_listener.h"
 #include "game/game_shell/scenes/scene_loader.h"
 #include "game/game_shell/var_static.h"
@@ -38,9 +37,7 @@ void LoadLevel::AudioRemove(int audio) { Audio::volume = static_cast<float>(audi
 void SwitchBackToScene::OnEnable() {
     KeyListener::AddKey(Key::Escape);
     Listen(KeyListener::OnKeyPressed(), [this](Key key) {
-        // An advert over the screen keeps it: the scene must not go from under an advert that pays on its end.
-        if (key != Key::Escape || AdsInterop::isFullscreenAdVisible()) return;
-        SceneLoader::SwitchToScene(sceneName.empty() ? ToString(target_scene) : sceneName);
+        if (key == Key::Escape) SceneLoader::SwitchToScene(sceneName.empty() ? ToString(target_scene) : sceneName);
     });
 }
 

@@ -30,7 +30,7 @@ private:
     std::string _nextScene;
 };
 
-/// Makes Escape lead to another scene, except under a fullscreen advert.
+/// Makes Escape lead to another scene.
 class SwitchBackToScene : public engine::Component {
 public:
     // Set by the template.
