@@ -140,7 +140,8 @@ TEST_F(BattleFlowOnAPhone, AnAdvertDoublesTheRewardAndTheBattleIsReported) {
     player.Tap("Double");
     WatchAdvert();
     EXPECT_FALSE(player.CanTap("Double"));
-    for (const Json& control : player.Look()["controls"]) {
+    const Json look = player.Look();
+    for (const Json& control : look["controls"]) {
         if (control["path"].get<std::string>().ends_with("/Take"))
             EXPECT_EQ(control["x"], 640) << "alone, in the middle";
     }
