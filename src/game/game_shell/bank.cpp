@@ -38,6 +38,9 @@ void Bank::SetAmound(Currency currency, int count) {
     OnAdd.Raise(currency);
 }
 
-void Bank::Store(Currency currency, int count) { Preferences::SetInt(ToString(currency), count); }
+void Bank::Store(Currency currency, int count) {
+    Preferences::SetInt(ToString(currency), count);
+    Preferences::CopyWithTheNextSave();
+}
 
 }  // namespace game

@@ -60,7 +60,8 @@ TEST_F(Records, BoughtGoodsAndTheirPaymentAreStoredTogetherOrNotAtAll) {
     ReopenPreferences();
     EXPECT_EQ(Bank::GetCountCurrency(Currency::Dollars), 900);
     EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{1}});
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.Path()}, {}), 2) << "no draft is left";
+    for (const auto& file : std::filesystem::directory_iterator{folder.Path()})
+        EXPECT_NE(file.path().extension(), ".tmp") << "no draft is left";
 }
 
 TEST_F(Records, PaidForButNotYetInTheirFileAreReadAndWrittenOutAtStart) {
@@ -85,13 +86,23 @@ TEST_F(Records, OutliveDamagedPreferences) {
 }
 
 TEST_F(Records, ThatAreDamagedAreKeptAsideAndReadAsNone) {
-    for (const char* damage : {"", "{\"Items\": [", "[]", R"({"Items": 3})", R"({"Items": [{"seconds": "x"}]})"}) {
+    for (const char* damage : {"", "{\"Items\": [", "[]", R"({"Items": 3})"}) {
         Laps::WriteFile(Laps::List{{1}}, "Laps");
         platform::WriteFileAtomically(folder / "Laps.json", damage);
         EXPECT_EQ(Laps::ReadFileList("Laps"), std::nullopt) << damage;
         EXPECT_EQ(ReadFile(folder / "Laps.json.damaged"), damage);
         remove(folder / "Laps.json.damaged");
     }
+}
+
+TEST_F(Records, ThatAreDamagedInPartKeepTheEntriesThatReadAndTheFileAsItWas) {
+    const std::string damaged = R"({"Items": [{"seconds": "x"}, {"seconds": 2}, 7]})";
+    platform::WriteFileAtomically(folder / "Laps.json", damaged);
+    Preferences::SetInt("JSONDataLaps", 1);
+    EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{2}});
+    EXPECT_EQ(ReadFile(folder / "Laps.json.damaged"), damaged);
+    EXPECT_EQ(nlohmann::ordered_json::parse(ReadFile(folder / "Laps.json").value()),
+              nlohmann::ordered_json::parse(R"({"Items": [{"seconds": 2}]})"));
 }
 
 TEST_F(Records, CannotLeaveTheDataFolder) {
