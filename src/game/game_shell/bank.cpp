@@ -1,6 +1,8 @@
 #include "game/game_shell/bank.h"
 
 #include "engine/core/log.h"
+#include "game/framework/localization/localization_manager.h"
+#include "game/framework/views/warning_panel.h"
 
 namespace game {
 
@@ -36,6 +38,12 @@ bool Bank::Remove(Currency currency, int count) {
 void Bank::SetAmound(Currency currency, int count) {
     Store(currency, std::max(count, 0));
     OnAdd.Raise(currency);
+}
+
+void Bank::TellNotSaved() {
+    WarningPanel::Show(LocalizationManager::GetString(
+                           "purchase_not_saved", "The purchase could not be saved, so nothing was paid. Try again later."))
+        .OnAccept({});
 }
 
 void Bank::Store(Currency currency, int count) {

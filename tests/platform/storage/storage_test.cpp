@@ -239,6 +239,8 @@ TEST(Settings, TakeOnlyKnownKeysAndFittingValues) {
     EXPECT_EQ(Settings::GetString("bundles.server"), "12");
 
     EXPECT_THROW(Settings::Set("bundles.timeout", "soon"), SettingsError);
+    EXPECT_THROW(Settings::Set("device.language", "xx"), SettingsError);
+    for (const char* language : {"ru", "ru_RU.UTF-8", "russian", ""}) EXPECT_NO_THROW(Settings::Set("device.language", language));
     for (const char* text :
          {"{", "[]", R"({"nobody": 1})", R"({"bundles.enabled": 1})", R"({"relay": {"local_port": 70000}})",
           R"({"relay": {"timeout": -1}})", R"({"bundles": {"timeout": 2.5}})"}) {
