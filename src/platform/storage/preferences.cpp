@@ -292,7 +292,15 @@ int Preferences::GetInt(std::string_view key, int fallback) {
         ComplainOnce(key, "The preference {} holds no number, and is read as {}", key, fallback);
         return fallback;
     }
-    ComplainOnce(key, "The preference {} holds {}, not a whole number, and is read as its whole part", key, *number);
+    const bool inText = std::holds_alternative<std::string>(*value);
+    if (*number != std::trunc(*number)) {
+        ComplainOnce(key, "The preference {} holds {}, not a whole number, and is read as its whole part", key,
+                     *number);
+    } else {
+        // Stored in another form than a whole number's, though it is one.
+        ComplainOnce(key, "The preference {} holds {} as {}, and is read as that whole number", key, *number,
+                     inText ? "text" : "a fraction");
+    }
     return ClampedInt(key, std::trunc(*number));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/game_shell/bank.h"
 #include "game/game_shell/data/data_saver.h"
+#include "game/game_shell/data/json_helper.h"
 #include "game/game_shell/helpers/timer.h"
 #include "game/game_shell/pool/object_pool.h"
 #include "game/game_shell/save_manager.h"
@@ -62,6 +63,14 @@ TEST_F(Records, BoughtGoodsAndTheirPaymentAreStoredTogetherOrNotAtAll) {
     EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{1}});
     for (const auto& file : std::filesystem::directory_iterator{folder.Path()})
         EXPECT_NE(file.path().extension(), ".tmp") << "no draft is left";
+}
+
+TEST(JsonHelper, WrapsAListInItemsAndReadsItBack) {
+    const Laps::List laps{{1}, {2}};
+    EXPECT_EQ(JsonHelper::ToJson(laps), R"({"Items":[{"seconds":1},{"seconds":2}]})");
+    EXPECT_EQ(JsonHelper::ToJson(Laps::List{}, true), "{\n    \"Items\": []\n}");
+    EXPECT_EQ(JsonHelper::FromJson<Lap>(JsonHelper::ToJson(laps, true)), laps);
+    EXPECT_THROW(JsonHelper::FromJson<Lap>(R"({"Things": []})"), std::exception);
 }
 
 TEST_F(Records, PaidForButNotYetInTheirFileAreReadAndWrittenOutAtStart) {

@@ -138,6 +138,8 @@ TEST_F(Storage, PreferencesOfTheWrongTypeOrSizeAreReadAsNearlyAsTheyCanWithAWarn
             EXPECT_EQ(Preferences::GetInt(stored.stored, -1), stored.read) << stored.stored;
     }
     EXPECT_EQ(log.warnings.size(), std::size(cases)) << "once for each";
+    EXPECT_THAT(log.warnings, testing::Contains("The preference '5000000' holds 5000000 as text, and is read as that "
+                                                "whole number"));
 }
 
 TEST_F(Storage, ATransactionStoresAtOnceOrUndoes) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_shell/data/json_helper.h"
 #include "game/game_shell/data/record_file.h"
 #include "platform/storage/preferences.h"
 
@@ -25,8 +26,7 @@ public:
     }
     static bool WriteFile(const List& gameData, const std::string& fileName) {
         _list = gameData;
-        return RecordFile{fileName}.WriteList(
-            gameData.size(), [&](nlohmann::ordered_json& item, size_t i) { to_json(item, gameData[i]); });
+        return RecordFile{fileName}.WriteList(JsonHelper::ToJson(gameData, true));
     }
     static bool WriteFileAddToList(const T& gameData, const std::string& fileName) {
         List list = ReadFileList(fileName).value_or(List{});

@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/assets.h"
+#include "game/game_shell/data/json_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "platform/storage/data_folder.h"
@@ -21,7 +22,6 @@ using platform::Preferences;
 
 namespace {
 
-constexpr const char* kListMember = "Items";
 /// Before a record's name: its text, stored with a payment and not yet in its file.
 constexpr std::string_view kPendingPrefix = "PendingRecord";
 
@@ -112,15 +112,9 @@ RecordFile::RecordFile(std::string name) : _name(std::move(name)) {
 bool RecordFile::Write(const std::function<void(Json&)>& fill) const {
     Json record;
     fill(record);
-    if (!Store(record)) return false;
+    if (!Store(record.dump(JsonHelper::kPrettyIndent, ' ', false, Json::error_handler_t::replace))) return false;
     Log::Info("Data writed to path {}", _file->string());
     return true;
-}
-
-bool RecordFile::WriteList(size_t count, const std::function<void(Json&, size_t)>& fillItem) const {
-    Json items = Json::array();
-    for (size_t i = 0; i < count; ++i) fillItem(items[i], i);
-    return Store(Json::object({{kListMember, std::move(items)}}));
 }
 
 std::string RecordFile::PendingKey() const { return std::string{kPendingPrefix} + _name; }
@@ -146,10 +140,8 @@ void RecordFile::KeepAll() {
     }
 }
 
-bool RecordFile::Store(const Json& record) const {
-    constexpr int kIndent = 4;
+bool RecordFile::Store(const std::string& text) const {
     if (!_file) return false;
-    const std::string text = record.dump(kIndent, ' ', false, Json::error_handler_t::replace);
     if (Preferences::Transaction* const payment = Preferences::Transaction::Current()) {
         std::optional<platform::FileDraft> draft = platform::FileDraft::Write(*_file, text);
         if (!draft) return false;
@@ -211,7 +203,7 @@ RecordFile::Found RecordFile::Read(const Reader& read, Json (*parse)(std::string
 RecordFile::Found RecordFile::ReadList(const Reader& readItem) const {
     return Read(
         [&](const Json& record) {
-            EachEntry(record.at(kListMember), "entry",
+            EachEntry(record.at(JsonHelper::kItems), "entry",
                       [&](const Json& item) { readItem(Require(item, Json::value_t::object)); });
         },
         ParseLeniently);

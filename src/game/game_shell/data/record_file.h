@@ -45,7 +45,8 @@ public:
 
     /// These replace the file whole, or else log why not and answer false.
     bool Write(const std::function<void(nlohmann::ordered_json&)>& fill) const;
-    bool WriteList(size_t count, const std::function<void(nlohmann::ordered_json&, size_t index)>& fillItem) const;
+    /// The text of a list, as `JsonHelper` writes it.
+    bool WriteList(const std::string& text) const { return Store(text); }
 
     /// False when there is no such record. A file that does not parse, or that `read` throws on, is set aside and
     /// logged, and counts as none.
@@ -61,7 +62,7 @@ public:
 
 private:
     Found Read(const Reader& read, nlohmann::ordered_json (*parse)(std::string_view)) const;
-    bool Store(const nlohmann::ordered_json& record) const;
+    bool Store(const std::string& text) const;
     /// A record goes with its flag, so that clearing the preferences clears everything.
     void CheckIfDataCleaned() const;
     std::string FlagKey() const { return "JSONData" + _name; }
