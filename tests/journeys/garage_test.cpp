@@ -165,8 +165,13 @@ TEST(Garage, ARecordThatCannotBeWrittenCostsNothing) {
         remove(file);
         create_directories(file / "in the way");
     }
-    player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin", "Skins/1",
-                   "BuySkin", "Tabs/Tuning"});
+    for (const char* step : {"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin",
+                             "Skins/1", "BuySkin", "Tabs/Tuning"}) {
+        player.Tap(step);
+        const bool purchase = std::string_view{step}.find("Buy") != std::string_view::npos;
+        EXPECT_EQ(player.Sees("The purchase could not be saved"), purchase) << step;
+        if (purchase) player.Tap("Accept");
+    }
     EXPECT_EQ(player.Dollars(), 1400);
     EXPECT_FALSE(player.Sees("1 / 10"));
     EXPECT_TRUE(player.CanTap("BuyCar"));
@@ -217,8 +222,8 @@ TEST(Garage, ADamagedPreferencesFileKeepsEveryPurchaseAndTheBalanceAndSaysWhatCa
 
         player.ComeBack();
         EXPECT_TRUE(player.Sees("damaged"));
-        EXPECT_TRUE(player.Sees(fmt::format("balance: {}", balance)));
-        EXPECT_TRUE(player.Sees("four-wheel drive: 1"));
+        EXPECT_TRUE(player.Sees(fmt::format("balance {}", balance)));
+        EXPECT_TRUE(player.Sees("four-wheel drive 1"));
         player.TapAll({"Accept", "Items/Commissar"});
         EXPECT_EQ(player.Dollars(), balance);
         EXPECT_TRUE(player.CanTap("Car/Play"));
@@ -230,6 +235,34 @@ TEST(Garage, ADamagedPreferencesFileKeepsEveryPurchaseAndTheBalanceAndSaysWhatCa
         EXPECT_FALSE(player.Sees("damaged")) << "once";
         EXPECT_EQ(player.Dollars(), balance);
     }
+}
+
+TEST(Garage, DamagedRecordsOfGoodsKeepWhatReadsAndSayItInOneNotice) {
+    Customer player;
+    player.Quit();
+    SetDollars(player, 100'000);
+    player.ComeBack();
+    player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Control/Buy"});
+    player.Quit();
+    const auto damage = [&](const std::string& record, const std::function<void(Json& items)>& change) {
+        const std::filesystem::path file = player.DataFolder() / (record + ".json");
+        Json stored = Json::parse(engine::ReadFile(file).value());
+        change(stored["Items"]);
+        platform::WriteFileAtomically(file, stored.dump());
+    };
+    damage("Upgrade", [](Json& items) { items[0]["_pumpUpContainers"][0]["_level"] = "two"; });
+    damage("CarsBuyHolder", [](Json& items) { items[0]["_isBuy"] = 1; });
+
+    player.ComeBack();
+    EXPECT_TRUE(player.Sees("record of your goods was damaged"));
+    player.TapAll({"Accept", "Items/Commissar", "Tabs/Tuning"});
+    EXPECT_FALSE(player.Sees("record of your goods")) << "one notice for both";
+    EXPECT_TRUE(player.Sees("0 / 10")) << "the engine's level is set aside";
+    EXPECT_TRUE(player.Sees("1 / 10")) << "the control's is kept";
+    EXPECT_TRUE(player.CanTap("Car/Play")) << "the car is still bought";
+    player.ExpectNoErrors();
+    player.ComeBack();
+    EXPECT_FALSE(player.Sees("damaged")) << "once";
 }
 
 TEST(Garage, RandomTapsLogNoErrorOverdrawNothingAndAlwaysLeaveAWayOut) {

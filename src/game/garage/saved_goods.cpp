@@ -56,11 +56,11 @@ std::string RecordName(const std::string& record) {
 std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recovery, bool balanceKept) {
     std::vector<std::string> kept, lost;
     const auto count = [&](int number, std::string_view key, std::string_view english) {
-        if (number > 0) kept.push_back(fmt::format("{}: {}", Words(key, english), number));
+        if (number > 0) kept.push_back(fmt::format("{} {}", Words(key, english), number));
     };
     const int dollars = Bank::GetCountCurrency(Currency::Dollars);
     if (balanceKept) {
-        kept.push_back(fmt::format("{}: {}", Words("save_balance", "balance"), dollars));
+        kept.push_back(fmt::format("{} {}", Words("save_balance", "balance"), dollars));
     } else {
         lost.push_back(fmt::format("{} {}", Words("save_balance_lost", "the balance, which starts again at"), dollars));
     }
