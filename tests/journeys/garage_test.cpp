@@ -212,8 +212,8 @@ TEST(Garage, ADamagedPreferencesFileKeepsEveryPurchaseAndTheBalanceAndSaysWhatCa
         player.Quit();
         SetDollars(player, 100'000);
         player.ComeBack();
-        player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "FourWheelDrive/Switch",
-                       "Tabs/Paint", "Modes/Skin", "Skins/1", "BuySkin"});
+        player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "FourWheelDrive/Switch", "Tabs/Paint",
+                       "Modes/Skin", "Skins/1", "BuySkin"});
         const Json mine = Fittings(player.ShownCar());
         const int balance = player.Dollars();
         ASSERT_LT(balance, 100'000 - 1200 - 120 - 500);
@@ -244,7 +244,7 @@ TEST(Garage, DamagedRecordsOfGoodsKeepWhatReadsAndSayItInOneNotice) {
     player.ComeBack();
     player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Control/Buy"});
     player.Quit();
-    const auto damage = [&](const std::string& record, const std::function<void(Json& items)>& change) {
+    const auto damage = [&](const std::string& record, const std::function<void(Json & items)>& change) {
         const std::filesystem::path file = player.DataFolder() / (record + ".json");
         Json stored = Json::parse(engine::ReadFile(file).value());
         change(stored["Items"]);

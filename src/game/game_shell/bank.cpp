@@ -41,8 +41,9 @@ void Bank::SetAmound(Currency currency, int count) {
 }
 
 void Bank::TellNotSaved() {
-    WarningPanel::Show(LocalizationManager::GetString(
-                           "purchase_not_saved", "The purchase could not be saved, so nothing was paid. Try again later."))
+    WarningPanel::Show(
+        LocalizationManager::GetString("purchase_not_saved",
+                                       "The purchase could not be saved, so nothing was paid. Try again later."))
         .OnAccept({});
 }
 

@@ -36,14 +36,16 @@ Goods ReadGoods() {
     const auto upgraded = [](const PumpUpProgress& car) {
         return std::ranges::any_of(car._pumpUpContainers, [](const auto& upgrade) { return upgrade._level > 0; });
     };
-    return {.boughtCars = static_cast<int>(std::ranges::count(cars.value_or(std::vector<CarsBuyHolder>{}), true,
-                                                              &CarsBuyHolder::_isBuy)),
+    return {.boughtCars = static_cast<int>(
+                std::ranges::count(cars.value_or(std::vector<CarsBuyHolder>{}), true, &CarsBuyHolder::_isBuy)),
             .upgradedCars = static_cast<int>(std::ranges::count_if(upgrades, upgraded)),
             .skins = static_cast<int>(skins ? skins->size() : 0),
             .fourWheelDrives = static_cast<int>(Preferences::KeysStartingWith("FourWheelDrive").size())};
 }
 
-std::string Words(std::string_view key, std::string_view english) { return LocalizationManager::GetString(key, english); }
+std::string Words(std::string_view key, std::string_view english) {
+    return LocalizationManager::GetString(key, english);
+}
 
 std::string RecordName(const std::string& record) {
     if (record == BuyCarsDataHolder::_fileNameSaveData) return Words("save_cars", "bought cars");
@@ -68,10 +70,9 @@ std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recove
     count(goods.upgradedCars, "save_upgraded_cars", "upgraded cars");
     count(goods.skins, "save_skins", "skins");
     count(goods.fourWheelDrives, "save_four_wheel_drives", "four-wheel drive");
-    lost.push_back(recovery.fromCopy
-                       ? Words("save_lost_since_copy",
-                               "any change after the last purchase that the damaged file no longer gave")
-                       : Words("save_lost_unread", "whatever else the damaged file no longer gave"));
+    lost.push_back(recovery.fromCopy ? Words("save_lost_since_copy",
+                                             "any change after the last purchase that the damaged file no longer gave")
+                                     : Words("save_lost_unread", "whatever else the damaged file no longer gave"));
     std::string text;
     if (!kept.empty()) text = fmt::format("{} {}.\n", Words("save_kept", "Kept:"), fmt::join(kept, ", "));
     return text + fmt::format("{} {}.", Words("save_lost", "Could not come back:"), fmt::join(lost, ", "));

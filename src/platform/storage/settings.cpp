@@ -92,7 +92,8 @@ bool Fits(const Json& value, const Json& setting) {
 
 /// A text setting that takes only some texts: why this one is not among them, or nothing.
 std::optional<std::string> RefusedText(std::string_view key, const Json& value) {
-    if (key != "device.language" || value.get<std::string>().empty() || !LanguageNameOf(value.get<std::string>()).empty())
+    if (key != "device.language" || value.get<std::string>().empty() ||
+        !LanguageNameOf(value.get<std::string>()).empty())
         return std::nullopt;
     return fmt::format("the setting \"{}\" needs a language that the game knows, such as \"en\" or \"Russian\", not {}",
                        key, value.dump());

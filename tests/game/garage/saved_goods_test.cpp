@@ -31,11 +31,15 @@ void StoreGoods() {
 
 /// What the goods read as, in one line.
 std::string ReadGoods() {
-    const auto level = [](const char* car, CarCharacteristicType type) { return PumpUpProgress::Load(car).Level(type); };
+    const auto level = [](const char* car, CarCharacteristicType type) {
+        return PumpUpProgress::Load(car).Level(type);
+    };
     std::string cars, skins;
-    for (const CarsBuyHolder& car : DataSaver<CarsBuyHolder>::ReadFileList("CarsBuyHolder").value_or(std::vector<CarsBuyHolder>{}))
+    for (const CarsBuyHolder& car :
+         DataSaver<CarsBuyHolder>::ReadFileList("CarsBuyHolder").value_or(std::vector<CarsBuyHolder>{}))
         cars += fmt::format("{}{} ", car._carName, car._isBuy ? "" : "?");
-    for (const TexturePriceHolder& skin : DataSaver<TexturePriceHolder>::ReadFileList("BoughtSkins").value_or(std::vector<TexturePriceHolder>{}))
+    for (const TexturePriceHolder& skin :
+         DataSaver<TexturePriceHolder>::ReadFileList("BoughtSkins").value_or(std::vector<TexturePriceHolder>{}))
         skins += fmt::format("{} ", skin._textureGlobalIndex);
     return fmt::format("engine {} control {} nitro {} | {}| {}", level("Volga", CarCharacteristicType::Engine),
                        level("Volga", CarCharacteristicType::Control), level("vaz2109", CarCharacteristicType::Nitro),

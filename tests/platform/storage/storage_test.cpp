@@ -218,8 +218,10 @@ TEST_F(Storage, AKilledWriterLeavesTheOldStateOrTheNewButNoMixture) {
             ASSERT_EQ(sqlite3_open_v2((folder / "preferences.db.copy").c_str(), &copy, SQLITE_OPEN_READONLY, nullptr),
                       SQLITE_OK);
             sqlite3_stmt* read = nullptr;
-            sqlite3_prepare_v2(copy, "SELECT (SELECT value FROM preferences WHERE key = 'first'), "
-                               "(SELECT value FROM preferences WHERE key = 'second')", -1, &read, nullptr);
+            sqlite3_prepare_v2(copy,
+                               "SELECT (SELECT value FROM preferences WHERE key = 'first'), "
+                               "(SELECT value FROM preferences WHERE key = 'second')",
+                               -1, &read, nullptr);
             ASSERT_EQ(sqlite3_step(read), SQLITE_ROW) << sqlite3_errmsg(copy);
             copied = {sqlite3_column_int(read, 0), sqlite3_column_int(read, 1)};
             sqlite3_finalize(read);
@@ -242,7 +244,8 @@ TEST(Settings, TakeOnlyKnownKeysAndFittingValues) {
 
     EXPECT_THROW(Settings::Set("bundles.timeout", "soon"), SettingsError);
     EXPECT_THROW(Settings::Set("device.language", "xx"), SettingsError);
-    for (const char* language : {"ru", "ru_RU.UTF-8", "russian", ""}) EXPECT_NO_THROW(Settings::Set("device.language", language));
+    for (const char* language : {"ru", "ru_RU.UTF-8", "russian", ""})
+        EXPECT_NO_THROW(Settings::Set("device.language", language));
     for (const char* text :
          {"{", "[]", R"({"nobody": 1})", R"({"bundles.enabled": 1})", R"({"relay": {"local_port": 70000}})",
           R"({"relay": {"timeout": -1}})", R"({"bundles": {"timeout": 2.5}})"}) {

@@ -7,9 +7,9 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/assets.h"
-#include "game/game_shell/data/json_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "game/game_shell/data/json_helper.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 

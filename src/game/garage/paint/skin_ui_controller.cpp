@@ -38,8 +38,8 @@ void from_json(const nlohmann::ordered_json& record, TexturePriceHolder& skin) {
             skin._defaultColor = {Field::Number(*color, "r", 1), Field::Number(*color, "g", 1),
                                   Field::Number(*color, "b", 1), Field::Number(*color, "a", 1)};
         } catch (const std::exception& error) {
-            RecordFile::Mend(fmt::format("the colour of skin {} is left out, since {}", skin._textureGlobalIndex,
-                                         error.what()));
+            RecordFile::Mend(
+                fmt::format("the colour of skin {} is left out, since {}", skin._textureGlobalIndex, error.what()));
         }
     }
 }

@@ -56,9 +56,10 @@ void to_json(Json& record, const PumpUpProgress& progress) {
 void from_json(const Json& record, PumpUpProgress& progress) {
     progress._carName = RecordField::Text(record, "_carName");
     RecordFile::EachEntry(record.value("_pumpUpContainers", Json::array()), "upgrade", [&](const Json& container) {
-        const auto type = static_cast<CarCharacteristicType>(
-            RecordField::WholeNumber(container, "_carCharacteristicType", 0));
-        if (std::ranges::count(progress._pumpUpContainers, type, &PumpUpProgress::PumpUpContainer::_carCharacteristicType) == 0) {
+        const auto type =
+            static_cast<CarCharacteristicType>(RecordField::WholeNumber(container, "_carCharacteristicType", 0));
+        if (std::ranges::count(progress._pumpUpContainers, type,
+                               &PumpUpProgress::PumpUpContainer::_carCharacteristicType) == 0) {
             throw std::runtime_error{
                 fmt::format("no upgrade has the number {}", container.value("_carCharacteristicType", Json{}).dump())};
         }
