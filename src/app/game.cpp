@@ -17,6 +17,7 @@
 #include "engine/window/window.h"
 #include "game/framework/views/startup_notices.h"
 #include "game/game_shell/data/record_file.h"
+#include "game/garage/saved_goods.h"
 #include "platform/device/device.h"
 #include "platform/realtime/realtime.h"
 #include "platform/storage/data_folder.h"
@@ -71,13 +72,9 @@ Game::Game(const LaunchOptions& options) {
     ApplySettings(options);
     DataFolder::Open(options.dataFolder);
     Preferences::Open(DataFolder::Path() / "preferences.db");
-    if (Preferences::WasDamaged()) {
-        game::RecordFile::KeepAll();
-        game::StartupNotices::Add("preferences_damaged",
-                                  "Part of the saved game was damaged. Your cars, upgrades and skins are kept, and "
-                                  "whatever else could still be read.");
-    }
+    if (Preferences::WasDamaged()) game::RecordFile::KeepAll();
     game::RecordFile::WritePending();
+    game::SavedGoods::CheckAtStart();
     Random::Seed(options.seed);
     Screen::SetSize(options.size);
     if (options.windowed) OpenWindow(options);

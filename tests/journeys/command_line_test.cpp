@@ -34,6 +34,7 @@ TEST(CommandLine, BadInputEndsTheGameWithOneClearLine) {
         {{"--bogus"}, "--bogus"},
         {{"--size", "big"}, "1280x720"},
         {{"--set", "no.such=1"}, "no.such"},
+        {{"--set", "device.language=xx"}, "device.language"},
         {{"--data-dir", folder / "broken.json/below"}, "data folder"},
         {{}, "display"},
     };
@@ -71,6 +72,7 @@ TEST(CommandLine, ABadSettingsFileStartsTheGameWithTheGoodEntriesAndNamesTheBadO
             EXPECT_TRUE(player.Sees(entry));
             EXPECT_THAT(log, testing::HasSubstr(entry));
         }
+        EXPECT_THAT(log, testing::HasSubstr(named.front() == file ? "is set aside whole" : "has nobody set aside"));
         EXPECT_EQ(player.Sees("ИГРАТЬ") || player.Sees("Играть"), file == std::string{"mixed.json"})
             << "the language is kept";
         player.Tap("Accept");

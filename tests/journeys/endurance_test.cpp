@@ -197,8 +197,16 @@ TEST_F(Purchases, SurviveAFullDisk) {
         const int spent = Spent();
         const rlimit noRoom{0, 0};
         ASSERT_EQ(prlimit(player->Process().Id(), RLIMIT_FSIZE, &noRoom, nullptr), 0);
-        for (const char* step : std::span{kSteps}.subspan(settled)) player->Tap(step);
+        int told = 0;
+        for (const char* step : std::span{kSteps}.subspan(settled)) {
+            player->Tap(step);
+            if (player->Sees("could not be saved")) {
+                ++told;
+                player->Tap("Accept");
+            }
+        }
         EXPECT_GT(player->Look()["errors"], 0) << "the player's log says why nothing is kept";
+        EXPECT_GT(told, 0) << "the player hears that a purchase was not kept";
 
         ComeBackToSoundFiles();
         EXPECT_EQ(Spent(), spent);

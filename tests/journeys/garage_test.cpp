@@ -165,8 +165,13 @@ TEST(Garage, ARecordThatCannotBeWrittenCostsNothing) {
         remove(file);
         create_directories(file / "in the way");
     }
-    player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin", "Skins/1",
-                   "BuySkin", "Tabs/Tuning"});
+    for (const char* step : {"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin",
+                             "Skins/1", "BuySkin", "Tabs/Tuning"}) {
+        player.Tap(step);
+        const bool purchase = std::string_view{step}.find("Buy") != std::string_view::npos;
+        EXPECT_EQ(player.Sees("The purchase could not be saved"), purchase) << step;
+        if (purchase) player.Tap("Accept");
+    }
     EXPECT_EQ(player.Dollars(), 1400);
     EXPECT_FALSE(player.Sees("1 / 10"));
     EXPECT_TRUE(player.CanTap("BuyCar"));
@@ -182,40 +187,82 @@ void SetDollars(Player& player, int dollars) {
     sqlite3_close(preferences);
 }
 
-TEST(Garage, ADamagedPreferencesFileKeepsEveryPurchaseAndSaysSoOnce) {
-    const std::function<void(const std::filesystem::path&)> damages[]{
-        [](const auto& file) { resize_file(file, 0); },
-        [](const auto& file) { platform::WriteFileAtomically(file, std::string(file_size(file), '?')); },
-        [](const auto& file) {
-            remove(file);
-            sqlite3* other = nullptr;
-            sqlite3_open(file.c_str(), &other);
-            sqlite3_exec(other, "CREATE TABLE something (else)", nullptr, nullptr, nullptr);
-            sqlite3_close(other);
-        },
+TEST(Garage, ADamagedPreferencesFileKeepsEveryPurchaseAndTheBalanceAndSaysWhatCameBackOnce) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> damages[]{
+        {"empty", [](const auto& file) { resize_file(file, 0); }},
+        {"cut", [](const auto& file) { resize_file(file, file_size(file) / 2); }},
+        {"garbled", [](const auto& file) { platform::WriteFileAtomically(file, std::string(file_size(file), '?')); }},
+        {"without its table",
+         [](const auto& file) {
+             remove(file);
+             sqlite3* other = nullptr;
+             sqlite3_open(file.c_str(), &other);
+             sqlite3_exec(other, "CREATE TABLE something (else)", nullptr, nullptr, nullptr);
+             sqlite3_close(other);
+         }},
+        {"a folder",
+         [](const auto& file) {
+             remove(file);
+             create_directories(file / "in the way");
+         }},
     };
-    for (const auto& damage : damages) {
+    for (const auto& [how, damage] : damages) {
+        SCOPED_TRACE(how);
         Customer player;
         player.Quit();
         SetDollars(player, 100'000);
         player.ComeBack();
-        player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin", "Skins/1",
-                       "BuySkin"});
+        player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "FourWheelDrive/Switch", "Tabs/Paint",
+                       "Modes/Skin", "Skins/1", "BuySkin"});
         const Json mine = Fittings(player.ShownCar());
+        const int balance = player.Dollars();
+        ASSERT_LT(balance, 100'000 - 1200 - 120 - 500);
         player.Quit();
         damage(player.DataFolder() / "preferences.db");
 
         player.ComeBack();
         EXPECT_TRUE(player.Sees("damaged"));
+        EXPECT_TRUE(player.Sees(fmt::format("balance {}", balance)));
+        EXPECT_TRUE(player.Sees("four-wheel drive 1"));
         player.TapAll({"Accept", "Items/Commissar"});
+        EXPECT_EQ(player.Dollars(), balance);
         EXPECT_TRUE(player.CanTap("Car/Play"));
-        EXPECT_EQ(Fittings(player.ShownCar())["torque"], mine["torque"]);
+        EXPECT_EQ(Fittings(player.ShownCar()), mine) << "the engine, four-wheel drive and the skin";
         player.TapAll({"Tabs/Paint", "Modes/Skin", "Skins/1"});
         EXPECT_FALSE(player.CanTap("BuySkin"));
         player.ExpectNoErrors();
         player.ComeBack();
         EXPECT_FALSE(player.Sees("damaged")) << "once";
+        EXPECT_EQ(player.Dollars(), balance);
     }
+}
+
+TEST(Garage, DamagedRecordsOfGoodsKeepWhatReadsAndSayItInOneNotice) {
+    Customer player;
+    player.Quit();
+    SetDollars(player, 100'000);
+    player.ComeBack();
+    player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Control/Buy"});
+    player.Quit();
+    const auto damage = [&](const std::string& record, const std::function<void(Json & items)>& change) {
+        const std::filesystem::path file = player.DataFolder() / (record + ".json");
+        Json stored = Json::parse(engine::ReadFile(file).value());
+        change(stored["Items"]);
+        platform::WriteFileAtomically(file, stored.dump());
+    };
+    damage("Upgrade", [](Json& items) { items[0]["_pumpUpContainers"][0]["_level"] = "two"; });
+    damage("CarsBuyHolder", [](Json& items) { items[0]["_isBuy"] = 1; });
+
+    player.ComeBack();
+    EXPECT_TRUE(player.Sees("record of your goods was damaged"));
+    player.TapAll({"Accept", "Items/Commissar", "Tabs/Tuning"});
+    EXPECT_FALSE(player.Sees("record of your goods")) << "one notice for both";
+    EXPECT_TRUE(player.Sees("0 / 10")) << "the engine's level is set aside";
+    EXPECT_TRUE(player.Sees("1 / 10")) << "the control's is kept";
+    EXPECT_TRUE(player.CanTap("Car/Play")) << "the car is still bought";
+    player.ExpectNoErrors();
+    player.ComeBack();
+    EXPECT_FALSE(player.Sees("damaged")) << "once";
 }
 
 TEST(Garage, RandomTapsLogNoErrorOverdrawNothingAndAlwaysLeaveAWayOut) {

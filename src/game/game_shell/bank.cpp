@@ -1,6 +1,8 @@
 #include "game/game_shell/bank.h"
 
 #include "engine/core/log.h"
+#include "game/framework/localization/localization_manager.h"
+#include "game/framework/views/warning_panel.h"
 
 namespace game {
 
@@ -38,6 +40,16 @@ void Bank::SetAmound(Currency currency, int count) {
     OnAdd.Raise(currency);
 }
 
-void Bank::Store(Currency currency, int count) { Preferences::SetInt(ToString(currency), count); }
+void Bank::TellNotSaved() {
+    WarningPanel::Show(
+        LocalizationManager::GetString("purchase_not_saved",
+                                       "The purchase could not be saved, so nothing was paid. Try again later."))
+        .OnAccept({});
+}
+
+void Bank::Store(Currency currency, int count) {
+    Preferences::SetInt(ToString(currency), count);
+    Preferences::CopyWithTheNextSave();
+}
 
 }  // namespace game

@@ -29,20 +29,27 @@ public:
     static bool CanAfford(Currency currency, int count) { return count >= 0 && count <= GetCountCurrency(currency); }
     /// Spends, and has `deliver` store the goods, in one transaction: a kill or a full disk leaves both or neither.
     /// `deliver` answers whether it stored them; a record that it writes commits the payment with it, and what it
-    /// sets in the preferences is committed with the payment after it.
+    /// sets in the preferences is committed with the payment after it. A purchase that cannot be stored tells the
+    /// player so.
     template <typename Deliver>
     static bool Buy(Currency currency, int price, Deliver deliver) {
         if (!CanAfford(currency, price)) return false;
-        platform::Preferences::Transaction purchase;
-        Store(currency, GetCountCurrency(currency) - price);
-        if (!deliver() || !purchase.Commit()) return false;
-        OnRemove.Raise(currency);
-        return true;
+        {
+            platform::Preferences::Transaction purchase;
+            Store(currency, GetCountCurrency(currency) - price);
+            if (deliver() && purchase.Commit()) {
+                OnRemove.Raise(currency);
+                return true;
+            }
+        }
+        TellNotSaved();
+        return false;
     }
     static void SetAmound(Currency currency, int count);
 
 private:
     static void Store(Currency currency, int count);
+    static void TellNotSaved();
 };
 
 }  // namespace game

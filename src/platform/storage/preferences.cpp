@@ -7,7 +7,9 @@
 #include <utility>
 #include <variant>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/scene/frame_loop.h"
@@ -32,8 +34,18 @@ Values values;
 std::set<std::string, std::less<>> changed;
 std::set<std::string, std::less<>> complainedOf;
 bool saveFailed = false;
-bool wasDamaged = false;
+bool copyWanted = false;
+bool copyFailed = false;
+fs::path copyFile;
+Preferences::Recovery recovery;
 Preferences::Transaction* standing = nullptr;
+
+bool SyncFile(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = file >= 0 && fsync(file) == 0;
+    if (file >= 0) close(file);
+    return synced;
+}
 
 bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 bool Execute(const char* sql) { return Execute(database.get(), sql); }
@@ -85,10 +97,13 @@ Opened Load(const fs::path& file, int& status) {
     constexpr int kWaitForOtherCopyMs = 2000;
     std::error_code ignored;
     const bool existed = fs::exists(file, ignored);
+    values.clear();
+    // Anything but a file in its place (a folder) holds nothing of the preferences, and is set aside like a damaged
+    // file.
+    if (existed && !fs::is_regular_file(file, ignored)) return Opened::Damaged;
     sqlite3* opened = nullptr;
     status = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
-    values.clear();
     if (status != SQLITE_OK) return Opened::Failed;
     sqlite3_busy_timeout(opened, kWaitForOtherCopyMs);
     // Every file that this game has made holds the table, so one that exists without it (an empty file among them)
@@ -119,6 +134,47 @@ Values ReadBack(const fs::path& damaged) {
     }
     sqlite3_close(opened);
     return found;
+}
+
+/// The copy taken at the last save that moved money or goods, when it reads whole.
+std::optional<Values> ReadCopy(const fs::path& copy) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(copy, ignored)) return std::nullopt;
+    Values found;
+    sqlite3* opened = nullptr;
+    int status = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    if (status == SQLITE_OK) status = ReadRows(opened, "SELECT key, value FROM preferences", found);
+    sqlite3_close(opened);
+    if (status == SQLITE_DONE) return found;
+    engine::Log::Warning("The copy of the preferences {} does not read either, and is left as it is: {}", copy.string(),
+                         sqlite3_errstr(status));
+    return std::nullopt;
+}
+
+/// Replaces the copy with what the file now holds. The copy is made whole beside it and only then put in its place, so
+/// that a kill leaves the old copy or the new one, never a part.
+bool TakeCopy() {
+    const fs::path draft = fmt::format("{}.{}.tmp", copyFile.string(), getpid());
+    sqlite3* opened = nullptr;
+    bool taken = sqlite3_open(draft.c_str(), &opened) == SQLITE_OK &&
+                 Execute(opened, "PRAGMA journal_mode = OFF");  // A new file, which is thrown away when it fails.
+    if (taken) {
+        sqlite3_backup* const backup = sqlite3_backup_init(opened, "main", database.get(), "main");
+        taken = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        taken = sqlite3_backup_finish(backup) == SQLITE_OK && taken;
+    }
+    const std::string why = sqlite3_errmsg(opened);
+    sqlite3_close(opened);
+    if (taken) taken = SyncFile(draft) && rename(draft.c_str(), copyFile.c_str()) == 0;
+    if (!taken) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        if (!std::exchange(copyFailed, true))
+            engine::Log::Error("Cannot keep a copy of the preferences as {}: {}", copyFile.string(), why);
+        return false;
+    }
+    copyFailed = false;
+    return true;
 }
 
 /// Moves the file aside with its rollback journal, so that the journal can neither be lost nor be played into the
@@ -180,25 +236,34 @@ void Set(std::string_view key, const Value& value) {
 
 void Preferences::Open(const fs::path& file) {
     Close();
+    copyFile = file.string() + ".copy";
     int status = SQLITE_OK;
     Opened opened = Load(file, status);
-    wasDamaged = opened == Opened::Damaged;
-    if (wasDamaged) {
+    recovery = {.damaged = opened == Opened::Damaged};
+    if (recovery.damaged) {
         database.reset();
         const fs::path aside = SetAsideWithJournal(file);
         const Values readBack = ReadBack(aside);
+        const std::optional<Values> copy = ReadCopy(copyFile);
         opened = Load(file, status);
+        // The copy is as new as the last payment; what the damaged file still gives may be newer than that.
+        for (const auto& [key, value] : copy.value_or(Values{})) Set(key, value);
         for (const auto& [key, value] : readBack) Set(key, value);
+        recovery.fromCopy = copy.has_value();
+        recovery.readBack = readBack.size();
         engine::Log::Warning(
-            "The preferences were damaged. They are kept as {}, and the game goes on with the {} "
-            "entries that could still be read from them.",
-            aside.string(), readBack.size());
+            "The preferences were damaged. They are kept as {}, and the game goes on with {} and the {} entries that "
+            "could still be read from them.",
+            aside.string(), copy ? "the copy of the last payment" : "no copy", readBack.size());
     }
     if (opened != Opened::Whole) {
         database.reset();
         throw std::runtime_error{fmt::format("cannot use {}: {}", file.string(), sqlite3_errstr(status))};
     }
-    if (wasDamaged) Save();
+    if (recovery.damaged) {
+        copyWanted = true;
+        Save();
+    }
     engine::FrameLoop::Add(engine::Stage::EndOfFrame, [] { Save(); });
     engine::FrameLoop::Add(engine::Stage::Shutdown, Close);
 }
@@ -211,7 +276,11 @@ void Preferences::Close() {
     complainedOf.clear();
 }
 
-bool Preferences::WasDamaged() { return wasDamaged; }
+bool Preferences::WasDamaged() { return recovery.damaged; }
+
+const Preferences::Recovery& Preferences::Recovered() { return recovery; }
+
+void Preferences::CopyWithTheNextSave() { copyWanted = true; }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
     const Value* const value = Find(key);
@@ -223,7 +292,15 @@ int Preferences::GetInt(std::string_view key, int fallback) {
         ComplainOnce(key, "The preference {} holds no number, and is read as {}", key, fallback);
         return fallback;
     }
-    ComplainOnce(key, "The preference {} holds {}, not a whole number, and is read as its whole part", key, *number);
+    const bool inText = std::holds_alternative<std::string>(*value);
+    if (*number != std::trunc(*number)) {
+        ComplainOnce(key, "The preference {} holds {}, not a whole number, and is read as its whole part", key,
+                     *number);
+    } else {
+        // Stored in another form than a whole number's, though it is one.
+        ComplainOnce(key, "The preference {} holds {} as {}, and is read as that whole number", key, *number,
+                     inText ? "text" : "a fraction");
+    }
     return ClampedInt(key, std::trunc(*number));
 }
 
@@ -265,13 +342,15 @@ void Preferences::Remove(std::string_view key) {
 void Preferences::RemoveAll() {
     for (const auto& [key, value] : values) changed.insert(key);
     values.clear();
+    copyWanted = true;
 }
 
 bool Preferences::Save() {
-    if (changed.empty() || !database) return true;
-    if (Execute("BEGIN IMMEDIATE") && std::ranges::all_of(changed, Store) && Execute("COMMIT")) {
+    if (!database) return true;
+    if (changed.empty() || (Execute("BEGIN IMMEDIATE") && std::ranges::all_of(changed, Store) && Execute("COMMIT"))) {
         changed.clear();
         saveFailed = false;
+        if (std::exchange(copyWanted, false)) TakeCopy();
         return true;
     }
     if (!std::exchange(saveFailed, true)) {
@@ -304,6 +383,7 @@ Preferences::Transaction* Preferences::Transaction::Current() { return standing;
 
 bool Preferences::Transaction::Commit() {
     if (!_before) return true;
+    copyWanted = true;
     if (!Save()) return false;
     _before.reset();
     return true;

@@ -15,13 +15,28 @@ namespace platform {
 /// Until it is opened it works in memory only.
 class Preferences {
 public:
-    /// A damaged file (one that does not read, is empty, or lacks its table) is set aside, with a warning, and a new
-    /// one is begun with every entry that could still be read from it. Throws when none can be made.
+    /// What the last Open found, and what it brought back.
+    struct Recovery {
+        bool damaged = false;
+        /// Whether the copy of the last save that moved money or goods was taken in.
+        bool fromCopy = false;
+        /// Entries that could still be read from the damaged file, which stand over those of the copy.
+        size_t readBack = 0;
+    };
+
+    /// A damaged file (one that does not read, is empty, lacks its table, or is no file at all) is set aside, with a
+    /// warning, and a new one is begun with the copy that the last save of money or goods left beside it, and with
+    /// every entry that could still be read from the damaged one. Throws when none can be made.
     static void Open(const std::filesystem::path& file);
     /// Saves, closes and forgets.
     static void Close();
     /// Whether the last Open found the file damaged.
     static bool WasDamaged();
+    static const Recovery& Recovered();
+
+    /// The next save that succeeds, and every commit, also replaces the copy beside the file, for a time when the
+    /// file is damaged. For changes that move money or goods.
+    static void CopyWithTheNextSave();
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);

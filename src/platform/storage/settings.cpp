@@ -5,6 +5,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "platform/device/language_names.h"
 #include "platform/storage/data_folder.h"
 
 namespace platform {
@@ -89,10 +90,22 @@ bool Fits(const Json& value, const Json& setting) {
     return std::ranges::all_of(value, [&](const Json& item) { return Fits(item, example); });
 }
 
+/// A text setting that takes only some texts: why this one is not among them, or nothing.
+std::optional<std::string> RefusedText(std::string_view key, const Json& value) {
+    if (key != "device.language" || value.get<std::string>().empty() ||
+        !LanguageNameOf(value.get<std::string>()).empty())
+        return std::nullopt;
+    return fmt::format("the setting \"{}\" needs a language that the game knows, such as \"en\" or \"Russian\", not {}",
+                       key, value.dump());
+}
+
 void Change(std::string_view key, Json value) {
     Json& setting = Find(key);
     if (!Fits(value, setting)) {
         throw SettingsError{fmt::format("the setting \"{}\" needs a value like {}", key, setting.dump())};
+    }
+    if (value.is_string()) {
+        if (const std::optional<std::string> refused = RefusedText(key, value)) throw SettingsError{*refused};
     }
     const auto limits = LimitsOfNumbers().find(key);
     if (limits != LimitsOfNumbers().end()) {
@@ -110,24 +123,23 @@ std::filesystem::path Settings::PlayerFile() { return UserFolder("XDG_CONFIG_HOM
 
 std::vector<std::string> Settings::ApplyFile(const std::filesystem::path& file) {
     std::vector<std::string> setAside;
-    const auto refuse = [&](const std::string& what, std::string_view why) {
-        engine::Log::Warning("The settings file {} has {} set aside, and its default kept: {}", file.string(), what,
-                             why);
-        setAside.push_back(what);
-    };
     Table table;
     try {
         const std::optional<std::string> text = engine::ReadFile(file);
         if (!text) throw SettingsError{"it cannot be read"};
         table = Parse(*text);
     } catch (const SettingsError& error) {
-        refuse(file.string(), error.what());
+        engine::Log::Warning("The settings file {} is set aside whole, and every default kept: {}", file.string(),
+                             error.what());
+        setAside.push_back(file.string());
     }
     for (auto& [key, value] : table) {
         try {
             Change(key, std::move(value));
         } catch (const SettingsError& error) {
-            refuse(key, error.what());
+            engine::Log::Warning("The settings file {} has {} set aside, and its default kept: {}", file.string(), key,
+                                 error.what());
+            setAside.push_back(key);
         }
     }
     return setAside;

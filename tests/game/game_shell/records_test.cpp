@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/game_shell/bank.h"
 #include "game/game_shell/data/data_saver.h"
+#include "game/game_shell/data/json_helper.h"
 #include "game/game_shell/helpers/timer.h"
 #include "game/game_shell/pool/object_pool.h"
 #include "game/game_shell/save_manager.h"
@@ -60,7 +61,16 @@ TEST_F(Records, BoughtGoodsAndTheirPaymentAreStoredTogetherOrNotAtAll) {
     ReopenPreferences();
     EXPECT_EQ(Bank::GetCountCurrency(Currency::Dollars), 900);
     EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{1}});
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.Path()}, {}), 2) << "no draft is left";
+    for (const auto& file : std::filesystem::directory_iterator{folder.Path()})
+        EXPECT_NE(file.path().extension(), ".tmp") << "no draft is left";
+}
+
+TEST(JsonHelper, WrapsAListInItemsAndReadsItBack) {
+    const Laps::List laps{{1}, {2}};
+    EXPECT_EQ(JsonHelper::ToJson(laps), R"({"Items":[{"seconds":1},{"seconds":2}]})");
+    EXPECT_EQ(JsonHelper::ToJson(Laps::List{}, true), "{\n    \"Items\": []\n}");
+    EXPECT_EQ(JsonHelper::FromJson<Lap>(JsonHelper::ToJson(laps, true)), laps);
+    EXPECT_THROW(JsonHelper::FromJson<Lap>(R"({"Things": []})"), std::exception);
 }
 
 TEST_F(Records, PaidForButNotYetInTheirFileAreReadAndWrittenOutAtStart) {
@@ -85,13 +95,23 @@ TEST_F(Records, OutliveDamagedPreferences) {
 }
 
 TEST_F(Records, ThatAreDamagedAreKeptAsideAndReadAsNone) {
-    for (const char* damage : {"", "{\"Items\": [", "[]", R"({"Items": 3})", R"({"Items": [{"seconds": "x"}]})"}) {
+    for (const char* damage : {"", "{\"Items\": [", "[]", R"({"Items": 3})"}) {
         Laps::WriteFile(Laps::List{{1}}, "Laps");
         platform::WriteFileAtomically(folder / "Laps.json", damage);
         EXPECT_EQ(Laps::ReadFileList("Laps"), std::nullopt) << damage;
         EXPECT_EQ(ReadFile(folder / "Laps.json.damaged"), damage);
         remove(folder / "Laps.json.damaged");
     }
+}
+
+TEST_F(Records, ThatAreDamagedInPartKeepTheEntriesThatReadAndTheFileAsItWas) {
+    const std::string damaged = R"({"Items": [{"seconds": "x"}, {"seconds": 2}, 7]})";
+    platform::WriteFileAtomically(folder / "Laps.json", damaged);
+    Preferences::SetInt("JSONDataLaps", 1);
+    EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{2}});
+    EXPECT_EQ(ReadFile(folder / "Laps.json.damaged"), damaged);
+    EXPECT_EQ(nlohmann::ordered_json::parse(ReadFile(folder / "Laps.json").value()),
+              nlohmann::ordered_json::parse(R"({"Items": [{"seconds": 2}]})"));
 }
 
 TEST_F(Records, CannotLeaveTheDataFolder) {

@@ -64,17 +64,15 @@ TEST_F(TheDevice, OpensOnlyWebAndStoreLinks) {
 }
 
 TEST_F(TheDevice, KnowsItsLanguageByNameCodeOrLocale) {
-    const std::pair<const char*, const char*> cases[] = {{"russian", "Russian"},
-                                                         {"uk", "Ukrainian"},
-                                                         {"pt-BR", "Portuguese"},
-                                                         {"zh_TW.UTF-8", "ChineseTraditional"},
-                                                         {"C.UTF-8", "English"},
-                                                         {"Chinese", "Chinese"},
-                                                         {"tlh", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"russian", "Russian"},  {"uk", "Ukrainian"},
+                                                         {"pt-BR", "Portuguese"}, {"zh_TW.UTF-8", "ChineseTraditional"},
+                                                         {"C.UTF-8", "English"},  {"Chinese", "Chinese"}};
     for (const auto& [setting, name] : cases) {
         Settings::Set("device.language", setting);
         EXPECT_EQ(Device::Language(), name);
     }
+    EXPECT_THROW(Settings::Set("device.language", "tlh"), SettingsError) << "a language that the game does not know";
+    EXPECT_EQ(Device::Language(), "Chinese");
 }
 
 TEST_F(TheDevice, OnlyThePhoneProfilePausesVibratesAndKeepsNotifications) {

@@ -49,6 +49,10 @@ void Damage(const std::filesystem::path& file, std::string_view how) {
         WriteFileAtomically(file, bytes.substr(0, bytes.size() / 3) + std::string(4096, '\xff') +
                                       bytes.substr(bytes.size() / 3 + 4096));
     }
+    if (how == "a folder") {
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "in the way");
+    }
     if (how == "without its table") {
         std::filesystem::remove(file);
         sqlite3* other = nullptr;
@@ -83,6 +87,30 @@ TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatStillReadsGoesOn) {
     }
 }
 
+TEST_F(Storage, DamagedPreferencesComeBackFromTheCopyOfTheLastPayment) {
+    for (const char* how : {"empty", "garbled", "cut short", "a folder"}) {
+        SCOPED_TRACE(how);
+        FillPreferences();
+        {
+            Preferences::Transaction payment;
+            Preferences::SetInt("Dollars", 98'128);
+            Preferences::SetInt("FourWheelDriveVolga", 1);
+            ASSERT_TRUE(payment.Commit());
+        }
+        Preferences::SetInt("Dollars", 97'000);  // Saved, but without a copy.
+        Preferences::Close();
+        Damage(folder / "preferences.db", how);
+        ReopenPreferences();
+
+        EXPECT_TRUE(Preferences::Recovered().fromCopy);
+        const int dollars = Preferences::GetInt("Dollars");
+        EXPECT_TRUE(dollars == 98'128 || (how == std::string_view{"cut short"} && dollars == 97'000)) << dollars;
+        EXPECT_EQ(Preferences::GetInt("FourWheelDriveVolga"), 1);
+        EXPECT_EQ(Preferences::GetString("Padding1999"), std::string(40, 'p'));
+        std::filesystem::remove_all(folder / "preferences.db.damaged");
+    }
+}
+
 TEST_F(Storage, PreferencesOfTheWrongTypeOrSizeAreReadAsNearlyAsTheyCanWithAWarning) {
     struct Case {
         const char* stored;
@@ -110,6 +138,8 @@ TEST_F(Storage, PreferencesOfTheWrongTypeOrSizeAreReadAsNearlyAsTheyCanWithAWarn
             EXPECT_EQ(Preferences::GetInt(stored.stored, -1), stored.read) << stored.stored;
     }
     EXPECT_EQ(log.warnings.size(), std::size(cases)) << "once for each";
+    EXPECT_THAT(log.warnings, testing::Contains("The preference '5000000' holds 5000000 as text, and is read as that "
+                                                "whole number"));
 }
 
 TEST_F(Storage, ATransactionStoresAtOnceOrUndoes) {
@@ -161,9 +191,12 @@ TEST_F(Storage, DraftsOfKilledWritersAreRemovedAtStart) {
 TEST_F(Storage, AKilledWriterLeavesTheOldStateOrTheNewButNoMixture) {
     constexpr size_t kFileSize = 300'000;
     WriteFileAtomically(folder / "file", std::string(kFileSize, '-'));
+    std::pair<int, int> copied;
     for (int round = 0; round < 25 || Preferences::GetInt("first") == 0; ++round) {
         ASSERT_LT(round, 400) << "nothing was ever stored";
         Preferences::Close();
+        std::filesystem::remove(folder / "preferences.db.copy");  // Each writer counts from 1 again.
+        copied = {};
         const pid_t writer = fork();
         if (writer == 0) {
             ReopenPreferences();
@@ -171,6 +204,7 @@ TEST_F(Storage, AKilledWriterLeavesTheOldStateOrTheNewButNoMixture) {
                 Preferences::SetInt("first", n);
                 WriteFileAtomically(folder / "file", std::string(kFileSize, static_cast<char>('a' + n % 26)));
                 Preferences::SetInt("second", n);
+                Preferences::CopyWithTheNextSave();
                 test::RunFrames();
             }
         }
@@ -178,8 +212,25 @@ TEST_F(Storage, AKilledWriterLeavesTheOldStateOrTheNewButNoMixture) {
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
 
+        // The copy is whole, and never ahead of the file.
+        if (std::filesystem::exists(folder / "preferences.db.copy")) {
+            sqlite3* copy = nullptr;
+            ASSERT_EQ(sqlite3_open_v2((folder / "preferences.db.copy").c_str(), &copy, SQLITE_OPEN_READONLY, nullptr),
+                      SQLITE_OK);
+            sqlite3_stmt* read = nullptr;
+            sqlite3_prepare_v2(copy,
+                               "SELECT (SELECT value FROM preferences WHERE key = 'first'), "
+                               "(SELECT value FROM preferences WHERE key = 'second')",
+                               -1, &read, nullptr);
+            ASSERT_EQ(sqlite3_step(read), SQLITE_ROW) << sqlite3_errmsg(copy);
+            copied = {sqlite3_column_int(read, 0), sqlite3_column_int(read, 1)};
+            sqlite3_finalize(read);
+            sqlite3_close(copy);
+            EXPECT_EQ(copied.first, copied.second);
+        }
         ReopenPreferences();
         EXPECT_EQ(Preferences::GetInt("first"), Preferences::GetInt("second"));
+        EXPECT_LE(copied.first, Preferences::GetInt("first"));
         const std::string file = engine::ReadFile(folder / "file").value();
         EXPECT_TRUE(file == std::string(kFileSize, file[0]));
     }
@@ -192,6 +243,9 @@ TEST(Settings, TakeOnlyKnownKeysAndFittingValues) {
     EXPECT_EQ(Settings::GetString("bundles.server"), "12");
 
     EXPECT_THROW(Settings::Set("bundles.timeout", "soon"), SettingsError);
+    EXPECT_THROW(Settings::Set("device.language", "xx"), SettingsError);
+    for (const char* language : {"ru", "ru_RU.UTF-8", "russian", ""})
+        EXPECT_NO_THROW(Settings::Set("device.language", language));
     for (const char* text :
          {"{", "[]", R"({"nobody": 1})", R"({"bundles.enabled": 1})", R"({"relay": {"local_port": 70000}})",
           R"({"relay": {"timeout": -1}})", R"({"bundles": {"timeout": 2.5}})"}) {

@@ -12,7 +12,7 @@ namespace {
 struct Notice {
     std::string textKey;
     std::string english;
-    std::string details;
+    std::function<std::string()> details;
 };
 
 std::vector<Notice> pending;
@@ -20,6 +20,10 @@ std::vector<Notice> pending;
 }  // namespace
 
 void StartupNotices::Add(std::string textKey, std::string english, std::string details) {
+    Add(std::move(textKey), std::move(english), [details = std::move(details)] { return details; });
+}
+
+void StartupNotices::Add(std::string textKey, std::string english, std::function<std::string()> details) {
     pending.push_back({std::move(textKey), std::move(english), std::move(details)});
 }
 
@@ -29,7 +33,7 @@ void StartupNotices::ShowPending() {
     for (const Notice& notice : pending) {
         if (!message.empty()) message += "\n\n";
         message += LocalizationManager::GetString(notice.textKey, notice.english);
-        if (!notice.details.empty()) message += "\n" + notice.details;
+        if (const std::string details = notice.details(); !details.empty()) message += "\n" + details;
     }
     pending.clear();
     WarningPanel::Show(std::move(message)).OnAccept({});

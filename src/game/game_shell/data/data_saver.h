@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/game_shell/data/json_helper.h"
 #include "game/game_shell/data/record_file.h"
+#include "platform/storage/preferences.h"
 
 namespace game {
 
@@ -12,7 +14,8 @@ namespace game {
 /// `void to_json(nlohmann::ordered_json&, const T&)` and `void from_json(const nlohmann::ordered_json&, T&)`.
 ///
 /// A write answers false, and leaves the old record, when the disk refuses it. A read answers nothing when there is no
-/// record, or only a damaged one.
+/// record, or only a damaged one. A list is read entry by entry: what reads of a damaged one is kept, and written again
+/// in its place (unless a purchase stands, which writes it), while the file as it was is kept beside it.
 template <typename T>
 class DataSaver {
 public:
@@ -23,8 +26,7 @@ public:
     }
     static bool WriteFile(const List& gameData, const std::string& fileName) {
         _list = gameData;
-        return RecordFile{fileName}.WriteList(
-            gameData.size(), [&](nlohmann::ordered_json& item, size_t i) { to_json(item, gameData[i]); });
+        return RecordFile{fileName}.WriteList(JsonHelper::ToJson(gameData, true));
     }
     static bool WriteFileAddToList(const T& gameData, const std::string& fileName) {
         List list = ReadFileList(fileName).value_or(List{});
@@ -40,10 +42,14 @@ public:
     }
     static std::optional<List> ReadFileList(const std::string& fileName) {
         List list;
-        if (!RecordFile{fileName}.ReadList(
-                [&](const nlohmann::ordered_json& item) { from_json(item, list.emplace_back()); })) {
-            return {};
-        }
+        const RecordFile::Found found = RecordFile{fileName}.ReadList([&](const nlohmann::ordered_json& item) {
+            T entry{};
+            from_json(item, entry);
+            list.push_back(std::move(entry));
+        });
+        if (found == RecordFile::Found::None) return {};
+        if (found == RecordFile::Found::Mended && !platform::Preferences::Transaction::Current())
+            WriteFile(list, fileName);
         return _list = list;
     }
     /// The file's list, or else the last list of T that this run read or wrote.

@@ -1,10 +1,15 @@
 #include "game/game_shell/data/record_file.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
+
+#include <fmt/ranges.h>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "game/game_shell/data/json_helper.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
@@ -17,7 +22,6 @@ using platform::Preferences;
 
 namespace {
 
-constexpr const char* kListMember = "Items";
 /// Before a record's name: its text, stored with a payment and not yet in its file.
 constexpr std::string_view kPendingPrefix = "PendingRecord";
 
@@ -31,12 +35,67 @@ const Json& Require(const Json& value, Json::value_t type) {
     return value;
 }
 
+constexpr int kDeepest = 16;
+
+bool IsOutOfAllProportion(const Json& value) { return value.is_number() && std::abs(value.get<double>()) > INT32_MAX; }
+
+/// The mends of the read that stands.
+std::vector<std::string>* mends = nullptr;
+/// By record, the last text that was mended.
+std::map<std::string, std::string, std::less<>> mendedTexts;
+
+/// Parses as Parse does, but drops what is too deep, and brings numbers out of all proportion to the nearest that a
+/// record can hold, each as a mend.
+Json ParseLeniently(std::string_view text) {
+    bool droppedDeep = false;
+    const auto keepModest = [&](int depth, Json::parse_event_t, Json& value) {
+        if (depth > kDeepest) {
+            droppedDeep = true;
+            return false;
+        }
+        if (IsOutOfAllProportion(value)) {
+            const Json nearest = value.get<double>() < 0 ? INT32_MIN : INT32_MAX;
+            RecordFile::Mend(fmt::format("{} is taken as {}", value.dump(), nearest.dump()));
+            value = nearest;
+        }
+        return true;
+    };
+    Json parsed = Json::parse(text, keepModest);
+    if (droppedDeep) RecordFile::Mend(fmt::format("what was nested deeper than {} is left out", kDeepest));
+    return Require(parsed, Json::value_t::object);
+}
+
 }  // namespace
 
+void RecordFile::Mend(std::string what) {
+    if (mends) {
+        mends->push_back(std::move(what));
+    } else {
+        Log::Warning("A record was mended: {}", what);
+    }
+}
+
+void RecordFile::EachEntry(const Json& entries, std::string_view what, const Reader& read) {
+    size_t index = 0;
+    for (const Json& entry : Require(entries, Json::value_t::array)) {
+        try {
+            read(entry);
+        } catch (const std::exception& error) {
+            Mend(fmt::format("{} {} is left out, since {}", what, index + 1, error.what()));
+        }
+        ++index;
+    }
+}
+
+std::vector<std::string> RecordFile::MendedThisRun() {
+    std::vector<std::string> names;
+    for (const auto& [name, text] : mendedTexts) names.push_back(name);
+    return names;
+}
+
 Json RecordFile::Parse(std::string_view text) {
-    constexpr int kDeepest = 16;
     const auto isModest = [](int depth, Json::parse_event_t, const Json& value) {
-        if (depth <= kDeepest && !(value.is_number() && std::abs(value.get<double>()) > INT32_MAX)) return true;
+        if (depth <= kDeepest && !IsOutOfAllProportion(value)) return true;
         throw std::runtime_error{"it is out of all proportion"};
     };
     return Require(Json::parse(text, isModest), Json::value_t::object);
@@ -53,15 +112,9 @@ RecordFile::RecordFile(std::string name) : _name(std::move(name)) {
 bool RecordFile::Write(const std::function<void(Json&)>& fill) const {
     Json record;
     fill(record);
-    if (!Store(record)) return false;
+    if (!Store(record.dump(JsonHelper::kPrettyIndent, ' ', false, Json::error_handler_t::replace))) return false;
     Log::Info("Data writed to path {}", _file->string());
     return true;
-}
-
-bool RecordFile::WriteList(size_t count, const std::function<void(Json&, size_t)>& fillItem) const {
-    Json items = Json::array();
-    for (size_t i = 0; i < count; ++i) fillItem(items[i], i);
-    return Store(Json::object({{kListMember, std::move(items)}}));
 }
 
 std::string RecordFile::PendingKey() const { return std::string{kPendingPrefix} + _name; }
@@ -71,6 +124,7 @@ void RecordFile::WritePending() {
         const RecordFile record{key.substr(kPendingPrefix.size())};
         if (record._file && platform::WriteFileAtomically(*record._file, Preferences::GetString(key))) {
             Preferences::Remove(key);
+            Preferences::CopyWithTheNextSave();
         }
     }
 }
@@ -86,10 +140,8 @@ void RecordFile::KeepAll() {
     }
 }
 
-bool RecordFile::Store(const Json& record) const {
-    constexpr int kIndent = 4;
+bool RecordFile::Store(const std::string& text) const {
     if (!_file) return false;
-    const std::string text = record.dump(kIndent, ' ', false, Json::error_handler_t::replace);
     if (Preferences::Transaction* const payment = Preferences::Transaction::Current()) {
         std::optional<platform::FileDraft> draft = platform::FileDraft::Write(*_file, text);
         if (!draft) return false;
@@ -98,11 +150,14 @@ bool RecordFile::Store(const Json& record) const {
         if (!payment->Commit()) return false;
         // From here the goods are the player's, whatever becomes of the draft.
         if (draft->Publish()) Preferences::Remove(PendingKey());
+        // The copy that the payment took holds the text too, until it is taken again without it.
+        Preferences::CopyWithTheNextSave();
         return true;
     }
     if (!platform::WriteFileAtomically(*_file, text)) return false;
     Preferences::Remove(PendingKey());
     Preferences::SetInt(FlagKey(), 1);
+    Preferences::CopyWithTheNextSave();
     return true;
 }
 
@@ -112,29 +167,46 @@ void RecordFile::CheckIfDataCleaned() const {
     Preferences::Remove(PendingKey());
 }
 
-bool RecordFile::Read(const Reader& read) const {
+RecordFile::Found RecordFile::Read(const Reader& read, Json (*parse)(std::string_view)) const {
     CheckIfDataCleaned();
-    if (!_file) return false;
+    if (!_file) return Found::None;
     const bool pending = Preferences::Has(PendingKey());
     const std::optional<std::string> text = pending ? Preferences::GetString(PendingKey()) : engine::ReadFile(*_file);
-    if (!text) return false;
+    if (!text) return Found::None;
+    std::vector<std::string> mended;
     try {
-        read(Parse(*text));
-        return true;
+        mends = &mended;
+        read(parse(*text));
+        mends = nullptr;
     } catch (const std::exception& error) {
+        mends = nullptr;
         if (pending && platform::WriteFileAtomically(*_file, *text)) Preferences::Remove(PendingKey());
         Log::Warning("The record {} was damaged, and is kept as {}: {}", _name, platform::SetAside(*_file).string(),
                      error.what());
-        return false;
+        return Found::None;
     }
+    if (mended.empty()) return Found::Whole;
+    // Until it is written again, the same text is read again and again.
+    if (std::string& last = mendedTexts[_name]; last != *text) {
+        last = *text;
+        if (pending && platform::WriteFileAtomically(*_file, *text)) Preferences::Remove(PendingKey());
+        // The file as it was goes aside, and a copy stays in its place until the caller writes what was read.
+        std::error_code ignored;
+        const std::filesystem::path aside = platform::SetAside(*_file);
+        std::filesystem::copy_file(aside, *_file, ignored);
+        Log::Warning("The record {} was damaged in part, and is kept as {}. What reads goes on: {}", _name,
+                     aside.string(), fmt::join(mended, "; "));
+    }
+    return Found::Mended;
 }
 
-bool RecordFile::ReadList(const Reader& readItem) const {
-    return Read([&](const Json& record) {
-        for (const Json& item : Require(record.at(kListMember), Json::value_t::array)) {
-            readItem(Require(item, Json::value_t::object));
-        }
-    });
+RecordFile::Found RecordFile::ReadList(const Reader& readItem) const {
+    return Read(
+        [&](const Json& record) {
+            EachEntry(record.at(JsonHelper::kItems), "entry",
+                      [&](const Json& item) { readItem(Require(item, Json::value_t::object)); });
+        },
+        ParseLeniently);
 }
 
 void RecordFile::Delete() const {

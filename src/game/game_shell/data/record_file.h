@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,6 +23,17 @@ public:
     /// Throws for text that is no JSON object, or holds more depth or larger numbers than any record can.
     static nlohmann::ordered_json Parse(std::string_view text);
 
+    /// How a read went.
+    enum class Found { None, Whole, Mended };
+
+    /// For the readers of a list's entries: a value that was brought into range, or a part of an entry left out.
+    /// It is logged with the record's name, and the read counts as mended. Outside a read, it is logged alone.
+    static void Mend(std::string what);
+    /// Reads each entry of `entries` (an array) with `read`, and leaves out, as a mend, each that `read` throws on.
+    static void EachEntry(const nlohmann::ordered_json& entries, std::string_view what, const Reader& read);
+    /// The names of the records that were mended in this run, once each.
+    static std::vector<std::string> MendedThisRun();
+
     /// The name may have a folder part. One that would lead out of the data folder is logged and does nothing.
     explicit RecordFile(std::string name);
 
@@ -33,19 +45,24 @@ public:
 
     /// These replace the file whole, or else log why not and answer false.
     bool Write(const std::function<void(nlohmann::ordered_json&)>& fill) const;
-    bool WriteList(size_t count, const std::function<void(nlohmann::ordered_json&, size_t index)>& fillItem) const;
+    /// The text of a list, as `JsonHelper` writes it.
+    bool WriteList(const std::string& text) const { return Store(text); }
 
     /// False when there is no such record. A file that does not parse, or that `read` throws on, is set aside and
     /// logged, and counts as none.
-    bool Read(const Reader& read) const;
-    bool ReadList(const Reader& readItem) const;
+    bool Read(const Reader& read) const { return Read(read, Parse) != Found::None; }
+    /// Reads a list entry by entry: an entry that `readItem` throws on is left out, and parts too deep or numbers too
+    /// large to be read are dropped, each as a mend. Then the file as it was is kept beside it, for its caller to
+    /// write the list again with what was read.
+    Found ReadList(const Reader& readItem) const;
 
     void Delete() const;
     /// Makes the folder of this name.
     void CreateFolder() const;
 
 private:
-    bool Store(const nlohmann::ordered_json& record) const;
+    Found Read(const Reader& read, nlohmann::ordered_json (*parse)(std::string_view)) const;
+    bool Store(const std::string& text) const;
     /// A record goes with its flag, so that clearing the preferences clears everything.
     void CheckIfDataCleaned() const;
     std::string FlagKey() const { return "JSONData" + _name; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "game/game_shell/data/data_saver.h"
+#include "game/game_shell/data/record_fields.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -18,7 +19,8 @@ void to_json(nlohmann::ordered_json& json, const CarsBuyHolder& record) {
 }
 
 void from_json(const nlohmann::ordered_json& json, CarsBuyHolder& record) {
-    record = {json.value("_carName", ""), json.value("_isBuy", false), json.value("_wachedReward", false)};
+    record = {RecordField::Text(json, "_carName"), RecordField::Flag(json, "_isBuy", false),
+              RecordField::Flag(json, "_wachedReward", false)};
 }
 
 Records::List BuyCarsDataHolder::AllRecords() {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/game_shell/data/data_saver.h"
+#include "game/game_shell/data/record_fields.h"
 #include "game/garage/paint/coloring.h"
 #include "game/garage/paint/material_saver.h"
 #include "platform/storage/preferences.h"
@@ -26,12 +27,21 @@ void to_json(nlohmann::ordered_json& record, const TexturePriceHolder& skin) {
 }
 
 void from_json(const nlohmann::ordered_json& record, TexturePriceHolder& skin) {
-    const nlohmann::ordered_json color = record.value("_defaultColor", nlohmann::ordered_json::object());
-    skin = {
-        ._textureGlobalIndex = record.at("_textureGlobalIndex"),
-        ._hide = record.value("_hide", false),
-        ._defaultColor = {color.value("r", 1.f), color.value("g", 1.f), color.value("b", 1.f), color.value("a", 1.f)},
-        ._price = record.value("_price", 0)};
+    using Field = RecordField;
+    skin = {._textureGlobalIndex = Field::RequiredWholeNumber(record, "_textureGlobalIndex"),
+            ._hide = Field::Flag(record, "_hide", false),
+            ._price = Field::WholeNumber(record, "_price", 0, 0)};
+    // Only the index is ever read back: a colour that does not read is not worth the skin.
+    const auto color = record.find("_defaultColor");
+    if (color != record.end() && color->is_object()) {
+        try {
+            skin._defaultColor = {Field::Number(*color, "r", 1), Field::Number(*color, "g", 1),
+                                  Field::Number(*color, "b", 1), Field::Number(*color, "a", 1)};
+        } catch (const std::exception& error) {
+            RecordFile::Mend(
+                fmt::format("the colour of skin {} is left out, since {}", skin._textureGlobalIndex, error.what()));
+        }
+    }
 }
 
 bool SkinUiController::IsSkinBought(const TexturePriceHolder& skin) {

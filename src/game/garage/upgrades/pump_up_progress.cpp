@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_shell/data/data_saver.h"
+#include "game/game_shell/data/record_fields.h"
 
 namespace game {
 
@@ -16,9 +17,11 @@ using Records = DataSaver<PumpUpProgress>;
 
 constexpr const char* SAVE_KEY_Progress = "Upgrade";
 
-Records::List ReadAll() { return Records::ReadFileList(SAVE_KEY_Progress).value_or(Records::List{}); }
-
 }  // namespace
+
+std::vector<PumpUpProgress> PumpUpProgress::ReadAll() {
+    return Records::ReadFileList(SAVE_KEY_Progress).value_or(Records::List{});
+}
 
 PumpUpProgress PumpUpProgress::Load(const std::string& carName) {
     const Records::List all = ReadAll();
@@ -51,11 +54,17 @@ void to_json(Json& record, const PumpUpProgress& progress) {
 }
 
 void from_json(const Json& record, PumpUpProgress& progress) {
-    progress._carName = record.value("_carName", "");
-    for (const Json& container : record.value("_pumpUpContainers", Json::array())) {
-        progress.SetLevel(container.value("_carCharacteristicType", CarCharacteristicType::None),
-                          container.value("_level", 0));
-    }
+    progress._carName = RecordField::Text(record, "_carName");
+    RecordFile::EachEntry(record.value("_pumpUpContainers", Json::array()), "upgrade", [&](const Json& container) {
+        const auto type =
+            static_cast<CarCharacteristicType>(RecordField::WholeNumber(container, "_carCharacteristicType", 0));
+        if (std::ranges::count(progress._pumpUpContainers, type,
+                               &PumpUpProgress::PumpUpContainer::_carCharacteristicType) == 0) {
+            throw std::runtime_error{
+                fmt::format("no upgrade has the number {}", container.value("_carCharacteristicType", Json{}).dump())};
+        }
+        progress.SetLevel(type, RecordField::WholeNumber(container, "_level", 0, 0, PumpUpProgress::kMaxLevel));
+    });
 }
 
 }  // namespace game

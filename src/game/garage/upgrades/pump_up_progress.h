@@ -24,6 +24,8 @@ struct PumpUpProgress {
         {CarCharacteristicType::Engine}, {CarCharacteristicType::Control},      {CarCharacteristicType::Durability},
         {CarCharacteristicType::Nitro},  {CarCharacteristicType::Transmission}, {CarCharacteristicType::MaxSpeed}};
 
+    /// Every car's, in the order stored.
+    static std::vector<PumpUpProgress> ReadAll();
     /// What is stored for the car; all at level 0 when nothing is.
     static PumpUpProgress Load(const std::string& carName);
     /// Stores it after the other cars'. False when the disk refuses.

@@ -1,0 +1,105 @@
+#include "game/garage/saved_goods.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "game/framework/localization/localization_manager.h"
+#include "game/framework/views/startup_notices.h"
+#include "game/game_shell/bank.h"
+#include "game/game_shell/data/data_saver.h"
+#include "game/garage/cars/car_ownership.h"
+#include "game/garage/paint/skin_holder.h"
+#include "game/garage/paint/skin_ui_controller.h"
+#include "game/garage/upgrades/pump_up_progress.h"
+#include "platform/storage/preferences.h"
+
+namespace game {
+
+using platform::Preferences;
+
+namespace {
+
+/// What the records and the preferences hold now.
+struct Goods {
+    int boughtCars = 0;
+    int upgradedCars = 0;
+    int skins = 0;
+    int fourWheelDrives = 0;
+};
+
+Goods ReadGoods() {
+    const auto cars = DataSaver<CarsBuyHolder>::ReadFileList(BuyCarsDataHolder::_fileNameSaveData);
+    const auto skins = DataSaver<TexturePriceHolder>::ReadFileList(SkinUiController::_boughtSkins);
+    const std::vector<PumpUpProgress> upgrades = PumpUpProgress::ReadAll();
+    const auto upgraded = [](const PumpUpProgress& car) {
+        return std::ranges::any_of(car._pumpUpContainers, [](const auto& upgrade) { return upgrade._level > 0; });
+    };
+    return {.boughtCars = static_cast<int>(
+                std::ranges::count(cars.value_or(std::vector<CarsBuyHolder>{}), true, &CarsBuyHolder::_isBuy)),
+            .upgradedCars = static_cast<int>(std::ranges::count_if(upgrades, upgraded)),
+            .skins = static_cast<int>(skins ? skins->size() : 0),
+            .fourWheelDrives = static_cast<int>(Preferences::KeysStartingWith("FourWheelDrive").size())};
+}
+
+std::string Words(std::string_view key, std::string_view english) {
+    return LocalizationManager::GetString(key, english);
+}
+
+std::string RecordName(const std::string& record) {
+    if (record == BuyCarsDataHolder::_fileNameSaveData) return Words("save_cars", "bought cars");
+    if (record == SkinUiController::_boughtSkins) return Words("save_skins", "skins");
+    if (record == "Upgrade") return Words("save_upgraded_cars", "upgraded cars");
+    return record;
+}
+
+/// What came back and what could not, in the player's language.
+std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recovery, bool balanceKept) {
+    std::vector<std::string> kept, lost;
+    const auto count = [&](int number, std::string_view key, std::string_view english) {
+        if (number > 0) kept.push_back(fmt::format("{} {}", Words(key, english), number));
+    };
+    const int dollars = Bank::GetCountCurrency(Currency::Dollars);
+    if (balanceKept) {
+        kept.push_back(fmt::format("{} {}", Words("save_balance", "balance"), dollars));
+    } else {
+        lost.push_back(fmt::format("{} {}", Words("save_balance_lost", "the balance, which starts again at"), dollars));
+    }
+    count(goods.boughtCars, "save_cars", "bought cars");
+    count(goods.upgradedCars, "save_upgraded_cars", "upgraded cars");
+    count(goods.skins, "save_skins", "skins");
+    count(goods.fourWheelDrives, "save_four_wheel_drives", "four-wheel drive");
+    lost.push_back(recovery.fromCopy ? Words("save_lost_since_copy",
+                                             "any change after the last purchase that the damaged file no longer gave")
+                                     : Words("save_lost_unread", "whatever else the damaged file no longer gave"));
+    std::string text;
+    if (!kept.empty()) text = fmt::format("{} {}.\n", Words("save_kept", "Kept:"), fmt::join(kept, ", "));
+    return text + fmt::format("{} {}.", Words("save_lost", "Could not come back:"), fmt::join(lost, ", "));
+}
+
+}  // namespace
+
+void SavedGoods::CheckAtStart() {
+    // A copy without a balance is one whose balance never moved from where it starts.
+    const bool balanceKept = Preferences::Has(ToString(Currency::Dollars)) || Preferences::Recovered().fromCopy;
+    const Goods goods = ReadGoods();
+    if (Preferences::WasDamaged()) {
+        StartupNotices::Add("preferences_damaged", "Part of the saved game was damaged.",
+                            [goods, recovery = Preferences::Recovered(), balanceKept] {
+                                return WhatCameBack(goods, recovery, balanceKept);
+                            });
+    }
+    if (const std::vector<std::string> mended = RecordFile::MendedThisRun(); !mended.empty()) {
+        StartupNotices::Add("records_mended",
+                            "Part of the record of your goods was damaged. Everything that could be read is kept, "
+                            "and the file as it was is kept beside it:",
+                            [mended] {
+                                std::vector<std::string> named;
+                                for (const std::string& record : mended) named.push_back(RecordName(record));
+                                return fmt::format("{}.", fmt::join(named, ", "));
+                            });
+    }
+}
+
+}  // namespace game
