@@ -294,10 +294,8 @@ TEST_F(PlayerRig, TheEngineSoundHoldsItsStartAndItsStopAndLetsABackfirePass) {
     const SoundEmitter& engine = *sound->EngineEmitterCurrent;
     const ParameterId additional = engine.FindParameter("AdditionalSounds");
     const std::pair<std::function<void()>, float> steps[]{
-        {[&] { other.OnStopEngineAction.Raise(); }, 2},
-        {[&] { other.OnStartEngineAction.Raise(0.5f); }, 1},
-        {[&] { other.OnStartEngineAction.Raise(0.5f); }, 1},
-        {[&] { other.BackFireAction.Raise(); }, 0},
+        {[&] { other.OnStopEngineAction.Raise(); }, 2},      {[&] { other.OnStartEngineAction.Raise(0.5f); }, 1},
+        {[&] { other.OnStartEngineAction.Raise(0.5f); }, 1}, {[&] { other.BackFireAction.Raise(); }, 0},
         {[&] { other.OnStopEngineAction.Raise(); }, 2},
     };
     for (const auto& [step, value] : steps) {

@@ -48,7 +48,8 @@ void CoroutineHandler::StopAllOnScene() {
 RoutineHandle DelayedCallHandler::Invoke(Callback callback, float time, bool realtime, bool undestroyable) {
     RequireCallback(callback);
     if (time >= Clock::Delta())
-        return CoroutineHandler::Start(CoroutineHandler::Wait(time, std::move(callback), false, realtime), !undestroyable);
+        return CoroutineHandler::Start(CoroutineHandler::Wait(time, std::move(callback), false, realtime),
+                                       !undestroyable);
     NextFrameCall::Add(std::move(callback));
     return {};
 }

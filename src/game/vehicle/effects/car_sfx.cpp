@@ -99,7 +99,8 @@ void CarSFX::SetView(bool firstPerson) {
 // passes through nothing first, or it would be silent.
 void CarSFX::SetAdditionalSounds(int sound) {
     SoundEmitter& engine = *EngineEmitterCurrent;
-    if (engine.Parameter(AdditionalSoundsID) == static_cast<float>(sound)) engine.SetParameter(AdditionalSoundsID, kNothing);
+    if (engine.Parameter(AdditionalSoundsID) == static_cast<float>(sound))
+        engine.SetParameter(AdditionalSoundsID, kNothing);
     engine.SetParameter(AdditionalSoundsID, static_cast<float>(sound));
     if (sound >= kFirstBackfire) engine.SetParameter(AdditionalSoundsID, kNothing);
 }
