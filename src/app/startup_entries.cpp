@@ -7,6 +7,7 @@
 #include "game/framework/hidden_menu/hidden_window.h"
 #include "game/framework/localization/fonts_controller.h"
 #include "game/framework/localization/localization_storage.h"
+#include "game/game_shell/loading/asset_bundle_loader.h"
 #include "game/game_shell/loading/loading_screen.h"
 #include "game/game_shell/scenes/scene_loader.h"
 #include "game/game_shell/settings/volume.h"
@@ -15,6 +16,7 @@
 #include "game/services/ads/interstitial_offer.h"
 #include "game/services/analytics/analytics_service_logger.h"
 #include "game/services/analytics/attribution_provider.h"
+#include "game/services/app_store/in_app_update.h"
 #include "game/services/asset_bundles/bundles_manager.h"
 #include "game/services/asset_bundles/localization_bundles.h"
 #include "game/services/audio/audio_controller_base.h"
@@ -60,9 +62,11 @@ constexpr Menu::Extension kHiddenMenuExtensions[]{
 constexpr engine::StartupEntry kEntries[]{
     {BeforeSplash, "SceneOffers", [] { SceneLoaderBase::SetOfferTable(kSceneOffers); }},
     {BeforeSplash, "HiddenMenu", [] { Menu::SetExtensionTable(kHiddenMenuExtensions); }},
+    {BeforeSplash, "AssetBundleLoader", AssetBundleLoader::Init},
 
     {BeforeFirstScene, "AudioControllerBase", AudioControllerBase::Init},
     {BeforeFirstScene, "SplashMovie", SplashMovie::Play},
+    {BeforeFirstScene, "InAppUpdate", InAppUpdate::Init},
 
     {AfterFirstScene, "PauseManager", PauseManager::StaticAwake},
     {AfterFirstScene, "SceneLoaderBase", SceneLoaderBase::StaticAwake},

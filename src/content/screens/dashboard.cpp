@@ -47,8 +47,7 @@ void AddRevCounter(CarStateUI& state, Node dial) {
     state.HighRpmColor = theme::kDanger;
 
     state.CurrentSpeedText = AddHeading(dial, "Speed", "0", 76).Size(170, 90).At(kCenter, {-3, 18});
-    state.MeasurementUnits =
-        AddText(dial, "Units", Localized("unit_kmh"), 24).Size(120, 30).At(kCenter, {0, -32}).Tint(theme::kMuted);
+    state.MeasurementUnits = AddText(dial, "Units", "km/h", 24).Size(120, 30).At(kCenter, {0, -32}).Tint(theme::kMuted);
     state.GearCircleImage = AddIcon(dial, Icon::Ring, 62, "GearRing").At(kBottom, {0, 12});
     state.CurrentGearText = AddHeading(dial, "Gear", "N", 34).Size(50, 62).At(kBottom, {-1, 12});
 }

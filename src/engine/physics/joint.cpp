@@ -46,6 +46,8 @@ void Joint::Connect(const JointMount& mount) {
 
 const JointMount& Joint::Mount() const { return _link->mount; }
 Vec3 Joint::CurrentForce() const { return _link->Force(); }
+
+Vec3 Joint::CurrentTorque() const { return _link->Torque(); }
 void Joint::Retune() { _link->Release(); }
 
 void Joint::SetConnectedAnchor(Vec3 anchor) {

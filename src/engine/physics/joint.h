@@ -45,6 +45,8 @@ public:
     void SetConnectedAnchor(Vec3 anchor);
     /// What it bore in the last step, in newtons.
     Vec3 CurrentForce() const;
+    /// And in newton metres.
+    Vec3 CurrentTorque() const;
 
 protected:
     Joint();

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <unistd.h>
+
 #include "engine/core/screen.h"
 #include "engine/render/gl/draw_state.h"
 #include "engine/render/gl/render_target.h"
@@ -32,6 +34,15 @@ bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "oftware"},
                                [&](const char* mark) { return name.find(mark) != name.npos; });
+}
+
+bool HasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))) == name) return true;
+    }
+    return false;
 }
 
 /// Darkens only a ring at the screen's edge, so most pixels are not touched again.
@@ -162,6 +173,23 @@ bool Renderer::DrawsInSoftware() {
     if (!drawsEveryFrame) return false;
     Window::RequireGraphics();
     return IsSoftwareRasteriser();
+}
+
+std::optional<int> Renderer::GraphicsMemoryMegabytes() {
+    if (!drawsEveryFrame) return std::nullopt;
+    Window::RequireGraphics();
+    // In KiB, from the two drivers that tell it; a software rasteriser draws in the computer's own memory.
+    constexpr GLenum kTotalMemoryNvx = 0x9048, kFreeTextureMemoryAti = 0x87FC;
+    GLint kibibytes[4]{};
+    if (HasExtension("GL_NVX_gpu_memory_info")) {
+        glGetIntegerv(kTotalMemoryNvx, kibibytes);
+    } else if (HasExtension("GL_ATI_meminfo")) {
+        glGetIntegerv(kFreeTextureMemoryAti, kibibytes);
+    } else if (IsSoftwareRasteriser()) {
+        return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+    }
+    if (kibibytes[0] <= 0) return std::nullopt;
+    return kibibytes[0] / 1024;
 }
 
 void Renderer::Draw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 
@@ -25,6 +26,8 @@ public:
     static bool IsRehearsing();
     /// Whether every frame is drawn, and that without a graphics card.
     static bool DrawsInSoftware();
+    /// What the graphics card has, in MiB, when the game draws and the driver tells.
+    static std::optional<int> GraphicsMemoryMegabytes();
     /// Draws now, and shows the result or waits until it is finished.
     static void Draw();
     /// Draws now and returns the pixels.

@@ -14,9 +14,15 @@ namespace {
 using Json = nlohmann::json;
 
 NotificationPermission permission = NotificationPermission::NotRequested;
-std::map<std::string, NotificationChannel> channels;
 
 std::filesystem::path File() { return DataFolder::Path() / "notifications.json"; }
+/// A phone keeps an app's channels from one run to the next.
+std::filesystem::path ChannelsFile() { return DataFolder::Path() / "notification_channels.json"; }
+
+Json Channels() {
+    const Json channels = Json::parse(engine::ReadFile(ChannelsFile()).value_or(""), nullptr, false);
+    return channels.is_object() ? channels : Json::object();
+}
 
 /// A notification's id is its place in this list.
 Json Scheduled() {
@@ -34,11 +40,19 @@ void Notifications::RequestPermission() {
 NotificationPermission Notifications::Permission() { return permission; }
 
 std::optional<NotificationChannel> Notifications::FindChannel(const std::string& id) {
+    const Json channels = Channels();
     const auto found = channels.find(id);
-    return found == channels.end() ? std::nullopt : std::optional(found->second);
+    if (found == channels.end() || !found->is_object()) return std::nullopt;
+    return NotificationChannel{id, found->value("name", ""), found->value("description", ""),
+                               found->value("importance", 3)};
 }
 
-void Notifications::RegisterChannel(const NotificationChannel& channel) { channels[channel.id] = channel; }
+void Notifications::RegisterChannel(const NotificationChannel& channel) {
+    Json channels = Channels();
+    channels[channel.id] = {
+        {"name", channel.name}, {"description", channel.description}, {"importance", channel.importance}};
+    WriteFileAtomically(ChannelsFile(), channels.dump(2));
+}
 
 int Notifications::Send(const Notification& notification, const std::string& channelId) {
     if (!Device::IsPhone()) return -1;

@@ -68,6 +68,15 @@ TEST_F(Transitions, OneRunsAtATimeAndNoneLeadsNowhere) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Switch to Null scene"), HasSubstr("still a transition")));
 }
 
+TEST_F(Transitions, TheTargetTakesThePlaceOfEveryLoadedSceneWhateverTheLoadModeAsks) {
+    Loader::SwitchToScene("Race", 0.1f, LoadMode::Additive);
+    EXPECT_EQ(Settle(), "Race");
+    Loader::SwitchToScene("Shop", TransitionMethod::Default, 0.1f, LoadMode::Additive);
+    EXPECT_EQ(Settle(), "Shop");
+    EXPECT_FALSE(World::FindScene("Race"));
+    EXPECT_FALSE(World::FindScene("InitScene"));
+}
+
 TEST_F(Transitions, AMissingSceneFallsBackToTheFirstAndWithoutThatNeverEnds) {
     Loader::SwitchToScene("Garage");
     EXPECT_EQ(Settle(), "MainMenu");

@@ -286,6 +286,25 @@ TEST_F(PlayerRig, TheEngineIsHeardAtItsFiringRateAndACrashOverIt) {
     EXPECT_LE(std::ranges::max(Audio::Recording()), 1);
 }
 
+TEST_F(PlayerRig, TheEngineSoundHoldsItsStartAndItsStopAndLetsABackfirePass) {
+    CarController& other = AddCar("vaz2109", {8, 0, -20});
+    RunFrames(2);
+    const Ref<CarSFX> sound = other.Object().GetInChildren<CarSFX>();
+    ASSERT_TRUE(sound && sound->EngineEmitterCurrent);
+    const SoundEmitter& engine = *sound->EngineEmitterCurrent;
+    const ParameterId additional = engine.FindParameter("AdditionalSounds");
+    const std::pair<std::function<void()>, float> steps[]{
+        {[&] { other.OnStopEngineAction.Raise(); }, 2},      {[&] { other.OnStartEngineAction.Raise(0.5f); }, 1},
+        {[&] { other.OnStartEngineAction.Raise(0.5f); }, 1}, {[&] { other.BackFireAction.Raise(); }, 0},
+        {[&] { other.OnStopEngineAction.Raise(); }, 2},
+    };
+    for (const auto& [step, value] : steps) {
+        step();
+        EXPECT_EQ(engine.Parameter(additional), value);
+        RunFrames(1);
+    }
+}
+
 TEST_F(PlayerRig, InTheCockpitOnlyThePlayersOwnCarSoundsFromInside) {
     CarController& own = AddCar("vaz2109", {0, 0, -20});
     rig->Get<PlayerController>()->Initialize(own);

@@ -2,11 +2,13 @@
 
 #include <theora/theoraenc.h>
 
+#include "engine/core/assets.h"
 #include "engine/render/overlay.h"
 #include "platform/device/calendar.h"
 #include "platform/device/movie_player.h"
 #include "platform/device/notifications.h"
 #include "platform/device/phone_plugins.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/settings.h"
 #include "tests/support/data_folder_fixture.h"
 #include "tests/support/frames.h"
@@ -96,6 +98,20 @@ TEST_F(TheDevice, OnlyThePhoneProfilePausesVibratesAndKeepsNotifications) {
     EXPECT_EQ(Notifications::Status(id + 1), NotificationStatus::Unknown);
     Settings::Set("device.clock_offset_hours", "26");
     EXPECT_EQ(Notifications::Status(id), NotificationStatus::Delivered);
+}
+
+TEST_F(TheDevice, KeepsANotificationChannelFromOneRunToTheNext) {
+    EXPECT_FALSE(Notifications::FindChannel("reminders"));
+    Notifications::RegisterChannel({"reminders", "Reminders", "Come back"});
+    // The next run reads only what this one left in the data folder.
+    const std::optional<std::string> stored = engine::ReadFile(DataFolder::Path() / "notification_channels.json");
+    ASSERT_TRUE(stored);
+    std::filesystem::remove(DataFolder::Path() / "notification_channels.json");
+    EXPECT_FALSE(Notifications::FindChannel("reminders"));
+    WriteFileAtomically(DataFolder::Path() / "notification_channels.json", *stored);
+    const std::optional<NotificationChannel> kept = Notifications::FindChannel("reminders");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->description, "Come back");
 }
 
 TEST_F(TheDevice, PlaysAMovieUprightOverTheWholeScreenAndForItsLength) {

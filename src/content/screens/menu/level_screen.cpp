@@ -157,9 +157,9 @@ void AddHeader(Node area, LevelList& list, UIController& menu) {
         .Size(900, 96)
         .At(kTopLeft, {150, -28})
         .Align(kMidLeft);
-    const auto group = AddHeading(area, "Group", Localized(list._singleGroupKey), kTitleSize);
+    const auto group = AddHeading(area, "Group", LevelList::SINGLE_HEADER, kTitleSize);
     group.Size(500, 96).At(kTopRight, {-48, -28}).Align(kMidRight).Accent();
-    list._groupItemHeaderText = group.Object().Get<LanguageTextKey>();
+    list._groupItemHeaderText = group;
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ void Link::EndSubstep(float duration) {
 
 bool Link::EndStep(float duration) {
     _force = _impulse / duration;
-    return Length(_force) > mount.breakForce || Length(_angularImpulse) / duration > mount.breakTorque;
+    _torque = _angularImpulse / duration;
+    return Length(_force) > mount.breakForce || Length(_torque) > mount.breakTorque;
 }
 
 void Link::Break(const Ref<Joint>& joint) {

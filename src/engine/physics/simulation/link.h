@@ -46,6 +46,7 @@ public:
     static void Break(const Ref<Joint>& joint);
 
     Vec3 Force() const { return _force; }
+    Vec3 Torque() const { return _torque; }
     /// Degrees about the x axis.
     float Twist() const;
 
@@ -71,6 +72,7 @@ private:
     Vec3 _impulse;
     Vec3 _angularImpulse;
     Vec3 _force;
+    Vec3 _torque;
 };
 
 }  // namespace engine::simulation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,17 @@
 
 namespace game {
 namespace Utils {
+
+/// Shallow copies: the elements are copied, not what they point to.
+template <typename T, std::size_t N>
+std::array<T, N> CopyArray(const std::array<T, N>& array) {
+    return array;
+}
+
+template <typename T>
+std::vector<T> CopyList(const std::vector<T>& list) {
+    return list;
+}
 
 template <typename T>
 std::vector<T> CopyAndAddToEnd(std::vector<T> list, T element) {

@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-Wait Delay(float seconds, bool realtime) { return realtime ? RealSeconds(seconds) : Seconds(seconds); }
-
 void RequireCallback(const Handler<>& callback) {
     if (!callback) throw std::invalid_argument{"callback"};
 }
@@ -25,17 +23,21 @@ RoutineHandle CoroutineHandler::Start(Routine routine, bool bindOnScene) {
     return _sceneRunner->StartRoutine(std::move(routine));
 }
 
-RoutineHandle CoroutineHandler::Start(Wait instruction, Callback callback, bool bindOnScene, bool repeating) {
+RoutineHandle CoroutineHandler::Start(engine::Wait instruction, Callback callback, bool bindOnScene, bool repeating) {
     return Start(InstructionCallback(std::move(instruction), std::move(callback), repeating), bindOnScene);
 }
 
-Routine CoroutineHandler::InstructionCallback(Wait instruction, Callback callback, bool repeating) {
+Routine CoroutineHandler::Wait(float delay, Callback callback, bool repeating, bool realtime) {
+    return InstructionCallback(realtime ? RealSeconds(delay) : Seconds(delay), std::move(callback), repeating);
+}
+
+Routine CoroutineHandler::InstructionCallback(engine::Wait instruction, Callback callback, bool repeating) {
     for (;;) {
         co_await instruction;
         Utils::Try("CoroutineHandler", callback);
         if (!repeating) break;
         // A condition that still holds would not wait at all.
-        if (instruction.kind == Wait::Kind::Until) co_await NextFrame();
+        if (instruction.kind == engine::Wait::Kind::Until) co_await NextFrame();
     }
 }
 
@@ -46,7 +48,8 @@ void CoroutineHandler::StopAllOnScene() {
 RoutineHandle DelayedCallHandler::Invoke(Callback callback, float time, bool realtime, bool undestroyable) {
     RequireCallback(callback);
     if (time >= Clock::Delta())
-        return CoroutineHandler::Start(Delay(time, realtime), std::move(callback), !undestroyable);
+        return CoroutineHandler::Start(CoroutineHandler::Wait(time, std::move(callback), false, realtime),
+                                       !undestroyable);
     NextFrameCall::Add(std::move(callback));
     return {};
 }
@@ -63,7 +66,8 @@ RoutineHandle DelayedCallHandler::InvokeRepeating(Callback callback, float repea
                                                   bool undestroyable) {
     RequireCallback(callback);
     if (repeat_rate <= 0) throw std::invalid_argument{"repeat_rate cannot be zero"};
-    return CoroutineHandler::Start(Delay(repeat_rate, realtime), std::move(callback), !undestroyable, true);
+    return CoroutineHandler::Start(CoroutineHandler::Wait(repeat_rate, std::move(callback), true, realtime),
+                                   !undestroyable);
 }
 
 RoutineHandle CoroutineExtensions::OnComplete(RoutineHandle handle, Handler<> complete, bool bindOnScene) {

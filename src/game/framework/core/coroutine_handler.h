@@ -18,6 +18,11 @@ public:
                                        bool repeating = false);
     /// Waits and calls, once or for ever. A callback that throws is logged.
     static engine::Routine InstructionCallback(engine::Wait instruction, Callback callback, bool repeating = false);
+    static engine::Routine Wait(engine::Wait instruction, Callback callback, bool repeating) {
+        return InstructionCallback(std::move(instruction), std::move(callback), repeating);
+    }
+    /// The same for `delay` seconds, of real time or of game time.
+    static engine::Routine Wait(float delay, Callback callback, bool repeating, bool realtime);
 
     static void Stop(engine::RoutineHandle handle) { handle.Stop(); }
     static void StopAllOnScene();

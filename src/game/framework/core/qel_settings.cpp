@@ -2,7 +2,7 @@
 
 #include "engine/scene/resources.h"
 #include "game/framework/views/canvas_constructor.h"
-#include "platform/device/device.h"
+#include "game/services/app_store/const_settings.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ std::string AudioGroupSettings::GetDefaultNameGroup(int index) {
 
 uint32_t QelSettingsData::global_assets_version() const {
     if (custom_global_assets_version == kAssetsVersionNotSet) return 1;
-    if (custom_global_assets_version == 0) return VersionNumberOf(platform::Device::ApplicationVersion());
+    if (custom_global_assets_version == 0) return ConstSettings::GetVersionNumber();
     return custom_global_assets_version;
 }
 

@@ -29,6 +29,7 @@ public:
         for (const HandlerType& handler : handlers) Utils::Try("SafeEvent", [&] { handler(args...); });
     }
 
+    std::vector<HandlerType> CopyToList() const { return GetInvocationList(); }
     std::vector<HandlerType> GetInvocationList() const {
         std::vector<HandlerType> handlers;
         this->ForEach([&](const auto& entry) { handlers.push_back(entry->handler); });

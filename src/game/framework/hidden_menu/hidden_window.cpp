@@ -1,6 +1,7 @@
 #include "game/framework/hidden_menu/hidden_window.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/scroll_view.h"
 #include "game/framework/core/coroutine_handler.h"
@@ -30,12 +31,13 @@ bool Attach(const Window::Extension& extension, Call call) {
 }
 
 std::string DescribeBuild() {
-    // The graphics memory is not to be had through OpenGL ES.
+    const std::optional<int> graphicsMemory = Renderer::GraphicsMemoryMegabytes();
     return fmt::format(
         "{0}: <b>{1}</b>\nCrumple engine: <b>{1}</b> Prototype: <b>{2}</b>\n"
-        "Core: {3}x{4}hz {5} RAM: {6} GPU: ?\n",
+        "Core: {3}x{4}hz {5} RAM: {6} GPU: {7}\n",
         Device::ApplicationId(), Device::ApplicationVersion(), kFrameworkVersion, Device::ProcessorCount(),
-        Device::ProcessorMegahertz(), Device::SystemDescription(), Device::MemoryMegabytes());
+        Device::ProcessorMegahertz(), Device::SystemDescription(), Device::MemoryMegabytes(),
+        graphicsMemory ? std::to_string(*graphicsMemory) : "?");
 }
 
 void ToggleTestHelper(CanvasConstructor::ChangeToggle&, bool enabled) {

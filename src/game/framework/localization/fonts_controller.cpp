@@ -18,7 +18,9 @@ std::optional<ui::Font> Choose(const std::vector<CustomLanguageFontContainer>& e
 }  // namespace
 
 void FontsController::Init() {
-    if (!_instance) World::Keep(Resources::FindTemplate(_goName).Instantiate());
+    if (_rootGO) return;
+    _rootGO = Resources::FindTemplate(_goName).Instantiate();
+    World::Keep(*_rootGO);
 }
 
 std::optional<ui::Font> FontsController::GetFont(Language lang) {

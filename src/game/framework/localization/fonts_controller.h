@@ -35,6 +35,7 @@ public:
 private:
     void OnCreate() override { _instance = this; }
 
+    static inline engine::Ref<engine::SceneObject> _rootGO;  ///< Made at start-up, kept for the run.
     static inline engine::Ref<FontsController> _instance;
 };
 

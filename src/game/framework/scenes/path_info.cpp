@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-std::string AsFolder(const std::string& name) { return name.empty() ? name : name + "/"; }
+std::string AsFolder(const std::string& name) { return name.empty() ? name : name + std::string{PathInfo::separator}; }
 
 /// What follows the last "/" but one.
 std::string LastFolder(const std::string& root) {
@@ -59,13 +59,16 @@ void PathInfo::ClearOtherCachedVersions(std::string_view bundle, const platform:
 }
 
 std::string PathInfo::GetPlatformFolderName(platform::OperatingSystem system) {
-    switch (system) {
-        case platform::OperatingSystem::MacOS: return "StandaloneOSXBundles";
-        case platform::OperatingSystem::Windows: return "StandaloneWindowsBundles";
-        case platform::OperatingSystem::IOS: return "iOSBundles";
-        case platform::OperatingSystem::Android: return "AndroidBundles";
-        default: return "LinuxBundles";
-    }
+    const auto name = [system]() -> std::string_view {
+        switch (system) {
+            case platform::OperatingSystem::MacOS: return osx_standalone_unified;
+            case platform::OperatingSystem::Windows: return windows_standalone_unified;
+            case platform::OperatingSystem::IOS: return ios_unified;
+            case platform::OperatingSystem::Android: return android_unified;
+            default: return "Linux";
+        }
+    };
+    return std::string{name()} + std::string{postfix_bundles};
 }
 
 }  // namespace game

@@ -15,6 +15,12 @@ namespace game {
 struct PathInfo {
     /// The prefix that stands for the project's bundle server.
     static constexpr std::string_view main_project_folder = "main";
+    static constexpr std::string_view postfix_bundles = "Bundles";
+    static constexpr std::string_view osx_standalone_unified = "StandaloneOSX";
+    static constexpr std::string_view windows_standalone_unified = "StandaloneWindows";
+    static constexpr std::string_view android_unified = "Android";
+    static constexpr std::string_view ios_unified = "iOS";
+    static constexpr std::string_view separator = "/";
 
     std::string prefix;
     std::string postfix;

@@ -25,12 +25,14 @@ void SceneLoaderBase::StaticAwake() {
     if (GetCurrentSceneName() == zero_scene) CoroutineHandler::Start(EndOfFrame(), SwithToFirstScene);
 }
 
-SceneLoaderBase::Transition SceneLoaderBase::SwitchToScene(const std::string& target_scene, float fade_duration) {
+SceneLoaderBase::Transition SceneLoaderBase::SwitchToScene(const std::string& target_scene, float fade_duration,
+                                                           LoadMode /*scene_load_mode*/) {
     return ApplyTransition(std::make_shared<TransitionHandlerMain>(target_scene, fade_duration));
 }
 
 SceneLoaderBase::Transition SceneLoaderBase::SwitchToScene(const std::string& target_scene,
-                                                           TransitionMethod transition_type, float fade_duration) {
+                                                           TransitionMethod transition_type, float fade_duration,
+                                                           LoadMode /*scene_load_mode*/) {
     if (transition_type == TransitionMethod::Default) transition_type = QelSettings::settings().transition_method;
     return SwitchToScene(target_scene, transition_type == TransitionMethod::None ? 0 : fade_duration);
 }

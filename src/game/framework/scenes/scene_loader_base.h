@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/world.h"
 #include "game/framework/core/qel_settings.h"
 #include "game/framework/core/safe_event.h"
 #include "game/framework/scenes/loadable.h"
@@ -36,9 +37,12 @@ public:
     static void StaticAwake();
     static void SwithToFirstScene() { SwitchToScene(first_scene()); }
 
-    static Transition SwitchToScene(const std::string& target_scene, float fade_duration = -1);
+    /// The target always takes the place of every loaded scene, whatever `scene_load_mode` asks.
+    static Transition SwitchToScene(const std::string& target_scene, float fade_duration = -1,
+                                    engine::LoadMode scene_load_mode = engine::LoadMode::Single);
     static Transition SwitchToScene(const std::string& target_scene, TransitionMethod transition_type,
-                                    float fade_duration = -1);
+                                    float fade_duration = -1,
+                                    engine::LoadMode scene_load_mode = engine::LoadMode::Single);
     /// Unloads the present scene before it asks the offers.
     static Transition SwitchViaEmpty(const std::string& target_scene);
     /// Covers and uncovers the screen without a change of scene; with `show_ads`, an advert comes between.

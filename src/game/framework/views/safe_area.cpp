@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/ui/box.h"
+#include "game/framework/core/next_frame_call.h"
 #include "game/framework/views/view_utils.h"
 #include "platform/device/device.h"
 
@@ -27,6 +28,11 @@ void SafeAreaContainer::OnCreate() {
 void SafeAreaContainer::Refresh() {
     const Rect area = SafeArea();
     if (std::exchange(lastSafeArea, area) == area) return;
+    // A window that has no size yet reports the screen's floor of one pixel: try again next frame.
+    if (Screen::Width() <= 1 || Screen::Height() <= 1) {
+        lastSafeArea.reset();
+        return NextFrameCall::AddOneTimeCall({this, &SafeAreaContainer::Refresh});
+    }
     const Vec2 screen{Screen::Size()};
     const Vec2 ignored{ignoreX, ignoreY};
     ui::Box::Of(Object()).SetAnchors(area.min / screen * (1.f - ignored), glm::max(area.max / screen, ignored));

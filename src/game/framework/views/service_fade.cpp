@@ -18,6 +18,15 @@ void ServiceFade::OnAgentCreate() {
     Object().SetActive(false);
 }
 
+namespace {
+
+/// What a caller gives when it leaves the colour to the overlay; a colour that nearly is counts as such.
+bool IsTransparentBlack(Color color) {
+    return color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a < 1e-10f;
+}
+
+}  // namespace
+
 RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration, Callback callback, Color background_color) {
     if (!CheckOverlay()) {
         if (target_alpha > 0.99f) Tell(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
@@ -28,7 +37,7 @@ RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration, Callba
 
     EndFadeInProgress();
     ServiceFade& fade = *Instance();
-    fade.background->color = background_color == kClear ? fade.default_color : background_color;
+    fade.background->color = IsTransparentBlack(background_color) ? fade.default_color : background_color;
     if (target_alpha > 0.9f) {
         Tell(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
         fade.Object().SetActive(true);

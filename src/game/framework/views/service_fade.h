@@ -34,6 +34,11 @@ public:
     static engine::RoutineHandle SceneTransition(bool open, Callback callback, float fade_time) {
         return FadeScreen(open ? 0 : 1, fade_time, std::move(callback));
     }
+    /// Fades nothing: only the overlay takes part in a transition.
+    static engine::RoutineHandle SceneTransition(engine::ui::Group& /*group*/, bool /*open*/, Callback /*callback*/,
+                                                 float /*fade_time*/) {
+        return {};
+    }
     /// Ends a running fade, and tells no receiver.
     static void SetAlpha(float target_alpha);
     /// Whether the overlay shows at all.

@@ -140,6 +140,7 @@ WarningPanel& WarningPanel::SetProgress(float percent) {
     if (is_empty_template) return *this;
     Utils::Try("Warning Panel progress", [&] {
         StopEndlessProgress();
+        StopAllRoutines();  // A blinking picture stands still beside a measured progress.
         process_indicator->Object().SetActive(true);
         process_indicator->fillAmount = percent;
     });

@@ -11,11 +11,12 @@ class ColorUtils {
 public:
     static int32_t EncodeSDR_RGBA(engine::Color color) {
         const auto byte = [](float channel) { return static_cast<uint32_t>(engine::Clamp01(channel) * 255); };
-        return static_cast<int32_t>(byte(color.r) << 24 | byte(color.g) << 16 | byte(color.b) << 8 | byte(color.a));
+        return static_cast<int32_t>(byte(color.r) << c_8BitsR | byte(color.g) << c_8BitsG | byte(color.b) << c_8BitsB |
+                                    byte(color.a) << c_8BitsA);
     }
     static engine::Color DecodeSDR_RGBA(int32_t colorData) {
         const auto channel = [=](int shift) { return static_cast<float>(colorData >> shift & 255) * c_multiplier; };
-        return {channel(24), channel(16), channel(8), channel(0)};
+        return {channel(c_8BitsR), channel(c_8BitsG), channel(c_8BitsB), channel(c_8BitsA)};
     }
 
     /// Within one step of the encoding.
@@ -26,6 +27,10 @@ public:
 
 private:
     static constexpr float c_multiplier = 0.00392156f;
+    static constexpr int c_8BitsR = 24;
+    static constexpr int c_8BitsG = 16;
+    static constexpr int c_8BitsB = 8;
+    static constexpr int c_8BitsA = 0;
 };
 
 }  // namespace game

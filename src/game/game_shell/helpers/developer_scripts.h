@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "game/game_shell/bank.h"
+
+namespace engine::ui {
+class Button;
+class InputField;
+}  // namespace engine::ui
 
 namespace game {
 
@@ -49,6 +55,9 @@ public:
     void ToogleUI();
 };
 
+/// Left in a scene to try deformation by hand; it does nothing by itself.
+class DeformTest final : public engine::Component {};
+
 namespace Vantor {
 
 /// Keeps a developer's panel for the balances from players.
@@ -56,6 +65,9 @@ class MoneyEditorDev final : public engine::Component {
 public:
     // Set by the template.
     engine::Ref<engine::SceneObject> _root;
+    engine::Ref<engine::ui::InputField> _InputField;  ///< Its field and button are left for a developer to wire.
+    engine::Ref<engine::ui::Button> button;
+    Currency currency = Currency::Pumpkins;
 
 private:
     void OnEnable() override { _root->SetActive(false); }

@@ -1,5 +1,7 @@
 #include "game/game_shell/helpers/physics_helpers.h"
 
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
@@ -22,6 +24,11 @@ void HingeJointDistance::OnPhysicsStep() {
     constexpr float kFullLiftSpeed = 20;
     if (!_joint) return;
     const float speed = Length(_mainRB->Velocity());
+    if (_log) {
+        const float torque = Length(_joint->CurrentTorque());
+        const float load = torque <= 50 ? 0 : std::min(torque / 200, 1.f);
+        Log::Info("{}  {}  {}", load * Clock::Delta() * 10, torque, speed);
+    }
     _joint->SetConnectedAnchor({0, Lerp(kRestingHeight, kLiftedHeight, speed < 1 ? 0 : speed / kFullLiftSpeed), 0});
 }
 

@@ -23,6 +23,7 @@ class HingeJointDistance : public engine::Component {
 public:
     // Set by the template.
     engine::Ref<engine::RigidBody> _mainRB;
+    bool _log = false;  ///< Writes how hard the hinge works, each step.
 
 private:
     void OnStart() override;

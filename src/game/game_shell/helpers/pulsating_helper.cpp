@@ -49,9 +49,13 @@ Routine PulsatingHelper::Pulsate() {
                 .SetRealTime(independentOfTimeScale);
             if (delayBetweenObject) co_await RealSeconds(timeBetweenObject);
         }
-        if (loops <= 0) repeatAnimationsCycles = false;
+        if (loops <= 0) {
+            repeatAnimationsCycles = false;
+            co_await NextFrame();
+        }
         co_await RealSeconds(timeBetweenAnimationsCycles + timeOfAnimation * static_cast<float>(loops));
     } while (repeatAnimationsCycles);
+    co_await NextFrame();
 }
 
 }  // namespace game

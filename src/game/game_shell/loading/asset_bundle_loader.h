@@ -22,6 +22,9 @@ public:
     static inline std::vector<std::shared_ptr<ManagedBundle>> extendedBundles;
     static inline std::vector<std::string> allBundles;
 
+    /// Run at start-up, before the splash; the manifest fills the loader later.
+    static void Init() {}
+
     static void ReadMainManifest(const platform::BundleManifest* manifest);
     /// The first whose name contains `bundleName`; null when there is none.
     static ManagedBundle* GetBundle(std::string_view bundleName);

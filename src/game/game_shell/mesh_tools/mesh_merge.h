@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 
 #include "engine/render/atlas.h"
@@ -26,6 +27,10 @@ public:
     CombineType combineType = CombineType::Simple;  ///< Hexagons take no objects.
     SubMeshesType subMeshesType = SubMeshesType::MergeSubmeshesTogether;
     bool use32BitsBuffer = false;
+    // Only an editor draws the grid, with these three.
+    engine::MeshPtr mesh;                 ///< A hexagon.
+    std::array<engine::Color, 2> colors;  ///< For every other cell.
+    engine::Vec3 gridOffset;
     int range = 0;             ///< A cell's edge, in metres.
     engine::Vec2 gridMaxSize;  ///< Along x and z, from the origin.
     engine::TexturePtr atlasTexture;

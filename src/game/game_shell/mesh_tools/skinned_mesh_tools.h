@@ -22,8 +22,20 @@ public:
     using Bones = std::vector<engine::Ref<engine::SceneObject>>;
 
     struct SkinnedMeshData {
+        SkinnedMeshData(engine::SkinnedMeshPtr mesh, std::vector<engine::MaterialPtr> materials)
+            : mesh(std::move(mesh)), materials(std::move(materials)) {}
+        SkinnedMeshData(engine::SkinnedMeshPtr mesh, engine::MaterialPtr material)
+            : SkinnedMeshData(std::move(mesh), std::vector{std::move(material)}) {}
+
         engine::SkinnedMeshPtr mesh;
         std::vector<engine::MaterialPtr> materials;  ///< One for each sub-mesh.
+    };
+
+    /// The changes of a blend shape to each vertex. Combining takes them from the meshes themselves.
+    struct BlendWeightData {
+        std::vector<engine::Vec3> deltaVerts;
+        std::vector<engine::Vec3> deltaNormals;
+        std::vector<engine::Vec3> deltaTangents;
     };
 
     /// On a new object beside the base bone.
@@ -45,6 +57,11 @@ public:
 
     int NumInstancesAllocated() const { return m->MemberCount(); }
     int NumSkeletonAllocated() const { return m->PosesInUse(); }
+    /// Each figure has a path of its own, and its own properties on its renderer.
+    int NumPathsAllocated() const { return m->MemberCount(); }
+    int NumPropertiesAllocated() const { return m->MemberCount(); }
+    /// The figures of every pose's group together, all of them drawn.
+    int GroupInstanceSum() const { return m->MemberCount(); }
 
 private:
     void OnStart() override;

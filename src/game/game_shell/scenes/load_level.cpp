@@ -18,6 +18,12 @@ void LoadSceneByIndex(int buildIndex) {
     World::LoadScene(names[buildIndex]);
 }
 
+void LoadLevel::SetLoadingScene(Scenes scene) {
+    _nextScene = ToString(scene);
+    VarStatic::NextScene = scene;
+    VarStatic::MenuNextSceneStr = _nextScene;
+}
+
 void LoadLevel::LoadLevelNumber(const std::string& scene) { SceneLoader::SwitchToScene(scene); }
 
 void LoadLevel::Restart() { SceneLoader::SwitchToScene(SceneLoader::GetCurrentScene()); }

@@ -13,7 +13,8 @@ void LoadSceneByIndex(int buildIndex);
 /// What the buttons of menus and levels call to change the scene.
 class LoadLevel : public engine::Component {
 public:
-    void SetLoadingScene(Scenes scene) { _nextScene = ToString(scene); }
+    /// Loads nothing yet.
+    void SetLoadingScene(Scenes scene);
     void LoadNextScene() { LoadLevelNumber(_nextScene); }
     void LoadLevelNumber(const std::string& scene);
     void Restart();

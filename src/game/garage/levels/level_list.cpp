@@ -47,8 +47,7 @@ void LevelList::ChangeHeaderGroup() {
     const bool single = _content->content->AnchoredPosition().x > battleGroupPosition;
     const LevelGroup group = single ? LevelGroup::Single : LevelGroup::Battle;
     if (std::exchange(_currentGroup, group) == group) return;
-    _groupItemHeaderText->text_key = single ? _singleGroupKey : _battleGroupKey;
-    _groupItemHeaderText->Refresh(Language::None);
+    _groupItemHeaderText->SetText(single ? SINGLE_HEADER : BATTLE_HEADER);
     for (const Ref<LevelListNavigationButton>& button : _levelListNavigationButtons) button->Activate(group);
 }
 

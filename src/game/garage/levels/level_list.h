@@ -42,12 +42,10 @@ public:
 
     // Set by the template.
     engine::Ref<engine::ui::ScrollView> _content;
-    engine::Ref<engine::SceneObject> _levelTypePanel;   ///< The wheel.
-    engine::Ref<engine::SceneObject> _emptyItem;        ///< Makes room for it in the strip; at first, the first child.
-    engine::Ref<LanguageTextKey> _groupItemHeaderText;  ///< Names the group in view, by the keys below.
-    std::string _singleGroupKey = "levels_single";
-    std::string _battleGroupKey = "levels_battle";
-    float _contentOffset = 0;  ///< How the strip moves for each card.
+    engine::Ref<engine::SceneObject> _levelTypePanel;  ///< The wheel.
+    engine::Ref<engine::SceneObject> _emptyItem;       ///< Makes room for it in the strip; at first, the first child.
+    engine::Ref<engine::ui::Label> _groupItemHeaderText;  ///< Names the group in view, in every language alike.
+    float _contentOffset = 0;                             ///< How the strip moves for each card.
     float _startOffset = 0;
     float openingPosition = 0;
     float battleGroupPosition = -3500;  ///< From this position of the strip on, the battles fill most of the view.
@@ -56,6 +54,9 @@ public:
 
     void CenterButton(LevelButton& card);
     void SetActiveButtleModePanel(bool shown);
+    static constexpr const char* SINGLE_HEADER = "SINGLE";
+    static constexpr const char* BATTLE_HEADER = "BATTLE";
+
     void ChangeHeaderGroup();
     void CloseSelection();
 

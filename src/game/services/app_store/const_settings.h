@@ -30,7 +30,8 @@ public:
         return GetUTMLink(GetApplicationAlias(), "OpenSelf", "qel_referral");
     }
 
-    static uint32_t GetVersionNumber(std::string_view version_str) { return VersionNumberOf(version_str); }
+    /// The game's version with only its digits kept (1.2.3 is 123); 1 when they are none or too many.
+    static uint32_t GetVersionNumber() { return VersionNumberOf(platform::Device::ApplicationVersion()); }
     /// Where the icon of that app is cached; the folder is made if need be.
     static std::optional<std::filesystem::path> GetStorageIconPath(const std::string& alias);
 };

@@ -18,6 +18,9 @@ public:
 
 class InAppUpdate {
 public:
+    /// Run at start-up, before the first scene; there is nothing to set up on this platform.
+    static void Init() {}
+
     class IPlatform {
     public:
         virtual ~IPlatform() = default;

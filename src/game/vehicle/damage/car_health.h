@@ -119,6 +119,7 @@ private:
     int _persentageHealth = 100;
     int _damageToDisplay = 0;
     float _timerSpawnDamageText = 0;
+    float _wheelHealthMP = 1;  ///< Wheels weigh nothing in the car's health; this would be their share.
     bool _isDie = false;
 };
 

@@ -66,6 +66,12 @@ void MoveableDO::OnCreate() {
     _initialMeshPointPos = FollowedVertex();
 }
 
+void MoveableDO::OnFrame() {
+    if (!_debug) return;
+    const Vec3 vertex = FollowedVertex();
+    Log::Info("({}, {}, {})  {}", vertex.x, vertex.y, vertex.z, Object().Name());
+}
+
 void MoveableDO::GetClosestIndex() {
     if (!connectedMeshFilter) return Log::Error("{} has no connectedMeshFilter", Object().Name());
     const std::vector<Vec3>& vertices = connectedMeshFilter->mesh->Positions();

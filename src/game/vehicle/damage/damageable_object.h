@@ -72,6 +72,7 @@ public:
     // Set by the template.
     engine::Ref<engine::MeshRenderer> connectedMeshFilter;
     size_t closestMeshPointIndex = 0;
+    bool _debug = false;  ///< Logs the followed vertex each frame.
 
     void SetMeshFilter(engine::Ref<engine::MeshRenderer> meshFilter) { connectedMeshFilter = meshFilter; }
     /// For the template: picks the vertex that is nearest to the part.
@@ -83,6 +84,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
     engine::Vec3 FollowedVertex() const;

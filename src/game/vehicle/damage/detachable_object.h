@@ -56,6 +56,7 @@ public:
     bool UseLoseHealth = true;      ///< Blows add up toward `LooseForce`, instead of counting one by one.
     float BreakForce = 25;          ///< Newtons that the hinge bears.
     std::vector<PartJoint> Joints;  ///< One is picked at random. With none, the part falls off as it comes loose.
+    std::vector<engine::Vec3> DamageCheckPoints{engine::Vec3{}};  ///< Marks for whoever builds the part, in its space.
     bool SetNewLayerAfterDetach = false;
     int LayerAfterDetach = 0;
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "engine/core/layers.h"
 #include "engine/scene/template.h"
 
 namespace game {
@@ -14,6 +18,14 @@ enum class MeasurementSystem { KM, Mile };
 
 struct GameSettings {
     MeasurementSystem EnumMeasurementSystem = MeasurementSystem::KM;
+    std::vector<engine::Template> AvailableVehicles;  ///< The garage takes its cars from their sheets instead.
+};
+
+/// The layers of reset triggers, roads and vehicles. The physics keeps its own table of layers, so nothing reads it.
+struct LayerSettings {
+    engine::LayerMask ResetCarTrigger;
+    engine::LayerMask RoadMask;
+    engine::LayerMask VehicleMask;
 };
 
 struct ResourcesSettings {
@@ -35,5 +47,15 @@ public:
     static game::GameSettings& GameSettings() { return Settings().GameSettings; }
     static game::ResourcesSettings& ResourcesSettings() { return Settings().ResourcesSettings; }
 };
+
+/// Calls an action that may be empty, as the vehicle code raises its callbacks.
+namespace ActionExtentions {
+
+template <typename Action, typename... Args>
+void SafeInvoke(const Action& action, Args&&... args) {
+    if (action) action(std::forward<Args>(args)...);
+}
+
+}  // namespace ActionExtentions
 
 }  // namespace game

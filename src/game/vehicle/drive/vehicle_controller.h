@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/bounds.h"
@@ -21,6 +22,8 @@ class Wheel;
 class VehicleController : public engine::Component {
 public:
     // Set by the template.
+    bool ShowBoundsGizmo = false;  ///< For an editor's view of the bounds.
+    std::string VehicleName;       ///< The game shows the name of the car's data instead.
     std::vector<engine::Ref<Wheel>> Wheels;
     engine::Ref<engine::SceneObject> COM;
     /// The vehicle is visible when one of these is. Left empty, its largest mesh serves.

@@ -94,11 +94,15 @@ void CarSFX::SetView(bool firstPerson) {
     if (firstPerson) EngineEmitterInterior->volume = 1;
 }
 
-// Each sound is heard as the value is set; it goes back to nothing at once, so that the next start, which may follow a
-// failed one, is heard too.
+// A start leaves the value at 1 and a stop at 2, for as long as the engine runs or stands; a back-fire is heard and
+// the value goes back to nothing. A sound is heard as the value comes to it, so a second start after one that failed
+// passes through nothing first, or it would be silent.
 void CarSFX::SetAdditionalSounds(int sound) {
-    EngineEmitterCurrent->SetParameter(AdditionalSoundsID, static_cast<float>(sound));
-    EngineEmitterCurrent->SetParameter(AdditionalSoundsID, kNothing);
+    SoundEmitter& engine = *EngineEmitterCurrent;
+    if (engine.Parameter(AdditionalSoundsID) == static_cast<float>(sound))
+        engine.SetParameter(AdditionalSoundsID, kNothing);
+    engine.SetParameter(AdditionalSoundsID, static_cast<float>(sound));
+    if (sound >= kFirstBackfire) engine.SetParameter(AdditionalSoundsID, kNothing);
 }
 
 void CarSFX::UpdateEngine() {

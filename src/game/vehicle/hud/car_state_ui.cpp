@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/battle/game_controller.h"
-#include "game/framework/localization/language_labels.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/data/balance.h"
 #include "game/vehicle/drive/car_controller.h"
@@ -17,11 +16,7 @@ using namespace engine;
 
 void CarStateUI::OnCreate() {
     const bool miles = B::GameSettings().EnumMeasurementSystem == MeasurementSystem::Mile;
-    MeasurementUnits->SetText(miles ? "mp/h" : "km/h");
-    if (const auto words = MeasurementUnits->Object().Get<LanguageTextKey>()) {
-        words->text_key = miles ? "unit_mph" : "unit_kmh";
-        words->Refresh(Language::None);
-    }
+    MeasurementUnits->SetText(miles ? "mp/h" : "km/h");  // The same in every language.
     CarHealth::OnTakeHeal.Add(this, &CarStateUI::TintParts);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/quality.h"
 #include "game/framework/core/ads_interop.h"
 #include "game/framework/core/coroutine_handler.h"
+#include "game/framework/core/endless_rotation.h"
 #include "game/framework/core/pause_manager.h"
 #include "game/framework/views/dialogue_panel.h"
 #include "game/framework/views/quality_settings_menu.h"
@@ -111,6 +112,18 @@ TEST_F(Panels, WarningsStackAndAnswerOnlyOnce) {
     EXPECT_TRUE(WarningPanel::IsShown());
     RunSeconds(0.7);
     EXPECT_FALSE(first);
+}
+
+TEST_F(Panels, AProgressStopsThePictureBlinkingAndTheEndlessIndicator) {
+    WarningPanel& panel = WarningPanel::ShowNoConnection().SetEndlessProgress(true);
+    RunSeconds(0.5);
+    const float alpha = panel.image->color.a;
+    EXPECT_LT(alpha, 1) << "the picture blinks";
+    panel.SetProgress(0.4f);
+    RunSeconds(0.5);
+    EXPECT_EQ(panel.image->color.a, alpha);
+    EXPECT_EQ(panel.process_indicator->fillAmount, 0.4f);
+    EXPECT_FALSE(panel.process_indicator->Object().Get<EndlessRotation>());
 }
 
 TEST(PanelsWithoutTemplates, EverySetterDoesNothing) {

@@ -2,6 +2,7 @@
 
 #include "content/screens/service_templates.h"
 #include "engine/ui/element.h"
+#include "engine/ui/image.h"
 #include "game/framework/views/service_fade.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/screen_fixture.h"
@@ -70,4 +71,15 @@ TEST_F(Fade, TargetsAreClampedAndAFadeWithNoDurationEndsAtOnce) {
     }
     RunFrames();
     EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(Fade, AColourTooFaintToSeeLeavesTheOverlayItsOwn) {
+    ServiceFade::FadeScreen(1, 0);
+    ui::Image& image = *ServiceFade::Instance()->Object().Get<ui::Image>();
+    const Color own = image.color;
+    const Color red{1, 0, 0, 1};
+    for (const auto [asked, shown] : {std::pair{red, red}, {Color{1e-6f, 0, 0, 1e-6f}, own}, {kClear, own}}) {
+        ServiceFade::FadeScreen(1, 0, {}, asked);
+        EXPECT_EQ(image.color, shown) << asked.r;
+    }
 }
