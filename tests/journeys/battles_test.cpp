@@ -51,9 +51,30 @@ private:
     Json _stander;
 };
 
+/// Counts the bots that go down off the floor or into a hole, once for each drop, wrecked on the way or not.
+class Falls {
+public:
+    void Record(const Json& cars) {
+        for (const Json& car : cars) {
+            const bool isDown = !car["player"] && PositionOf(car).y < kBelowTheFloor;
+            bool& wasDown = _isDown[car["name"]];
+            _count += isDown && !wasDown;
+            wasDown = isDown;
+        }
+    }
+    int Count() const { return _count; }
+
+private:
+    static constexpr float kBelowTheFloor = -1.5f;
+
+    std::map<std::string, bool> _isDown;
+    int _count = 0;
+};
+
 struct Outcome {
     int seconds = 0;
     int longestStand = 0;
+    int falls = 0;
     Json stander;
     Json look;
 
@@ -73,6 +94,7 @@ Outcome PlayOut(Player& player, const std::string& level, const std::string& mod
     player.Do("autopilot on");
     EXPECT_TRUE(player.WaitUntil([](const Json& look) { return look["battle"]["started"]; }, 15));
     Trails trails;
+    Falls falls;
     Outcome outcome;
     const bool hadFailed = testing::Test::HasFailure();
     while (++outcome.seconds <= kLongestBattle) {
@@ -81,6 +103,7 @@ Outcome PlayOut(Player& player, const std::string& level, const std::string& mod
         // Pumpkin Night is lost with the player's car, and its hunters have nobody else to chase.
         if (outcome.look["battle"]["over"] || (mode == "Halloween" && OwnCar(outcome.look)["dead"])) break;
         trails.Record(outcome.look["cars"]);
+        falls.Record(outcome.look["cars"]);
         EXPECT_FALSE(trails.HasLoiterer()) << outcome.look["cars"];
         if (outcome.seconds == 20 && mode != "Halloween") EXPECT_GT(outcome.Best("score"), 0) << "nobody has been hit";
         if (testing::Test::HasFailure() && !hadFailed) break;
@@ -89,6 +112,7 @@ Outcome PlayOut(Player& player, const std::string& level, const std::string& mod
     player.ExpectNoErrors();
     outcome.longestStand = trails.LongestStand();
     outcome.stander = trails.Stander();
+    outcome.falls = falls.Count();
     return outcome;
 }
 
@@ -178,6 +202,28 @@ TEST(BotStands, NoLivingBotStaysPutForLongInSixtyBattles) {
     std::cout << fmt::format("the longest stand of a living bot: {} s", longest) << std::endl;
     RecordProperty("longest_stand", longest);
 }
+
+/// Thirty whole battles on the two floors of cubes, half of them on each: how many bots went off the floor, and how
+/// long did a living bot stand still at most? One battle a test, so that several processes can share the thirty out.
+class CubeFloors : public testing::TestWithParam<int> {};
+
+TEST_P(CubeFloors, BotsKeepToTheFloorAndKeepMoving) {
+    if (!std::getenv("CRUMPLE_ENDURANCE")) GTEST_SKIP() << "a release's measurement";
+    constexpr const char* kPressModes[]{"Time", "DeathMatch", "TillNumberScore", "TillNumberKills"};
+    const int battle = GetParam();
+    const bool isPress = battle % 2 == 1;
+    const std::string level = isPress ? "BlockPress" : "BlockBattle";
+    const std::string mode = isPress ? kPressModes[battle / 2 % 4] : "FirstReachTarget";
+    Player player{{"--seed", std::to_string(1000 + battle)}};
+    const Outcome outcome = PlayOut(player, level, mode);
+    std::cout << fmt::format("battle {} {} {}: {} s; {} falls; longest stand {} s", battle, level, mode,
+                             outcome.seconds, outcome.falls, outcome.longestStand)
+              << std::endl;
+    RecordProperty("falls", outcome.falls);
+    RecordProperty("longest_stand", outcome.longestStand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thirty, CubeFloors, testing::Range(0, 30));
 
 }  // namespace
 }  // namespace test

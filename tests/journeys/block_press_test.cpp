@@ -80,6 +80,44 @@ TEST(BlockPress, BotsSteerRoundTheHoles) {
     player.ExpectNoErrors();
 }
 
+/// Twenty battles of five minutes in which the player stands still and buys every respawn: none may be crushed, or
+/// drop through the floor, within 5 s of coming back. One battle a test, so that shards can share them out.
+class StandingStill : public testing::TestWithParam<int> {};
+
+TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPress) {
+    if (!std::getenv("CRUMPLE_ENDURANCE")) GTEST_SKIP() << "a release's measurement";
+    constexpr double kGrace = 5;
+    Player player{{"--seed", std::to_string(GetParam() + 1)}};
+    player.Do("level BlockPress Time vaz2109 7");
+    int respawns = 0, crushed = 0;
+    double seconds = 0, back = -kGrace;
+    bool wasDead = false;
+    while (seconds < 320) {
+        player.Wait(0.25);
+        seconds += 0.25;
+        const Json look = player.Look();
+        if (look["battle"]["over"]) break;
+        const bool isDead = OwnCar(look)["dead"];
+        if (!isDead && wasDead) back = seconds;
+        if (isDead && !wasDead && seconds - back < kGrace) {
+            ++crushed;
+            std::cout << fmt::format("crushed {:.2f} s after coming back at {}", seconds - back,
+                                     OwnCar(look)["position"].dump())
+                      << std::endl;
+        }
+        respawns += isDead && player.Try("tap Respawn")["ok"];
+        wasDead = isDead;
+    }
+    std::cout << fmt::format("battle {}: {} respawns, {} crushed within {} s", GetParam(), respawns, crushed, kGrace)
+              << std::endl;
+    RecordProperty("respawns", respawns);
+    RecordProperty("crushed", crushed);
+    EXPECT_EQ(crushed, 0);
+    player.ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Twenty, StandingStill, testing::Range(0, 20));
+
 /// The same cubes at the same heights, each under a press that is at about the same point of its stroke.
 bool SeeTheSame(Player& first, Player& second, double height) {
     const Json cubes = Cubes(first), theirCubes = Cubes(second);

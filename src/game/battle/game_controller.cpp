@@ -122,7 +122,7 @@ void GameController::CarHealth_OnDieCarControllerStatic(CarController& car) {
     if (std::ranges::count(_wrecks, Ref{car}) > 0) return;
     _wrecks.emplace_back(car);
     if (PlayerCarController == &car) OnPlayerDie(car);
-    _objectPool->SpawnFromPool("Explosion", car.Object().Position(), kNoRotation);
+    _objectPool->SpawnFromPool(_explsionTag, car.Object().Position(), kNoRotation);
 }
 
 void GameController::OnPlayerDie(CarController& car) {

@@ -74,6 +74,9 @@ public:
     void ChangeTimeScale(float delta);
 
 private:
+    /// The pool of the blast at a car's death.
+    static constexpr const char* _explsionTag = "Explosion";
+
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;

@@ -164,6 +164,28 @@ TEST_F(Battle, ARacePlacesThoseStillOnTheirWayByTheirDistance) {
     }
 }
 
+TEST_F(Battle, ARacerThatHasFinishedKeepsItsPlaceWhenThePlayerIsWrecked) {
+    Start(FirstReachTarget);
+    Bot(0).Place({20, 0, 30}, 0, 0);
+    Bot(2).Place({20, 0, 60}, 0, 0);
+    Bot(1).Place(WithY(kFinish, 0) + kRight * 10.f, 0, 0);
+    RunSeconds(0.5);
+    Wreck(Own());
+    EXPECT_EQ(endings, 1);
+    for (int place = 1; CarController * car : {&Bot(1), &Bot(2), &Bot(0)}) {
+        EXPECT_EQ(StandingOf(*car).RaceIndex(), place++);
+    }
+}
+
+TEST_F(Battle, NoRespawnIsOfferedForMoneyOnceTheBattleIsOver) {
+    Start(Time);
+    GameController::Instance->EndButtle();
+    Wreck(Own());
+    const GameController& level = *GameController::Instance;
+    EXPECT_FALSE(level.rebornButton->IsActive() || level.moneyForRewardButton->IsActive() ||
+                 level.restartButton->IsActive());
+}
+
 TEST_F(Battle, WithEveryPointBusyACarGoesToTheOneFurthestFromTheRest) {
     Start(Time);
     for (const Ref<CarController>& car : CarManager::GetCarControllers()) {

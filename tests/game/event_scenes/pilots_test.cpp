@@ -1,10 +1,12 @@
 #include "content/cars/cars.h"
 #include "content/catalogue.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "game/battle/roster/car_manager.h"
 #include "game/event_scenes/cube_battle/cube_disconnecter.h"
 #include "game/event_scenes/cube_battle/nav_mesh_enemy_target.h"
 #include "game/event_scenes/cube_battle/nav_mesh_field.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "tests/game/event_scenes/stage_fixture.h"
 
@@ -98,4 +100,40 @@ TEST_F(Pilots, GiveUpAFixedGoalOnlyWhenForced) {
     Bridge::OnBridgeAppear.Raise(finish);
     RunFrames(2);
     EXPECT_EQ(_pilot->TargetPosition(), gift);
+}
+
+/// A goal body that drops through the floor or is put away is given up for a car; a wreck is still driven at, until it
+/// is hit, and a point is kept until the car is within 10 m of it.
+TEST_F(Pilots, GiveUpAGoalOnlyWhenItHasGone) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& goal)> change;
+        bool isGivenUp;
+    };
+    const Case cases[]{
+        {"one that stays", [](SceneObject&) {}, false},
+        {"one that drops below the floor", [](SceneObject& goal) { goal.Get<RigidBody>()->SetPosition({30, -2, 0}); },
+         true},
+        {"one that is put away", [](SceneObject& goal) { goal.SetActive(false); }, true},
+        {"a wreck", [](SceneObject& goal) { goal.Get<CarController>()->CarHealth()->SetDie(); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        CarController& decoy = AddRealCar({30, 0, 0});
+        RunFrames();
+        _pilot->SetTarget({*decoy.RB(), true}, false);
+        each.change(decoy.Object());
+        RunFrames(3);
+        EXPECT_EQ(_pilot->TargetBody() == _prey->RB(), each.isGivenUp);
+        CarManager::RemoveCar(decoy);
+        DestroyNow(decoy.Object());
+        RunFrames();
+    }
+
+    _pilot->SetTarget({Vec3{0, 0, -30}, true}, false);
+    RunFrames(3);
+    EXPECT_FALSE(_pilot->TargetBody()) << "16 m away";
+    _pilot->SetTarget({Vec3{0, 0, -37}, true}, false);
+    RunFrames(3);
+    EXPECT_EQ(_pilot->TargetBody(), _prey->RB()) << "9 m away";
 }

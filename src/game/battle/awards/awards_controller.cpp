@@ -32,7 +32,7 @@ CarController& CreatePodiumCar(const Template& prefab, const SceneObject& point)
 }  // namespace
 
 void AwardPanel::SetText(const AwardsContainer& container) {
-    _nameText->SetText(fmt::format("{}. {}", container._index, container._name));
+    _nameText->SetText(fmt::format("{}. {}", container.Index(), container.Name()));
 }
 
 void AwardsController::OnStart() {
@@ -44,7 +44,7 @@ void AwardsController::OnStart() {
 void AwardsController::FillList() {
     for (const auto& car : BattleRecord::Read()) {
         if (_awardsContainers.size() < _spawnPoints.size())
-            _awardsContainers.push_back({car->_name, car->_assetName, car->_index});
+            _awardsContainers.emplace_back(car->_name, car->_assetName, car->_index);
     }
 }
 
@@ -53,9 +53,9 @@ void AwardsController::InitCars() {
     float sumOfZ = 0;
     for (size_t i = 0; i < _awardsContainers.size(); ++i) {
         AwardsContainer& place = _awardsContainers[i];
-        const Template prefab = CarPrefabs::Find(place._assetName);
+        const Template prefab = CarPrefabs::Find(place.AssetName());
         if (!prefab) continue;
-        place._carController = CreatePodiumCar(prefab, *_spawnPoints[i]);
+        place.SetCarController(CreatePodiumCar(prefab, *_spawnPoints[i]));
         _awardPanels[i]->SetText(place);
         sumOfZ += _spawnPoints[i]->Position().z;
     }
@@ -73,7 +73,7 @@ Routine AwardsController::EnableCars() {
     constexpr float kDropHeight = 2;
     co_await Until(SceneLoader::IsSceneShown);
     for (size_t i = 0; i < _awardsContainers.size(); ++i) {
-        const Ref<CarController> car = _awardsContainers[i]._carController;
+        const Ref<CarController> car = _awardsContainers[i].CarController();
         if (!car) continue;
         car->Object().Move(kUp * kDropHeight);
         car->Object().SetActive(true);

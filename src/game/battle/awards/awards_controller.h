@@ -10,11 +10,24 @@ namespace game {
 class CarController;
 
 /// One place on the podium.
-struct AwardsContainer {
+class AwardsContainer {
+public:
+    AwardsContainer(std::string name, std::string assetName, int index)
+        : _name(std::move(name)), _assetName(std::move(assetName)), _index(index) {}
+
+    const std::string& Name() const { return _name; }
+    const std::string& AssetName() const { return _assetName; }
+    /// The place, from 1.
+    int Index() const { return _index; }
+    /// Empty when the game has no such car.
+    engine::Ref<game::CarController> CarController() const { return _carController; }
+    void SetCarController(engine::Ref<game::CarController> car) { _carController = car; }
+
+private:
     std::string _name;
     std::string _assetName;
-    int _index = 0;                             ///< The place, from 1.
-    engine::Ref<CarController> _carController;  ///< Empty when the game has no such car.
+    int _index = 0;
+    engine::Ref<game::CarController> _carController;
 };
 
 /// The name over a podium car.

@@ -11,6 +11,8 @@ class RatePanelLoader : public engine::Component {
 public:
     /// The lines have been put away; only the player's stays.
     static inline engine::Event<> OnDisableLine;
+    /// Kept for whatever may come to close the table; nothing does yet.
+    static inline engine::Event<int> OnClosePanel;
 
     // Set by the template.
     engine::Ref<engine::SceneObject> _verticalPanel;

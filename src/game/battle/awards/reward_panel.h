@@ -10,6 +10,9 @@ namespace game {
 /// shows closes it too, so that a player who goes by Escape, or quits, keeps the reward.
 class RewardPanel : public engine::Component {
 public:
+    /// Kept for whatever may come to hear the panel close; nothing does yet.
+    static inline engine::Event<> OnClosePanel;
+
     // Set by the template.
     engine::Ref<engine::ui::Label> _txtReward;
 

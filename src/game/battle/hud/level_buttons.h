@@ -43,7 +43,8 @@ private:
     void OnCreate() override;
     void SetAvtivePausePanel();
 
-    bool _isPaused = false;
+    /// Online only. It outlasts the level, so a panel left open comes up again in the next online battle.
+    static inline bool _isPaused = false;
 };
 
 }  // namespace battle

@@ -42,12 +42,17 @@ float DistanceToNearestCar(const SpawnPoint& point) {
     return nearest;
 }
 
+/// The first point that is free and safe, in list order. With none, one that is safe though busy, and at worst the one
+/// under the press that comes down last; of those alike, the one furthest from any car.
 Vec3 TakePoint(const CarSpawner::Points& points) {
-    if (points.empty()) throw std::logic_error{"the level has no spawn points"};
+    if (points.empty()) {
+        Log::Error("The level has no spawn points, so the car is put in the middle");
+        return {};
+    }
     const auto free = std::ranges::find_if(points, [](Ref<SpawnPoint> point) { return point->IsAvailable(); });
     if (free != points.end()) return (*free)->GetPoint();
     const auto merit = [](Ref<SpawnPoint> point) {
-        return std::pair{point->IsSafePosition(), DistanceToNearestCar(*point)};
+        return std::tuple{point->IsSafePosition(), point->SecondsBeforeCrush(), DistanceToNearestCar(*point)};
     };
     return std::ranges::max(points, {}, merit)->GetPoint();
 }

@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/event_scenes/cube_battle/cube_base.h"
+#include "game/event_scenes/block_crash/press.h"
 #include "game/vehicle/vehicle_layers.h"
 
 namespace game {
@@ -19,6 +19,10 @@ void SpawnPoint::SetBusy(bool busy) {
 }
 
 bool SpawnPoint::IsSafePosition() const { return !_cube || _cube->IsSafeState(); }
+
+float SpawnPoint::SecondsBeforeCrush() const {
+    return IsSafePosition() ? std::numeric_limits<float>::infinity() : PressRoot::SecondsBeforeBlow(*_cube);
+}
 
 Vec3 SpawnPoint::GetPoint() {
     SetBusy(true);

@@ -24,6 +24,8 @@ public:
     void SetBusy(bool busy);
     bool IsSafePosition() const;
     bool IsAvailable() const { return !_isBuisy && IsSafePosition(); }
+    /// Before a press comes down on its cube; endless on a safe cube, or on one with no press over it.
+    float SecondsBeforeCrush() const;
     /// Hands it out.
     engine::Vec3 GetPoint();
 

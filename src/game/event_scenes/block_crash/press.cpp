@@ -1,5 +1,6 @@
 #include "game/event_scenes/block_crash/press.h"
 
+#include "engine/scene/world.h"
 #include "platform/realtime/realtime.h"
 
 namespace game {
@@ -27,6 +28,14 @@ void PressRoot::SetCubeBase(CubeBase& cube) {
     StopListening();
     _cube = cube;
     cube.OnConnect.Add(this, &PressRoot::Cube_OnConnect);
+}
+
+float PressRoot::SecondsBeforeBlow(const CubeBase& cube) {
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const Ref<PressRoot>& press : World::FindAll<PressRoot>()) {
+        if (press->_cube == &cube) soonest = std::min(soonest, press->PressNonStatic().SecondsToEnd());
+    }
+    return soonest;
 }
 
 void PressRoot::StopListening() {

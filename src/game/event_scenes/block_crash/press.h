@@ -40,6 +40,9 @@ public:
     void SetCubeBase(CubeBase& cube);
     void Cube_OnConnect() { Object().SetActive(false); }
 
+    /// Until the next blow of the press that stands over the cube; endless when none does.
+    static float SecondsBeforeBlow(const CubeBase& cube);
+
 private:
     void OnDisable() override { StopListening(); }
     void StopListening();

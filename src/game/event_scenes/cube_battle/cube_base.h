@@ -30,6 +30,8 @@ public:
     virtual void PrepareToDisconnect(bool clientCall);
     virtual void Disconnect() { OnDisconnect.Raise(); }
     void MoveUp() { OnConnect.Raise(); }
+    /// A cube keeps the material that it was given.
+    void SetDefaulMaterial() {}
 
 protected:
     void OnStart() override;
@@ -43,6 +45,8 @@ protected:
 /// A cube of the collapsing arena: it falls, and never comes back.
 class Cube : public CubeBase {
 public:
+    /// The arena's cubes fall alike wherever the order came from.
+    void PrepareToDisconnect(bool) override { CubeBase::PrepareToDisconnect(false); }
     void Disconnect() override;
 };
 

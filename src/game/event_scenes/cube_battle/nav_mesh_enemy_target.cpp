@@ -1,15 +1,16 @@
 #include "game/event_scenes/cube_battle/nav_mesh_enemy_target.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "game/battle/competitions/start_battle_countdown.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/pickups/gift.h"
+#include "game/battle/roster/car_manager.h"
 #include "game/battle/roster/car_spawner.h"
 #include "game/event_scenes/cube_battle/cube_disconnecter.h"
 #include "game/event_scenes/cube_battle/nav_mesh_field.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
-#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 
 namespace game {
@@ -20,14 +21,11 @@ namespace {
 
 constexpr float kStalledSpeed = 0.5f;
 constexpr float kOtherFloorHeight = 5;
-constexpr float kLongestLeash = 4;  ///< How far ahead of a stalled car it may run.
+constexpr float kCloseEnoughToFollow = 4;  ///< A pilot put back on its car that is nearer than this runs on.
 constexpr float kArrivalDistance = 10;
 constexpr float kFallenHeight = -1;
 constexpr float kEdgeDistance = 10;
-constexpr float kSlowestClosing = 15;     ///< m/s.
-constexpr float kLongestForecast = 1.5f;  ///< Seconds.
-constexpr float kCirclingDistance = 20;
-constexpr float kLongestCircling = 5;  ///< Seconds.
+constexpr float kLongestLeash = 4;  ///< How far ahead of a slow car it may run.
 
 /// In the pumpkin event every bot hunts the player.
 bool HuntsPlayer() { return SaveManager::CompetitionType == CompetitionType::Halloween; }
@@ -36,14 +34,9 @@ Ref<CarController> PlayerCar() {
     return GameController::Instance ? GameController::Instance->PlayerCarController : nullptr;
 }
 
-/// From 1 down to 0 as a pilot gets too far ahead. One that has gone round a corner would lead its car into the wall.
+/// From 1 down to 0 as a pilot gets too far ahead of its car, which steers straight at it: one that has gone on round a
+/// hole would lead its car across.
 float LeashSlack(float lead, float carSpeed) { return Clamp01(2 - lead / (kLongestLeash + 0.4f * carSpeed)); }
-
-bool IsOutOfPlay(const RigidBody& body) {
-    const Ref<CarController> car = body.Object().Get<CarController>();
-    return body.Position().y < kFallenHeight || !body.Object().IsActiveInHierarchy() ||
-           (car && car->CarHealth()->IsDie());
-}
 
 }  // namespace
 
@@ -67,7 +60,7 @@ void NavMeshEnemyTarget::OnCreate() {
 
 void NavMeshEnemyTarget::OnEnable() {
     Listen(CarSpawner::OnCarRespawn, &NavMeshEnemyTarget::OnCarRespawn);
-    // The car was given its pilot before all the others were there.
+    // The car was given its pilot before all the others were there, and would have chosen among the first few.
     Listen(StartBattleCountdown::OnCountdownEnd, [this] {
         if (_pursuitAIControl) SetTargetProcess();
     });
@@ -101,17 +94,25 @@ void NavMeshEnemyTarget::OnFrame() {
 // Leading the car
 
 void NavMeshEnemyTarget::MoveMeshAgent() {
+    _isOnNavMesh = _agent->IsOnNavMesh();
     if (_target) _targetPos = _target->Position();
-    if (!_isActive || _targetPos == Vec3{} || !_agent->IsOnNavMesh()) return;
+    if (!_isActive || _targetPos == Vec3{} || !_isOnNavMesh) {
+        setDestinamtion = false;
+        return;
+    }
 
     const Vec3 lead = Object().Position() - _car->Object().Position();
-    if (lead != Vec3{} && _car->CurrentSpeed() > kStalledSpeed) {
+    const float distance = Length(lead);
+    const bool isNear = distance < 2 * _minDistanceFromCar * distance * _distanceKoef;
+    if (isNear && _car->CurrentSpeed() > kStalledSpeed) {
         _timerToTurmBack = 0;
         _reseted = false;
-        const float slack = LeashSlack(Length(lead), _car->CurrentSpeed());
+        const float slack = LeashSlack(distance, _car->CurrentSpeed());
         if (slack == 0) SetToPosition(_car->Object().Position());
         _agent->speed = _car->CurrentSpeed() * _acceleration * slack;
-        Run();
+        _agent->SetStopped(false);
+        setDestinamtion = true;
+        _agent->SetDestination(_targetPos);
     } else if (std::abs(lead.y) > kOtherFloorHeight) {
         ResetTarget(std::abs(lead.y));
     } else if (_timerToTurmBack < _timeToTurnBack) {
@@ -119,28 +120,21 @@ void NavMeshEnemyTarget::MoveMeshAgent() {
         _timerToTurmBack += Clock::Delta();
         _agent->SetStopped(true);
     } else {
-        ResetTarget(Length(lead));
+        ResetTarget(distance);
     }
 }
 
-void NavMeshEnemyTarget::Run() {
-    _agent->SetStopped(false);
-    _agent->SetDestination(MeetingPoint());
-}
-
-/// Where the goal will be when the car gets there. Making for where it is now would only trail it.
-Vec3 NavMeshEnemyTarget::MeetingPoint() const {
-    if (!_target) return _targetPos;
-    const Vec3 velocity = WithY(_target->Velocity(), 0);
-    const float closingSpeed = std::max(kSlowestClosing, _car->CurrentSpeed() + Length(velocity) / 2);
-    return _targetPos +
-           velocity * std::min(kLongestForecast, Distance(_targetPos, _car->Object().Position()) / closingSpeed);
-}
-
 void NavMeshEnemyTarget::ResetTarget(float gap) {
-    if (!_reseted) SetToPosition(_car->Object().Position());
-    _reseted = gap < kLongestLeash;
-    if (_reseted) Run();
+    if (!_reseted) {
+        SetToPosition(_car->Object().Position());
+        _reseted = true;
+    }
+    if (gap < kCloseEnoughToFollow) {
+        _agent->SetDestination(_targetPos);
+        _agent->SetStopped(false);
+    } else {
+        _reseted = false;
+    }
 }
 
 void NavMeshEnemyTarget::OnCarRespawn(CarController& car) {
@@ -157,18 +151,22 @@ void NavMeshEnemyTarget::ChangeTarget() {
             _target = player->RB();
             _skipable = false;
         }
-    } else if (_target) {
-        if (IsOutOfPlay(*_target)) SetTargetProcess();
-        BreakOffCircling();
-    } else {
+        return;
+    }
+    if (!_target && _targetPos != Vec3{}) {
         const float distance = Distance(_car->Object().Position(), _targetPos);
         if (_show) Log::Info("{}", distance);
-        if (_targetPos == Vec3{} || distance < kArrivalDistance) SetTargetProcess();
+        if (distance < kArrivalDistance) SetTargetProcess();
+        return;
+    }
+    if (_target && (_target->Position().y < kFallenHeight || !_target->Object().IsActiveInHierarchy())) {
+        SetTargetProcess();
     }
 }
 
 void NavMeshEnemyTarget::SetTargetProcess() {
-    Ref<CarController> prey = _pursuitAIControl->ChoosePrey();
+    Ref<CarController> prey = Random::Value() > 0.7f ? CarManager::GetRandomCar(_car)
+                                                     : CarManager::GetNearestCar(_car, _car->Object().Position());
     if (prey && HuntsPlayer()) prey = PlayerCar();
     if (prey) SetTarget({*prey->RB(), true}, false);
 }
@@ -193,18 +191,7 @@ void NavMeshEnemyTarget::LeadOutOfPile() {
 }
 
 void NavMeshEnemyTarget::OnHit(RigidBody& body) {
-    if (_target == &body) TakeRunUp();
-}
-
-/// Prey inside the car's turning circle would be orbited for ever.
-void NavMeshEnemyTarget::BreakOffCircling() {
-    const bool isClose = _isActive && Distance(_car->Object().Position(), _targetPos) < kCirclingDistance;
-    _secondsCircling = isClose ? _secondsCircling + Clock::Delta() : 0;
-    if (_secondsCircling > kLongestCircling) TakeRunUp();
-}
-
-void NavMeshEnemyTarget::TakeRunUp() {
-    _secondsCircling = 0;
+    if (_target != &body) return;
     if (const auto field = NavMeshFieldSizeBase::instance) {
         SetTarget({field->GetRandomPosInMeshBuilder(Object().Position()), true}, false);
     }

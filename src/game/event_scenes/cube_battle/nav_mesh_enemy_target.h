@@ -39,34 +39,31 @@ private:
     void OnFrame() override;
 
     void MoveMeshAgent();
-    void Run();
-    engine::Vec3 MeetingPoint() const;
     void ResetTarget(float gap);
     void ChangeTarget();
     void SetTargetProcess();
     void HandBreakActivete();
-    void BreakOffCircling();
-    void TakeRunUp();
 
     void HeadForCenter();
     void OnHit(engine::RigidBody& body);
     void OnCarRespawn(CarController& car);
     void OnGiftAppear(engine::Vec3 place) { SetTarget({place, false}, true); }
 
+    bool setDestinamtion = false;  ///< It was sent on this frame.
+    bool _skipable = true;
+    bool _isOnNavMesh = true;  ///< At the last frame.
+    engine::Vec3 _targetPos;   ///< Zero means no goal.
+    bool _isActive = false;
     engine::Ref<engine::NavAgent> _agent;
     engine::Ref<engine::RigidBody> _rigidbody;
+    float _timerToTurmBack = 0;
+    engine::Ref<engine::RigidBody> _target;
     engine::Ref<game::PursuitAIControl> _pursuitAIControl;
     engine::Ref<CarController> _car;
-
-    engine::Ref<engine::RigidBody> _target;
-    engine::Vec3 _targetPos;  ///< Zero means no goal.
-    bool _skipable = true;
-
-    bool _isActive = false;
-    float _acceleration = 1.2f;  ///< Its speed over the car's.
-    float _timerToTurmBack = 0;
-    float _secondsCircling = 0;
-    bool _reseted = false;  ///< It has been put back on its car.
+    bool _reseted = false;         ///< It has been put back on its car.
+    float _distanceKoef = 0.025f;  ///< With `_minDistanceFromCar`, how near to its car it counts as leading it.
+    float _acceleration = 1.2f;    ///< Its speed over the car's.
+    float _minDistanceFromCar = 40;
 };
 
 /// Hands out a level's pilots.

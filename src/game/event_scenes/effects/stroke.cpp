@@ -46,6 +46,11 @@ float Stroke::TimeInCycle() const {
     return TargetPosition == GlobalEndPosition ? outward : CycleSeconds() - outward;
 }
 
+float Stroke::SecondsToEnd() const {
+    const float cycle = CycleSeconds();
+    return cycle > 0 ? Repeat(cycle / 2 - TimeInCycle(), cycle) : 0;
+}
+
 void Stroke::JumpTo(float timeInCycle) {
     const float legs = Repeat(2 * timeInCycle / CycleSeconds(), 2);
     RB->SetPosition(Lerp(GlobalStartPosition, GlobalEndPosition, PingPong(legs, 1)));

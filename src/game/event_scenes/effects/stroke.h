@@ -31,6 +31,8 @@ public:
 
     /// Puts the body at the start, heading for the end.
     void Restart();
+    /// Until the body next reaches the end: a press's blow.
+    float SecondsToEnd() const;
 
 protected:
     /// One physics step's worth.

@@ -27,7 +27,16 @@ void MeshDeformation::OnFrame() {
 
 void Softbody::OnStart() {
     _mesh = Object().Get<MeshRenderer>()->OwnMesh();
-    _vertices = _mesh->Positions();
+    _startVertices = _vertices = _mesh->Positions();
+}
+
+void Softbody::OnFrame() {
+    if (_speed <= 0) return;
+    _speed -= 3 * Clock::Delta();
+    Rebuild();
+    // The springs ease only their own record of the dented points: the wall itself keeps its dents.
+    const float easing = Clamp01(springStrength * (1 - damping) * Clock::Delta());
+    for (auto& [index, position] : deformedPoints) position = Lerp(position, _startVertices[index], easing);
 }
 
 void Softbody::Yield(const Contact& contact) {
@@ -36,10 +45,7 @@ void Softbody::Yield(const Contact& contact) {
     for (const ContactPoint& point : contact.points) {
         isDented |= Dent(point.point, Normalized(contact.impulse), Length(contact.impulse));
     }
-    if (!isDented) return;
-    _mesh->SetPositions(_vertices);
-    _mesh->RecalculateNormals();
-    Object().Get<MeshCollider>()->SetMesh(_mesh);
+    if (isDented) Rebuild();
 }
 
 bool Softbody::Dent(Vec3 point, Vec3 push, float strength) {
@@ -47,13 +53,22 @@ bool Softbody::Dent(Vec3 point, Vec3 push, float strength) {
     Log::Info("{}", strength);
     Log::Info("{}", radius);
     const Vec3 shift = Object().VectorToLocal(push * std::min(radius * strength, maxDeformation));
+    if (shift == Vec3{}) return false;
     bool isDented = false;
-    for (Vec3& vertex : _vertices) {
-        if (Distance(Object().PointToWorld(vertex), point) > radius) continue;
-        vertex += shift;
+    for (size_t i = 0; i < _vertices.size(); ++i) {
+        if (Distance(Object().PointToWorld(_vertices[i]), point) > radius) continue;
+        _vertices[i] += shift;
+        deformedPoints[i] = _vertices[i];
         isDented = true;
     }
-    return isDented && shift != Vec3{};
+    if (isDented) _speed = 1;
+    return isDented;
+}
+
+void Softbody::Rebuild() {
+    _mesh->SetPositions(_vertices);
+    _mesh->RecalculateNormals();
+    Object().Get<MeshCollider>()->SetMesh(_mesh);
 }
 
 }  // namespace game
