@@ -33,6 +33,13 @@ constexpr float kLongestBurst = 0.5f;
 /// Seconds after a jump in which the copy's contacts are no hits.
 constexpr float kJumpGrace = 0.1f;
 
+/// Seconds since the owner sent a record, by the owner's word. A time that is no number is no claim, and counts as
+/// none.
+float LagOf(double sentAt) {
+    const double lag = std::abs(Realtime::Client().ServerTime() - sentAt);
+    return std::isfinite(lag) ? static_cast<float>(std::min<double>(lag, kLongestLag)) : 0.f;
+}
+
 }  // namespace
 
 bool CarNetwork::HasJustJumped(const SceneObject& car) {
@@ -95,8 +102,7 @@ void CarNetwork::ReadStream(const Payload& record, double sentAt) {
     if (!NoteSerialisation()) return;
 
     const Vec3 velocity = ClampLength(record.Get<Vec3>(0), kTopSpeed);
-    const float lag =
-        static_cast<float>(std::min<double>(std::abs(Realtime::Client().ServerTime() - sentAt), kLongestLag));
+    const float lag = LagOf(sentAt);
     rigidbody->SetVelocity(velocity);
     rigidbody->SetAngularVelocity(ClampLength(record.Get<Vec3>(1), kFastestSpin));
     netPosition = Reachable(record.Get<Vec3>(2) + velocity * lag);
