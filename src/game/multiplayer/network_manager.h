@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,15 @@ public:
 
     static void UpdateCachedRoomList(const RoomList& roomList);
 
+    /// The map of the room that this game is in, as the room said when the game came in: its master may rewrite the
+    /// property afterwards, but the members came for that map. None outside a room, and for a map that rooms do not
+    /// offer.
+    static Scenes RoomMap() { return _roomMap.value_or(Scenes::None); }
+
 private:
     static constexpr int _maxPlayers = 2;
+    /// Kept through a rejoin of the same room, and forgotten with the connection.
+    static inline std::optional<Scenes> _roomMap;
 
     void OnEnable() override;
     void ListenToConnection();
