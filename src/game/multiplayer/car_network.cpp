@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/battle/roster/car_manager.h"
 #include "game/game_shell/var_static.h"
+#include "game/multiplayer/network_manager.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
@@ -55,6 +56,7 @@ void CarNetwork::OnCreate() {
 
 void CarNetwork::OnEnable() {
     Listen(CarManager::OnClientRespawn, &CarNetwork::CarManager_OnClientRespawn);
+    Listen(NetworkManager::OnPlyerAdd, &CarNetwork::NetworkManager_OnPlyerAdd);
     Listen(RaiseEventSender::OnGetEvent, &CarNetwork::RaiseEventSender_OnGetEvent);
     Listen(CarHealth::OnDieCarControllerStatic, &CarNetwork::CarHealth_OnDieCarControllerStatic);
 }
@@ -153,6 +155,11 @@ void CarNetwork::RaiseEventSender_OnGetEvent(EventType code, const RoomEvent& ev
     netRotation = Euler(event.data.Get<Vec3>(3));
     Object().SetPose(netPosition, netRotation);
     NoteJump();
+}
+
+void CarNetwork::NetworkManager_OnPlyerAdd(const RoomPlayer& /*player*/) {
+    // A newcomer changes nothing here: the copy goes on being pulled, for only a respawn that moves it stops that, and
+    // its owner's records reach the newcomer as they reach everybody.
 }
 
 void CarNetwork::CarHealth_OnDieCarControllerStatic(CarController& car) {

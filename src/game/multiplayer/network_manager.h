@@ -40,6 +40,8 @@ public:
     static inline engine::Event<> OnDisconnectedRoom;
     /// The connection has ended, for whatever cause.
     static inline engine::Event<> OnDisconnect;
+    /// For those who would follow the room list as a whole; nothing raises it, `OnUpdateRoomList` does that work.
+    static inline engine::Event<const RoomList&> OnRoomUpdate;
 
     static void ConnectToServer();
     static void CloseConnection();
