@@ -233,6 +233,18 @@ protected:
         }
     }
 
+    /// Mallory's own room on the arena, which Mallory is the master of.
+    void HostRoom(const platform::Lobby& lobby, const std::string& name, const std::string& mode, int seats) {
+        mallory.JoinLobby(lobby);
+        Until("Mallory in the lobby", [&] { return mallory.CurrentLobby().has_value(); });
+        using game::RoomExtension;
+        mallory.CreateRoom(name, {.maxPlayers = seats,
+                                  .properties = RoomExtension::GenerateCustomProperties("Arena", mode, "", ""),
+                                  .lobbyKeys = RoomExtension::GetLobbyProperties(),
+                                  .secretKey = RoomExtension::PASSWORD_KEY});
+        Until("Mallory's room", [&] { return mallory.InRoom(); });
+    }
+
     Party party;
     test::Peer mallory;
 };
@@ -358,26 +370,50 @@ TEST_F(HostileClient, FloodingTheCacheHidesNobodysCarFromALateJoiner) {
     for (Player* player : {&ann, &bob, &cat}) player->ExpectNoErrors();
 }
 
-TEST_F(HostileClient, AMasterSendsNobodyIntoALevelThatRoomsDoNotOffer) {
+TEST_F(HostileClient, AMasterWhoLeadsAWaitingRoomElsewhereLeavesItsMembersInTheMenuAndTold) {
     Player& ann = party.Add("Ann");
     Connect();
-    mallory.JoinLobby(game::NetworkManager::defaultLobby);
-    Until("Mallory in the lobby", [&] { return mallory.CurrentLobby().has_value(); });
-    using game::RoomExtension;
-    mallory.CreateRoom("Den", {.maxPlayers = 4,
-                               .properties = RoomExtension::GenerateCustomProperties("Arena", "Sandbox", "", ""),
-                               .lobbyKeys = RoomExtension::GetLobbyProperties(),
-                               .secretKey = RoomExtension::PASSWORD_KEY});
-    Until("Mallory's room", [&] { return mallory.InRoom(); });
-    party.JoinRoom(ann, "Den");
-
-    for (const char* scene : {"Plane", "Halloween", "Crash", "Big_Tramplin", "Tranp", "MainMenu"}) {
+    for (const std::string scene :
+         {"Plane", "Halloween", "Crash", "Big_Tramplin", "Tranp", "MainMenu", "Awards", "WAR"}) {
+        SCOPED_TRACE(scene);
+        HostRoom(game::NetworkManager::defaultLobby, "Den" + scene, "Sandbox", 4);
+        party.JoinRoom(ann, "Den" + scene);
         mallory.SendInRoom(wire::SetScene{scene});
-        party.Play(2);
-        mallory.Poll();
-        EXPECT_NE(ann.Look()["scene"], scene);
+        party.Until("Ann to be told", [&] { return ann.Sees("where this room does not play"); });
+        const Json look = ann.Look();
+        EXPECT_EQ(look["scene"], "Menu");
+        EXPECT_EQ(look["room"], nullptr);
+        EXPECT_FALSE(ann.CanTap("Room/Frame/Close"));
+
+        party.Tap(ann, "Error/Frame/Confirm");
+        mallory.LeaveRoom();
+        Until("Mallory out of the room", [&] { return mallory.IsReady() && !mallory.InRoom(); });
+        party.OpenLobby(ann);
     }
-    EXPECT_EQ(ann.Look()["scene"], "Menu");
+    ann.ExpectNoErrors();
+}
+
+TEST_F(HostileClient, AMasterLeadsNobodyOutOfTheRoomsMap) {
+    Player& ann = party.Add("Ann");
+    Connect();
+    HostRoom(game::NetworkManager::customLobby, "Trap", "DeathMatch", 2);
+    party.Search(ann, "Arena", "DeathMatch");
+    party.Tap(ann, "Ready");
+    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
+    mallory.SendInRoom(wire::SetScene{"Arena"});
+    party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+
+    // Once with the room's map as it was, and once said to be the one that the master loads.
+    for (const auto& [scene, saidMap] : {std::pair{"WAR", "Arena"}, {"BlockPress", "BlockPress"}}) {
+        SCOPED_TRACE(scene);
+        mallory.SetRoomProperties(game::RoomExtension::GenerateCustomProperties(saidMap, "DeathMatch", "", ""));
+        mallory.SendInRoom(wire::SetScene{scene});
+        party.Play(3);
+        mallory.Poll();
+        const Json look = ann.Look();
+        EXPECT_EQ(look["scene"], "Arena");
+        EXPECT_FALSE(look["room"].is_null());
+    }
     ann.ExpectNoErrors();
 }
 

@@ -41,6 +41,17 @@ std::map<std::string, std::map<std::string, std::string>> ResultLines(const Json
     return byName;
 }
 
+/// The captions of the room panel's buttons that are shown, by the button.
+std::map<std::string, std::string> RoomButtons(const Json& look) {
+    std::map<std::string, std::string> buttons;
+    for (const Json& label : look["labels"]) {
+        const std::string path = label["path"];
+        const auto at = path.find("/Buttons/");
+        if (at != std::string::npos) buttons[path.substr(at + 9, path.rfind('/') - at - 9)] = label["text"];
+    }
+    return buttons;
+}
+
 }  // namespace
 
 TEST(OnlineModes, ADeathMatchPlaysAsOneAndItsResultsCarryBothPlayersFigures) {
@@ -88,21 +99,31 @@ TEST(OnlineModes, ADeathMatchPlaysAsOneAndItsResultsCarryBothPlayersFigures) {
 }
 
 TEST(OnlineModes, OnlyTheMasterOfAMatchMayStartItBeforeEverybodyIsReady) {
+    using Buttons = std::map<std::string, std::string>;
     Party party;
     Player& ann = party.Add("Ann");
-    Player& bob = party.Add("Bob");
+    Player& bob = party.Add("Bob", {"--set", "device.language=ru"});
     party.Search(ann, "Arena", "TillNumberKills");
-    party.Until("the start button", [&] { return TextAt(ann.Look(), "Start/Caption") == "WAITING FOR PLAYERS"; });
-    EXPECT_FALSE(ann.CanTap("Start")) << "a match started alone would be won at once";
+    // A match started alone would be won at once: the master waits as everybody does.
+    party.Until("the ready button", [&] { return !RoomButtons(ann.Look()).empty(); });
+    EXPECT_EQ(RoomButtons(ann.Look()), (Buttons{{"Ready", "WAITING FOR PLAYERS..."}}));
+    EXPECT_FALSE(ann.CanTap("Start"));
+
+    // The room list's names of maps, and the ready button's words, are the same in every language.
+    party.Tap(bob, "Modes/Sandbox");
+    party.Until("the list of rooms", [&] { return bob.Sees("CAR WAR"); });
+    EXPECT_TRUE(bob.Sees("CRUSHER"));
     party.Search(bob, "Arena", "TillNumberKills");
     party.Until("the opponent", [&] { return ann.CanTap("Start"); });
+    EXPECT_EQ(RoomButtons(ann.Look()), (Buttons{{"Ready", "READY"}, {"Start", "START"}}));
+    EXPECT_EQ(RoomButtons(bob.Look()), (Buttons{{"Ready", "READY"}}));
     EXPECT_FALSE(bob.CanTap("Start"));
-    EXPECT_TRUE(ann.CanTap("Start"));
 
     party.Tap(ann, "Start");
     party.UntilAll("the start table",
                    [](const Json& look) { return !TextAt(look, "StartTable/Safe/Sheet/Mode").empty(); });
-    for (Player* player : {&ann, &bob}) EXPECT_EQ(TextAt(player->Look(), "StartTable/Safe/Sheet/Mode"), "KILL BATTLE");
+    EXPECT_EQ(TextAt(ann.Look(), "StartTable/Safe/Sheet/Mode"), "KILL BATTLE");
+    EXPECT_EQ(TextAt(bob.Look(), "StartTable/Safe/Sheet/Mode"), "БОЙ НА ФРАГИ");
     party.UntilAll("the start", HasStarted);
     for (Player* player : {&ann, &bob}) player->ExpectNoErrors();
 }

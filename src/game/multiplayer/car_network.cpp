@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/battle/roster/car_manager.h"
 #include "game/game_shell/var_static.h"
+#include "game/multiplayer/network_manager.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
@@ -33,6 +34,13 @@ constexpr float kLongestBurst = 0.5f;
 /// Seconds after a jump in which the copy's contacts are no hits.
 constexpr float kJumpGrace = 0.1f;
 
+/// Seconds since the owner sent a record, by the owner's word. A time that is no number is no claim, and counts as
+/// none.
+float LagOf(double sentAt) {
+    const double lag = std::abs(Realtime::Client().ServerTime() - sentAt);
+    return std::isfinite(lag) ? static_cast<float>(std::min<double>(lag, kLongestLag)) : 0.f;
+}
+
 }  // namespace
 
 bool CarNetwork::HasJustJumped(const SceneObject& car) {
@@ -48,6 +56,7 @@ void CarNetwork::OnCreate() {
 
 void CarNetwork::OnEnable() {
     Listen(CarManager::OnClientRespawn, &CarNetwork::CarManager_OnClientRespawn);
+    Listen(NetworkManager::OnPlyerAdd, &CarNetwork::NetworkManager_OnPlyerAdd);
     Listen(RaiseEventSender::OnGetEvent, &CarNetwork::RaiseEventSender_OnGetEvent);
     Listen(CarHealth::OnDieCarControllerStatic, &CarNetwork::CarHealth_OnDieCarControllerStatic);
 }
@@ -95,8 +104,7 @@ void CarNetwork::ReadStream(const Payload& record, double sentAt) {
     if (!NoteSerialisation()) return;
 
     const Vec3 velocity = ClampLength(record.Get<Vec3>(0), kTopSpeed);
-    const float lag =
-        static_cast<float>(std::min<double>(std::abs(Realtime::Client().ServerTime() - sentAt), kLongestLag));
+    const float lag = LagOf(sentAt);
     rigidbody->SetVelocity(velocity);
     rigidbody->SetAngularVelocity(ClampLength(record.Get<Vec3>(1), kFastestSpin));
     netPosition = Reachable(record.Get<Vec3>(2) + velocity * lag);
@@ -147,6 +155,11 @@ void CarNetwork::RaiseEventSender_OnGetEvent(EventType code, const RoomEvent& ev
     netRotation = Euler(event.data.Get<Vec3>(3));
     Object().SetPose(netPosition, netRotation);
     NoteJump();
+}
+
+void CarNetwork::NetworkManager_OnPlyerAdd(const RoomPlayer& /*player*/) {
+    // A newcomer changes nothing here: the copy goes on being pulled, for only a respawn that moves it stops that, and
+    // its owner's records reach the newcomer as they reach everybody.
 }
 
 void CarNetwork::CarHealth_OnDieCarControllerStatic(CarController& car) {

@@ -47,6 +47,7 @@ private:
     /// The claimed position, or as near to it as a car could have come from the last target since then.
     engine::Vec3 Reachable(engine::Vec3 claim);
     void NoteJump() { _jumpedAt = engine::Clock::Time(); }
+    void NetworkManager_OnPlyerAdd(const platform::RoomPlayer& player);
     void RaiseEventSender_OnGetEvent(EventType code, const platform::RoomEvent& event);
     void CarHealth_OnDieCarControllerStatic(CarController& car);
 

@@ -113,6 +113,8 @@ void MultiplayerConnection::OnEnable() {
     Listen(Client().OnDisconnected, [this](DisconnectCause cause) {
         if (cause != DisconnectCause::DisconnectByClientLogic) GiveUp(std::string{NameOf(cause)});
     });
+    // A room that waits for a master who has gone elsewhere would wait for ever.
+    Listen(Realtime::OnSceneRefused, [this](const std::string&) { GiveUp("Room_master_elsewhere"); });
 }
 
 void MultiplayerConnection::OnFrame() {

@@ -36,7 +36,8 @@ private:
     std::string _lostCause;                 ///< Why the connection was lost, said if the relay is not heard again.
 };
 
-/// In the menu: closes the online panels, and says why, when the network or the relay goes away.
+/// In the menu: closes the online panels, and says why, when the network or the relay goes away, or when the room's
+/// master leads it somewhere that it does not play. In a level the room plays on: its members stay in their battle.
 class MultiplayerConnection : public engine::Component {
 public:
     // Set by the template.

@@ -258,7 +258,7 @@ void NetworckMenuEventHandler::StartGame() {
 void NetworckMenuEventHandler::LoadLevel() {
     if (std::exchange(_isLevelLoadingStart, true)) return;
     const Room& room = Client().CurrentRoom();
-    const Scenes map = RoomExtension::GetLevel(room);
+    const Scenes map = NetworkManager::RoomMap();
     if (map == Scenes::None) {
         _uIController->OpenLobbyPanel();
         return ErrorPanel::Show("Room_unknown_map");

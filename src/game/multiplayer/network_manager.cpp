@@ -39,7 +39,11 @@ void NetworkManager::ConnectToServer() {
     if (Client().IsConnected()) CloseConnection();
     Client().eventFilter = IsLegitimate;
     Client().SetKeepAlive(kKeepAliveSeconds);
-    Realtime::sceneFilter = RoomExtension::IsLevel;
+    // A master leads its members into the room's map and nowhere else.
+    Realtime::sceneFilter = [](const std::string& scene) {
+        return RoomMap() != Scenes::None && scene == ToString(RoomMap());
+    };
+    _roomMap.reset();
     Realtime::Connect(kGameVersion);
     Realtime::SetSceneSync(true);
     VarStatic::Multyplayer = true;
@@ -49,6 +53,7 @@ void NetworkManager::CloseConnection() {
     Realtime::SetSceneSync(false);
     LeaveRoom();
     Client().Disconnect();
+    _roomMap.reset();
     VarStatic::Multyplayer = false;
     OnDisconnectedServer.Raise();
 }
@@ -141,6 +146,7 @@ void NetworkManager::ListenToRoom() {
     Listen(Client().OnJoinFailed, [](Refusal reason) { OnRoomRefused.Raise(reason); });
     Listen(Client().OnMatchFailed, [] { OnConnectedRandomRoomFailed.Raise(); });
     Listen(Client().OnRoomJoined, [] {
+        if (!_roomMap) _roomMap = RoomExtension::GetLevel(Client().CurrentRoom());
         Log::Info("OnJoinedRoom");
         OnConnectedRoom.Raise();
     });

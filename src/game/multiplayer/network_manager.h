@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     static inline engine::Event<> OnDisconnectedRoom;
     /// The connection has ended, for whatever cause.
     static inline engine::Event<> OnDisconnect;
+    /// For those who would follow the room list as a whole; nothing raises it, `OnUpdateRoomList` does that work.
+    static inline engine::Event<const RoomList&> OnRoomUpdate;
 
     static void ConnectToServer();
     static void CloseConnection();
@@ -61,8 +64,15 @@ public:
 
     static void UpdateCachedRoomList(const RoomList& roomList);
 
+    /// The map of the room that this game is in, as the room said when the game came in: its master may rewrite the
+    /// property afterwards, but the members came for that map. None outside a room, and for a map that rooms do not
+    /// offer.
+    static Scenes RoomMap() { return _roomMap.value_or(Scenes::None); }
+
 private:
     static constexpr int _maxPlayers = 2;
+    /// Kept through a rejoin of the same room, and forgotten with the connection.
+    static inline std::optional<Scenes> _roomMap;
 
     void OnEnable() override;
     void ListenToConnection();

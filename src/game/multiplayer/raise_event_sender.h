@@ -17,7 +17,11 @@ public:
                             platform::Receivers receiverGroup = platform::Receivers::Others,
                             platform::Caching eventCaching = platform::Caching::DoNotCache);
 
+    /// The last one made.
+    static inline engine::Ref<RaiseEventSender> _instance;
+
 private:
+    void OnCreate() override { _instance = this; }
     void OnEnable() override;
 };
 

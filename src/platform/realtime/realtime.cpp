@@ -36,8 +36,8 @@ bool BeginSceneLoad(const std::string& name) {
 void FollowMaster(const std::string& scene) {
     if (!sceneSync || scene == World::ActiveScene().Name()) return;
     if ((Realtime::sceneFilter && !Realtime::sceneFilter(scene)) || !BeginSceneLoad(scene)) {
-        Log::Warning("The room's master has loaded something that is no level of this game");
-        Realtime::Client().LeaveRoom();
+        Log::Warning("The room's master has loaded a scene that this room does not play");
+        Realtime::OnSceneRefused.Raise(scene);
     }
 }
 

@@ -12,6 +12,9 @@ class Realtime {
 public:
     /// When set, the master is only followed into scenes that it accepts.
     static inline std::function<bool(const std::string& scene)> sceneFilter;
+    /// The master has loaded a scene that was not followed: one that the filter refused, or that this game lacks.
+    /// The client stays in the room; what to make of it is the game's.
+    static inline engine::Event<const std::string&> OnSceneRefused;
 
     static void Install();
     static RealtimeClient& Client();

@@ -104,6 +104,21 @@ TEST_F(CarStream, ACopyIsPulledOrSnappedToItsOwnersPlaceAndLetsGoWhenTheOwnerFal
     EXPECT_GT(car.Object().Forward().x, 0.9f);
 }
 
+TEST_F(CarStream, ARecordWhoseTimeIsNoNumberIsTakenAsJustSent) {
+    CarController& car = AddRivalsCopy();
+    const Ref<RigidBody> body = car.Object().Get<RigidBody>();
+    const Vec3 start = body->Position();
+    float metres = 0;
+    for (const double sentAt : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        metres += 20;
+        car.Object().Get<CarNetwork>()->ReadStream(Record(start + Vec3(metres, 0, 0)), sentAt);
+        FrameLoop::RunFrame(Clock::kFixedDelta);
+        EXPECT_NEAR((body->Position() - start).x, metres, 0.05f) << sentAt;
+        EXPECT_TRUE(car.Object().IsActive());
+        test::RunSeconds(1);  // So that a car could have come so far.
+    }
+}
+
 TEST_F(CarStream, ACopyGoesNoFasterAndJumpsNoFurtherThanACarCould) {
     CarController& car = AddRivalsCopy();
     const Ref<RigidBody> body = car.Object().Get<RigidBody>();

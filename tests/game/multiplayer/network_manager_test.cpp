@@ -105,12 +105,17 @@ TEST_F(Online, ReceiversSeeNoEventOfAWrongShapeAndOnlyLevelsAreFollowed) {
     std::vector<EventType> received;
     RaiseEventSender::OnGetEvent.Add([&](EventType code, const RoomEvent&) { received.push_back(code); });
 
+    std::vector<std::string> refused;
+    Realtime::OnSceneRefused.Add([&](const std::string& scene) { refused.push_back(scene); });
+
     for (int code = 0; code < 256; ++code) master.SendEvent(code, {"nonsense"});
     master.SendEvent(2, {1});
     master.SendInRoom(wire::SetScene{"Menu"});
-    AwaitHeard(1);
+    Until([&] { return !refused.empty(); });
     EXPECT_THAT(received, ElementsAre(EventType::SPAWN_GIFT));
+    EXPECT_THAT(refused, ElementsAre("Menu"));
     EXPECT_NE(World::ActiveScene().Name(), "Menu");
+    EXPECT_TRUE(client.InRoom());
 }
 
 TEST(StandingsMessage, GoesOutInTheBytesItAlwaysHadAndComesBackWhole) {

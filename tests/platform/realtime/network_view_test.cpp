@@ -120,8 +120,14 @@ TEST_F(Views, CallsAndCreationsCountOnlyWhenSoundAndFromWhoeverHasTheRight) {
 
     master.SendInRoom(wire::RemoteCall{2, "Turn", {4}});
     Until([&] { return DialOf(2)->value == 4; });
+    // A scene that this game lacks is not followed; the game hears of it, and the room goes on.
+    std::vector<std::string> refused;
+    Realtime::OnSceneRefused.Add([&](const std::string& scene) { refused.push_back(scene); });
     master.SendInRoom(wire::SetScene{"Nowhere"});
-    Until([&] { return !game.InRoom(); });
+    Until([&] { return !refused.empty(); });
+    EXPECT_EQ(refused, std::vector<std::string>{"Nowhere"});
+    EXPECT_EQ(World::ActiveScene().Name(), "Level");
+    EXPECT_TRUE(game.InRoom());
     EXPECT_TRUE(log.errors.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "game/framework/localization/localization_manager.h"
 #include "game/multiplayer/lobby_controller.h"
 #include "game/multiplayer/networck_menu_event_handler.h"
+#include "game/multiplayer/network_manager.h"
 #include "game/multiplayer/panels/ui_multiplayer.h"
 #include "game/multiplayer/room_extension.h"
 #include "platform/realtime/realtime.h"
@@ -29,7 +30,7 @@ public:
 private:
     void OnEnable() override {
         const platform::Room& room = platform::Realtime::Client().CurrentRoom();
-        const LevelInfo* level = FindLevel(RoomExtension::GetMap(room));
+        const LevelInfo* level = FindLevel(ToString(NetworkManager::RoomMap()));
         const ModeCard& card = CardOf(RoomExtension::GetMode(room));
         picture->sprite = level ? LevelCard(*level) : nullptr;
         map->SetText(level ? LocalizationManager::GetString(level->TitleKey()) : "");

@@ -2,24 +2,21 @@
 
 #include <fmt/format.h>
 
-#include "game/framework/localization/localization_manager.h"
 #include "game/multiplayer/room_extension.h"
 
 namespace game {
 
 std::string RoomItem::MapTitle(Scenes scene) {
+    // The same in every language.
     constexpr std::pair<Scenes, const char*> _scenesAlias[]{
         {Scenes::Arena, "ARENA"}, {Scenes::WAR, "CAR WAR"}, {Scenes::BlockPress, "CRUSHER"}};
     for (const auto& [map, title] : _scenesAlias) {
-        if (map == scene) return LocalizationManager::GetString("level_" + ToString(map), title);
+        if (map == scene) return title;
     }
     return "";
 }
 
-void RoomItem::OnEnable() {
-    Listen(LocalizationManager::OnLanguageLoaded, [this] { SetScene(_scene); });
-    SetScene(_scene);
-}
+void RoomItem::OnEnable() { SetScene(_scene); }
 
 void RoomItem::SetRoomInfo(const platform::RoomInfo& roomInfo) {
     _roomInfo = roomInfo;

@@ -50,8 +50,10 @@ bool UiMultiplayer::ShowReadyButtonOfMode() const {
 }
 
 void UiMultiplayer::SetActivePlayButton(bool isButtonActive) const {
-    // In a match only the master has it, to start without waiting for everybody to be ready.
-    _playButton->Object().SetActive(ShowReadyButtonOfMode() || Realtime::Client().IsMaster());
+    // In a match only the master has it, to start without waiting for everybody to be ready, and only once it can:
+    // until then the ready button says that the room is waiting.
+    const bool isFreePlay = ShowReadyButtonOfMode();
+    _playButton->Object().SetActive(isFreePlay || (isButtonActive && Realtime::Client().IsMaster()));
     _buttonText->SetText(Translated(isButtonActive ? "START" : "WAITING_FOR_PLAYERS"));
     _buttonImage->color = isButtonActive ? _activeBttnColor : _inactiveBttnColor;
     _playButton->interactable = isButtonActive;
@@ -59,7 +61,8 @@ void UiMultiplayer::SetActivePlayButton(bool isButtonActive) const {
 
 void UiMultiplayer::SetActiveReadyButton(bool isButtonActive) const {
     if (ShowReadyButtonOfMode()) return;
-    _readyButtonText->SetText(Translated(isButtonActive ? "READY" : "WAITING FOR PLAYERS..."));
+    // The ready button's texts are the same in every language.
+    _readyButtonText->SetText(isButtonActive ? "READY" : "WAITING FOR PLAYERS...");
     _readyButtonImage->color = isButtonActive ? _activeBttnColor : _inactiveBttnColor;
     _readyButton->interactable = isButtonActive;
 }
@@ -68,7 +71,7 @@ void ReadyButton::OnEnable() { Listen(_button->OnClick, &ReadyButton::Press); }
 
 void ReadyButton::Press() {
     _button->interactable = false;
-    _readyButtonText->SetText(Translated("WAITING FOR PLAYERS TO BE READY"));
+    _readyButtonText->SetText("WAITING FOR PLAYERS TO BE READY");
     _readyButtonImage->color = {0.5f, 0.5f, 0.5f, 1};
     OnReady.Raise(_eventType);
 }
