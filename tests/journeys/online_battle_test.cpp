@@ -57,11 +57,7 @@ protected:
 
     /// Through the awards to the garage.
     void ExpectPaid(Player& player, int reward) {
-        const int before = player.Look()["dollars"];
-        for (const char* button : {"BattleOver/Sheet/Next", "Results/Safe/Sheet/Next", "Take"})
-            party.Tap(player, button);
-        party.Until("the garage", [&] { return player.Look()["scene"] == "Menu"; });
-        EXPECT_EQ(player.Look()["dollars"], before + reward);
+        EXPECT_EQ(party.TakeReward(player), reward);
         EXPECT_EQ(player.Look()["room"], nullptr);
         player.ExpectNoErrors();
     }
