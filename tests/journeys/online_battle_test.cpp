@@ -53,6 +53,17 @@ protected:
         }
         party.UntilAll("the end", IsOver);
         AwaitAgreement();
+        ExpectDamageAddsUp();
+    }
+
+    /// What each of them dealt, the other took, in both games.
+    void ExpectDamageAddsUp() {
+        for (Player* player : {ann, bob}) {
+            const Json standings = Standings(*player);
+            ASSERT_EQ(standings.size(), 2u);
+            EXPECT_EQ(standings[0]["dealt"], standings[1]["received"]) << standings;
+            EXPECT_EQ(standings[1]["dealt"], standings[0]["received"]) << standings;
+        }
     }
 
     /// Through the awards to the garage.

@@ -24,7 +24,10 @@ using platform::Realtime;
 
 namespace {
 
-constexpr int kScoreForKill = 50;
+using Claim = ButtleCarContainer::Claim;
+
+/// Adds up without overflowing.
+int Plus(int sum, int more) { return static_cast<int>(std::min<std::int64_t>(std::int64_t{sum} + more, INT_MAX)); }
 
 }  // namespace
 
@@ -49,6 +52,8 @@ void BattleStatistics::ListenToBattle() {
     // Somebody may leave before their car has come.
     Listen(NetworkManager::OnPlyerLeft, [this] { FillIfAllAreHere(); });
     Listen(CarManager::OnDisconnectPlayer, &BattleStatistics::CarManager_OnDisconnectPlayer);
+    // A death may bear out a kill that its killer's game claimed before this one saw it.
+    if (VarStatic::Multyplayer) Listen(CarHealth::OnDieCarControllerStatic, [this] { Sort(); });
 }
 
 void BattleStatistics::OnStart() {
@@ -97,7 +102,6 @@ void BattleStatistics::CarHealth_OnKill(CarController& killer) {
     ButtleCarContainer* const container = Find(killer);
     if (_isBattleComplete || !container) return;
     container->AddKills();
-    container->AddExtraSore(kScoreForKill);
     Sort();
 }
 
@@ -158,7 +162,27 @@ void BattleStatistics::RequestHandler(const platform::Payload& data) {
     if (_isBattleComplete) BattleRecord::Write(_buttleCarContainers);
 }
 
+void BattleStatistics::CheckClaims() {
+    constexpr Claim kUnchecked{.kills = INT_MAX, .dealtDamage = INT_MAX, .receivedDamage = INT_MAX};
+    for (const auto& container : _buttleCarContainers) {
+        if (container->_carController) container->_deathsSeen = container->_carController->CarHealth()->Deaths();
+    }
+    for (const auto& container : _buttleCarContainers) {
+        // Offline this game has seen everything for itself.
+        Claim support = VarStatic::Multyplayer ? Claim{} : kUnchecked;
+        for (const auto& other : _buttleCarContainers) {
+            if (other == container || !VarStatic::Multyplayer) continue;
+            // A kill for each death of another car, and damage only as both sides count it.
+            support.kills = Plus(support.kills, other->_deathsSeen);
+            support.dealtDamage = Plus(support.dealtDamage, other->_claim.receivedDamage);
+            support.receivedDamage = Plus(support.receivedDamage, other->_claim.dealtDamage);
+        }
+        container->ShowAsFarAs(support);
+    }
+}
+
 void BattleStatistics::Sort() {
+    CheckClaims();
     if (!VarStatic::SpawnBot) return;
     Rank(_buttleCarContainers, _competitionController->GetCurrentCompetition());
     for (int rank = 1; const auto& container : _buttleCarContainers) container->SetIndex(rank++);

@@ -60,6 +60,8 @@ public:
     float GetHealth() const;  ///< 0..1.
     bool IsAlive() const { return GetHealth() > 0.01f; }
     bool IsDie() const { return _isDie; }
+    /// Times that this game has seen the car die; online, another player's car dies when its owner says so.
+    int Deaths() const { return _deaths; }
     int PersantageHealth() const { return _persentageHealth; }
 
     /// Adds `health`, or all of it. A wreck is left as it is, unless this is for its respawn.
@@ -120,6 +122,7 @@ private:
     int _damageToDisplay = 0;
     float _timerSpawnDamageText = 0;
     bool _isDie = false;
+    int _deaths = 0;
 };
 
 }  // namespace game
