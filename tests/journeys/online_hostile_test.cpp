@@ -399,10 +399,10 @@ namespace {
 /// Mallory parks in Ann's ranked match, and speaks for its own car only.
 class HostileStandings : public HostileClient {
 protected:
-    /// What Mallory says of itself: a battle that it never fought.
-    void Claim(int kills, int score) {
+    /// What Mallory says of itself, under Ann's name: a battle that it never fought.
+    void ClaimAsAnn(int kills, int score) {
         Send(EventType::UPDATE_BATTLE_STATS,
-             {1, 0, Text{"Mallory"}, Text{"vaz2109"}, kills, score, 0, score, 0.f, false, 0, OwnViewId()});
+             {1, 0, Text{"Ann"}, Text{"vaz2109"}, kills, score, 0, score, 0.f, false, 0, OwnViewId()});
     }
 
     /// Until Ann has dealt with everything that Mallory has sent: events keep their order.
@@ -424,7 +424,10 @@ TEST_P(EachRankedMode, AStandingClaimedWithoutDrivingChangesNobodysPlaceOrPay) {
     StartMatchWith(ann, GetParam());
     const Json before = Standings(ann);
     ASSERT_EQ(before.size(), 2u);
-    Claim(99, 99999);
+    ClaimAsAnn(99, 99999);
+    // And in the room too, where the relay knows it by Mallory's number.
+    mallory.SetNickname("Ann");
+    ClaimAsAnn(99, 99999);
     AwaitLastWord(ann);
     EXPECT_EQ(Standings(ann), before);
     EXPECT_FALSE(IsOver(ann.Look())) << "only a figure that this game can bear out ends a battle";
@@ -444,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(HostileClient, EachRankedMode,
 TEST_F(HostileStandings, AClaimedKillIsHeldUntilTheGameHasSeenADeathThatBearsItOut) {
     Player& ann = party.Add("Ann");
     StartMatchWith(ann, "TillNumberKills");
-    Claim(3, 150);
+    ClaimAsAnn(3, 150);
     AwaitLastWord(ann);
     EXPECT_EQ(Standings(ann)[1]["kills"], 0) << Standings(ann);
 

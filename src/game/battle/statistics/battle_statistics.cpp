@@ -15,6 +15,7 @@
 #include "game/multiplayer/network_manager.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
+#include "platform/realtime/network_view.h"
 #include "platform/realtime/realtime.h"
 
 namespace game {
@@ -25,6 +26,14 @@ using platform::Realtime;
 namespace {
 
 using Claim = ButtleCarContainer::Claim;
+
+/// The nickname under which the room knows the player who owns the car, or nothing when it does not.
+const std::string* NameInRoom(const ButtleCarContainer& container) {
+    const Ref<platform::NetworkView> view = container._carController->NetworkView();
+    const platform::RoomPlayer* owner =
+        view ? Realtime::Client().CurrentRoom().FindPlayer(view->ViewId() / platform::kViewIdsPerPlayer) : nullptr;
+    return owner ? &owner->nickname : nullptr;
+}
 
 /// Adds up without overflowing.
 int Plus(int sum, int more) { return static_cast<int>(std::min<std::int64_t>(std::int64_t{sum} + more, INT_MAX)); }
@@ -71,7 +80,18 @@ ButtleCarContainer* BattleStatistics::Find(Ref<CarController> car) const {
 }
 
 void BattleStatistics::Open(CarController& car) {
-    _buttleCarContainers.push_back(std::make_shared<ButtleCarContainer>(car, std::ssize(_buttleCarContainers) + 1));
+    const auto& container = _buttleCarContainers.emplace_back(
+        std::make_shared<ButtleCarContainer>(car, std::ssize(_buttleCarContainers) + 1));
+    if (!VarStatic::Multyplayer || container->IsUpdateStat()) return;
+    // Its label says what its owner announced.
+    if (const std::string* name = NameInRoom(*container)) container->_name = *name;
+}
+
+void BattleStatistics::NameAfterRoom(ButtleCarContainer& container) const {
+    const std::string* name = NameInRoom(container);
+    // A player who takes another's name in the room does not take their row's name with it.
+    const auto isBorne = [&](const auto& other) { return other.get() != &container && other->_name == *name; };
+    if (name && std::ranges::none_of(_buttleCarContainers, isBorne)) container._name = *name;
 }
 
 void BattleStatistics::NicknameSetter_OnNamesSetted(const CarList& cars) {
@@ -157,6 +177,7 @@ void BattleStatistics::RequestHandler(const platform::Payload& data) {
     ButtleCarContainer* const container = Find(CarManager::instance->GetCarByViewID(StandingsMessage::ViewIdOf(data)));
     if (!container) return;
     container->UpdateStats(data);
+    NameAfterRoom(*container);
     Sort();
     // The deciding kill may be reported only after this client has seen the end.
     if (_isBattleComplete) BattleRecord::Write(_buttleCarContainers);

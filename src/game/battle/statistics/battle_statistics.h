@@ -34,6 +34,8 @@ private:
     /// Null for a car that has no container.
     ButtleCarContainer* Find(engine::Ref<CarController> car) const;
     void Open(CarController& car);
+    /// Names a row after its player's nickname in the room, unless another row bears it.
+    void NameAfterRoom(ButtleCarContainer& container) const;
     void NicknameSetter_OnNamesSetted(const CarList& cars);
     void CarSpawner_OnMultiplayerCarSpawn(CarController& car);
     void FillIfAllAreHere();

@@ -101,8 +101,8 @@ void ButtleCarContainer::UpdateStats(const platform::Payload& data) {
               .dealtDamage = std::max(sent._dealtDamage, 0),
               .receivedDamage = std::max(sent._receivedDamage, 0)};
     // What is shown of the claim stays as it is until the claim has been checked.
-    std::tie(sent._kills, sent._dealtDamage, sent._receivedDamage, sent._score) =
-        std::tie(_kills, _dealtDamage, _receivedDamage, _score);
+    std::tie(sent._name, sent._kills, sent._dealtDamage, sent._receivedDamage, sent._score) =
+        std::tie(_name, _kills, _dealtDamage, _receivedDamage, _score);
     static_cast<BattleFigures&>(*this) = std::move(sent);
 }
 

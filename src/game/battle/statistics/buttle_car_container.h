@@ -68,7 +68,7 @@ struct ButtleCarContainer : BattleFigures {
     void ShowAsFarAs(const Claim& support);
 
     void SendReqest() const;
-    /// Takes over what the car's owner has sent, holding its kills and damage as a claim.
+    /// Takes over what the car's owner has sent, holding its kills and damage as a claim. The row keeps its name.
     void UpdateStats(const platform::Payload& data);
 
 private:
