@@ -399,7 +399,7 @@ namespace {
 /// Mallory parks in Ann's ranked match, and speaks for its own car only.
 class HostileStandings : public HostileClient {
 protected:
-    /// What Mallory says of itself, under Ann's name: a battle that it never fought.
+    /// What Mallory says of itself, under Ann's name: a battle that it never fought, its score all damage dealt.
     void ClaimAsAnn(int kills, int score) {
         Send(EventType::UPDATE_BATTLE_STATS,
              {1, 0, Text{"Ann"}, Text{"vaz2109"}, kills, score, 0, score, 0.f, false, 0, OwnViewId()});
