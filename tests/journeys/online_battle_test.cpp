@@ -17,6 +17,9 @@ bool IsOver(const Json& look) { return !look["battle"].is_null() && look["battle
 
 Json Standings(Player& player) { return player.Look()["battle"]["standings"]; }
 
+/// A fifth of the datagrams lost each way, 150 to 250 ms late, and one in fifty twice.
+constexpr test::LossyProxy::Faults kBadNetwork{.loss = 0.2, .delay = 0.15, .jitter = 0.1, .duplicates = 0.02};
+
 engine::Vec3 PositionOf(const Json& car) { return {car["position"][0], car["position"][1], car["position"][2]}; }
 
 /// Ann, who is the master, against Bob in the arena.
@@ -53,15 +56,22 @@ protected:
         }
         party.UntilAll("the end", IsOver);
         AwaitAgreement();
+        ExpectDamageAddsUp();
+    }
+
+    /// What each of them dealt, the other took, in both games.
+    void ExpectDamageAddsUp() {
+        for (Player* player : {ann, bob}) {
+            const Json standings = Standings(*player);
+            ASSERT_EQ(standings.size(), 2u);
+            EXPECT_EQ(standings[0]["dealt"], standings[1]["received"]) << standings;
+            EXPECT_EQ(standings[1]["dealt"], standings[0]["received"]) << standings;
+        }
     }
 
     /// Through the awards to the garage.
     void ExpectPaid(Player& player, int reward) {
-        const int before = player.Look()["dollars"];
-        for (const char* button : {"BattleOver/Sheet/Next", "Results/Safe/Sheet/Next", "Take"})
-            party.Tap(player, button);
-        party.Until("the garage", [&] { return player.Look()["scene"] == "Menu"; });
-        EXPECT_EQ(player.Look()["dollars"], before + reward);
+        EXPECT_EQ(party.TakeReward(player), reward);
         EXPECT_EQ(player.Look()["room"], nullptr);
         player.ExpectNoErrors();
     }
@@ -134,8 +144,7 @@ TEST_F(OnlineBattle, WhoeverIsLeftAloneBeforeTheStartWins) {
 
 /// A battle through a bad network; `--gtest_repeat` plays as many as a measurement needs.
 TEST_F(OnlineBattle, EndsProperlyThroughDelayAndLoss) {
-    // A fifth of the datagrams lost each way, 150 to 250 ms late, and one in fifty twice.
-    const test::LossyProxy proxy{party.RelayPort(), {.loss = 0.2, .delay = 0.15, .jitter = 0.1, .duplicates = 0.02}};
+    const test::LossyProxy proxy{party.RelayPort(), kBadNetwork};
     Start("DeathMatch", {"--real-time", "--set", "relay.address=" + proxy.Address()});
 
     // How far the copies stray in a chase depends on the machine's load too, so it is only reported.
@@ -155,6 +164,15 @@ TEST_F(OnlineBattle, EndsProperlyThroughDelayAndLoss) {
     for (Player* player : {ann, bob}) player->Do("autopilot off");
     FightToTheEnd();
     EXPECT_EQ(Standings(*ann)[1]["dead"], true);
+    ExpectPaidByPlace();
+}
+
+/// A kill may reach a game before the death that bears it out.
+TEST_F(OnlineBattle, AKillBattleEndsAlikeForBothThroughDelayAndLoss) {
+    const test::LossyProxy proxy{party.RelayPort(), kBadNetwork};
+    Start("TillNumberKills", {"--real-time", "--set", "relay.address=" + proxy.Address()});
+    FightToTheEnd();
+    EXPECT_EQ(Standings(*ann)[0]["kills"], 5);
     ExpectPaidByPlace();
 }
 

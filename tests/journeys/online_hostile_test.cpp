@@ -429,3 +429,70 @@ TEST(HostileMachine, TakesNeitherEverySeatNorEveryRoom) {
     party.StartFreePlay({&ann, &bob});
     for (Player* player : {&ann, &bob}) player->ExpectNoErrors();
 }
+
+namespace {
+
+/// Mallory parks in Ann's ranked match, and speaks for its own car only.
+class HostileStandings : public HostileClient {
+protected:
+    /// What Mallory says of itself, under Ann's name: a battle that it never fought, its score all damage dealt.
+    void ClaimAsAnn(int kills, int score) {
+        Send(EventType::UPDATE_BATTLE_STATS,
+             {1, 0, Text{"Ann"}, Text{"vaz2109"}, kills, score, 0, score, 0.f, false, 0, OwnViewId()});
+    }
+
+    /// Until Ann has dealt with everything that Mallory has sent: events keep their order.
+    void AwaitLastWord(Player& ann) {
+        Send(EventType::UPDATE_NICKNAME_IN_LEVEL, {OwnViewId(), Text{"Done"}});
+        Until("the last word", [&] { return !CarNamed(ann.Look(), "Done").is_null(); });
+    }
+
+    static Json Standings(Player& player) { return player.Look()["battle"]["standings"]; }
+    static bool IsOver(const Json& look) { return look["battle"]["over"] == true; }
+};
+
+class EachRankedMode : public HostileStandings, public testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+TEST_P(EachRankedMode, AStandingClaimedWithoutDrivingChangesNobodysPlaceOrPay) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, GetParam());
+    const Json before = Standings(ann);
+    ASSERT_EQ(before.size(), 2u);
+    ClaimAsAnn(99, 99999);
+    // And in the room too, where the relay knows it by Mallory's number.
+    mallory.SetNickname("Ann");
+    ClaimAsAnn(99, 99999);
+    AwaitLastWord(ann);
+    EXPECT_EQ(Standings(ann), before);
+    EXPECT_FALSE(IsOver(ann.Look())) << "only a figure that this game can bear out ends a battle";
+
+    // Ann alone is left: the battle ends as the mode has it, at once or when the time is up.
+    mallory.Disconnect();
+    ASSERT_TRUE(ann.WaitUntil(IsOver, 6 * 60, 10));
+    EXPECT_EQ(Standings(ann)[0]["name"], "Ann");
+    EXPECT_EQ(party.TakeReward(ann), 200);
+    ann.ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileClient, EachRankedMode,
+                         testing::Values("Time", "DeathMatch", "TillNumberKills", "TillNumberScore"),
+                         [](const testing::TestParamInfo<const char*>& mode) { return std::string{mode.param}; });
+
+TEST_F(HostileStandings, AClaimedKillIsHeldUntilTheGameHasSeenADeathThatBearsItOut) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, "TillNumberKills");
+    ClaimAsAnn(3, 150);
+    AwaitLastWord(ann);
+    EXPECT_EQ(Standings(ann)[1]["kills"], 0) << Standings(ann);
+
+    ann.Do("place 0 -60 0 0 0");  // A fall, with Mallory far off: Ann's game has seen one death that is not Mallory's.
+    Until("Ann's death", [&] { return OwnCar(ann.Look())["dead"] == true; });
+    const Json mallorys = Standings(ann)[0];
+    EXPECT_EQ(mallorys["name"], "Mallory");
+    EXPECT_EQ(mallorys["kills"], 1);
+    EXPECT_EQ(mallorys["score"], 50);
+    EXPECT_FALSE(IsOver(ann.Look()));
+    ann.ExpectNoErrors();
+}

@@ -96,6 +96,9 @@ TEST(OnlineModes, ADeathMatchPlaysAsOneAndItsResultsCarryBothPlayersFigures) {
         EXPECT_GE(std::stod(figures.at("Distance")), 0.1) << name;
     }
     EXPECT_GT(std::stoi(lines.at("Ann").at("Received")) + std::stoi(lines.at("Bob").at("Received")), 0);
+    // What one dealt, the other took.
+    EXPECT_EQ(lines.at("Ann").at("Dealt"), lines.at("Bob").at("Received"));
+    EXPECT_EQ(lines.at("Bob").at("Dealt"), lines.at("Ann").at("Received"));
 }
 
 TEST(OnlineModes, OnlyTheMasterOfAMatchMayStartItBeforeEverybodyIsReady) {

@@ -150,6 +150,13 @@ void Party::Ram(Player& attacker, Player& victim) {
     Play(2.5);
 }
 
+int Party::TakeReward(Player& player) {
+    const int before = player.Look()["dollars"];
+    for (const char* button : {"BattleOver/Sheet/Next", "Results/Safe/Sheet/Next", "Take"}) Tap(player, button);
+    Until("the garage", [&] { return player.Look()["scene"] == "Menu"; });
+    return player.Look()["dollars"].get<int>() - before;
+}
+
 Json CarNamed(const Json& look, const std::string& name) {
     for (const Json& car : look["cars"]) {
         if (car["name"] == name) return car;

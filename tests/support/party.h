@@ -53,6 +53,8 @@ public:
     void AwaitCars(const std::string& map);
     /// A crash head on, in the arena's lane.
     void Ram(Player& attacker, Player& victim);
+    /// From the end of a battle through the awards to the garage. Returns the Dollars paid.
+    int TakeReward(Player& player);
 
 private:
     std::vector<std::string> _relayArguments;

@@ -68,6 +68,8 @@ Json DescribeBattle() {
         standings.push_back({{"name", car->_name},
                              {"kills", car->_kills},
                              {"score", car->_score},
+                             {"dealt", car->_dealtDamage},
+                             {"received", car->_receivedDamage},
                              {"race_index", car->_raceIndex},
                              {"dead", car->_dead},
                              {"deaths", car->_deaths}});

@@ -30,7 +30,7 @@ bool FollowsRules(const platform::RoomEvent& event) {
             return data.Is<int, float, Vec3, Vec3>() && fromOwnerOfCarAt(0);
         case UPDATE_NICKNAME_IN_LEVEL:  // View id, nickname.
             return data.Is<int, Text>() && fromOwnerOfCarAt(0);
-        case UPDATE_BATTLE_STATS:
+        case UPDATE_BATTLE_STATS:  // Its figures are the owner's claim, which the statistics check for themselves.
             return StandingsMessage::IsWellFormed(data) && fromOwnerOfCarAt(StandingsMessage::kViewIdItem);
         case HIT_PUMPKIN_CHAIN:  // View ids of the pumpkin and of the car.
             return data.Is<int, int>() && fromOwnerOfCarAt(1);

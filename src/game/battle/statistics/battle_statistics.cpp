@@ -15,6 +15,7 @@
 #include "game/multiplayer/network_manager.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
+#include "platform/realtime/network_view.h"
 #include "platform/realtime/realtime.h"
 
 namespace game {
@@ -24,7 +25,18 @@ using platform::Realtime;
 
 namespace {
 
-constexpr int kScoreForKill = 50;
+using Claim = ButtleCarContainer::Claim;
+
+/// The nickname under which the room knows the player who owns the car, or nothing when it does not.
+const std::string* NameInRoom(const ButtleCarContainer& container) {
+    const Ref<platform::NetworkView> view = container._carController->NetworkView();
+    const platform::RoomPlayer* owner =
+        view ? Realtime::Client().CurrentRoom().FindPlayer(view->ViewId() / platform::kViewIdsPerPlayer) : nullptr;
+    return owner ? &owner->nickname : nullptr;
+}
+
+/// Adds up without overflowing.
+int Plus(int sum, int more) { return static_cast<int>(std::min<std::int64_t>(std::int64_t{sum} + more, INT_MAX)); }
 
 }  // namespace
 
@@ -49,6 +61,8 @@ void BattleStatistics::ListenToBattle() {
     // Somebody may leave before their car has come.
     Listen(NetworkManager::OnPlyerLeft, [this] { FillIfAllAreHere(); });
     Listen(CarManager::OnDisconnectPlayer, &BattleStatistics::CarManager_OnDisconnectPlayer);
+    // A death may bear out a kill that its killer's game claimed before this one saw it.
+    if (VarStatic::Multyplayer) Listen(CarHealth::OnDieCarControllerStatic, [this] { Sort(); });
 }
 
 void BattleStatistics::OnStart() {
@@ -66,7 +80,18 @@ ButtleCarContainer* BattleStatistics::Find(Ref<CarController> car) const {
 }
 
 void BattleStatistics::Open(CarController& car) {
-    _buttleCarContainers.push_back(std::make_shared<ButtleCarContainer>(car, std::ssize(_buttleCarContainers) + 1));
+    const auto& container = _buttleCarContainers.emplace_back(
+        std::make_shared<ButtleCarContainer>(car, std::ssize(_buttleCarContainers) + 1));
+    if (!VarStatic::Multyplayer || container->IsUpdateStat()) return;
+    // Its label says what its owner announced.
+    if (const std::string* name = NameInRoom(*container)) container->_name = *name;
+}
+
+void BattleStatistics::NameAfterRoom(ButtleCarContainer& container) const {
+    const std::string* name = NameInRoom(container);
+    // A player who takes another's name in the room does not take their row's name with it.
+    const auto isBorne = [&](const auto& other) { return other.get() != &container && other->_name == *name; };
+    if (name && std::ranges::none_of(_buttleCarContainers, isBorne)) container._name = *name;
 }
 
 void BattleStatistics::NicknameSetter_OnNamesSetted(const CarList& cars) {
@@ -97,7 +122,6 @@ void BattleStatistics::CarHealth_OnKill(CarController& killer) {
     ButtleCarContainer* const container = Find(killer);
     if (_isBattleComplete || !container) return;
     container->AddKills();
-    container->AddExtraSore(kScoreForKill);
     Sort();
 }
 
@@ -153,12 +177,33 @@ void BattleStatistics::RequestHandler(const platform::Payload& data) {
     ButtleCarContainer* const container = Find(CarManager::instance->GetCarByViewID(StandingsMessage::ViewIdOf(data)));
     if (!container) return;
     container->UpdateStats(data);
+    NameAfterRoom(*container);
     Sort();
     // The deciding kill may be reported only after this client has seen the end.
     if (_isBattleComplete) BattleRecord::Write(_buttleCarContainers);
 }
 
+void BattleStatistics::CheckClaims() {
+    constexpr Claim kUnchecked{.kills = INT_MAX, .dealtDamage = INT_MAX, .receivedDamage = INT_MAX};
+    for (const auto& container : _buttleCarContainers) {
+        if (container->_carController) container->_deathsSeen = container->_carController->CarHealth()->Deaths();
+    }
+    for (const auto& container : _buttleCarContainers) {
+        // Offline this game has seen everything for itself.
+        Claim support = VarStatic::Multyplayer ? Claim{} : kUnchecked;
+        for (const auto& other : _buttleCarContainers) {
+            if (other == container || !VarStatic::Multyplayer) continue;
+            // A kill for each death of another car, and damage only as both sides count it.
+            support.kills = Plus(support.kills, other->_deathsSeen);
+            support.dealtDamage = Plus(support.dealtDamage, other->_claim.receivedDamage);
+            support.receivedDamage = Plus(support.receivedDamage, other->_claim.dealtDamage);
+        }
+        container->ShowAsFarAs(support);
+    }
+}
+
 void BattleStatistics::Sort() {
+    CheckClaims();
     if (!VarStatic::SpawnBot) return;
     Rank(_buttleCarContainers, _competitionController->GetCurrentCompetition());
     for (int rank = 1; const auto& container : _buttleCarContainers) container->SetIndex(rank++);

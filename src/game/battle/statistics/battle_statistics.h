@@ -34,6 +34,8 @@ private:
     /// Null for a car that has no container.
     ButtleCarContainer* Find(engine::Ref<CarController> car) const;
     void Open(CarController& car);
+    /// Names a row after its player's nickname in the room, unless another row bears it.
+    void NameAfterRoom(ButtleCarContainer& container) const;
     void NicknameSetter_OnNamesSetted(const CarList& cars);
     void CarSpawner_OnMultiplayerCarSpawn(CarController& car);
     void FillIfAllAreHere();
@@ -50,6 +52,10 @@ private:
     void OnEvent(const platform::RoomEvent& event);
     /// Takes over the figures that a car's owner has sent.
     void RequestHandler(const platform::Payload& data);
+    /// Shows each car's kills and damage as far as the others' figures bear them out: a kill only for a death of
+    /// another car that this game has seen, damage dealt only as far as the others say that they took it, and the
+    /// other way round. Then a player cannot make up a standing, and every game comes to the same one.
+    void CheckClaims();
 
     Standings _buttleCarContainers;
     Standings _departed;

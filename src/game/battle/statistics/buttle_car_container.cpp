@@ -62,32 +62,49 @@ void ButtleCarContainer::AddDistance() {
 }
 
 void ButtleCarContainer::AddKills() {
-    Update([&] { ++_kills; });
-}
-
-void ButtleCarContainer::AddExtraSore(int score) {
-    Update([&] { _score += score; });
+    Update([&] { ++_claim.kills; });
 }
 
 void ButtleCarContainer::AddDealtDamage(int damage) {
-    Update([&] {
-        _score += damage;
-        _dealtDamage += damage;
-    });
+    Update([&] { _claim.dealtDamage += damage; });
 }
 
 void ButtleCarContainer::AddReceivedDamade(int damage) {
-    Update([&] { _receivedDamage += damage; });
+    Update([&] { _claim.receivedDamage += damage; });
+}
+
+void ButtleCarContainer::ShowAsFarAs(const Claim& support) {
+    _kills = std::min(_claim.kills, support.kills);
+    _dealtDamage = std::min(_claim.dealtDamage, support.dealtDamage);
+    _receivedDamage = std::min(_claim.receivedDamage, support.receivedDamage);
+    _score = _dealtDamage + kScoreForKill * _kills;
 }
 
 void ButtleCarContainer::SendReqest() const {
     if (!VarStatic::Multyplayer || SaveManager::CompetitionType == CompetitionType::Sandbox) return;
+    // The others check the owner's count for themselves.
+    BattleFigures counted = *this;
+    counted._kills = _claim.kills;
+    counted._dealtDamage = _claim.dealtDamage;
+    counted._receivedDamage = _claim.receivedDamage;
+    counted._score = _claim.dealtDamage + kScoreForKill * _claim.kills;
     RaiseEventSender::SendRequest(EventType::UPDATE_BATTLE_STATS,
-                                  StandingsMessage::Write(*this, _carController->NetworkView()->ViewId()),
+                                  StandingsMessage::Write(counted, _carController->NetworkView()->ViewId()),
                                   platform::Receivers::Others, platform::Caching::AddToRoomCache);
 }
 
-void ButtleCarContainer::UpdateStats(const platform::Payload& data) { StandingsMessage::Read(data, *this); }
+void ButtleCarContainer::UpdateStats(const platform::Payload& data) {
+    BattleFigures sent;
+    StandingsMessage::Read(data, sent);
+    // No count is below nothing, and the score follows from the others.
+    _claim = {.kills = std::max(sent._kills, 0),
+              .dealtDamage = std::max(sent._dealtDamage, 0),
+              .receivedDamage = std::max(sent._receivedDamage, 0)};
+    // What is shown of the claim stays as it is until the claim has been checked.
+    std::tie(sent._name, sent._kills, sent._dealtDamage, sent._receivedDamage, sent._score) =
+        std::tie(_name, _kills, _dealtDamage, _receivedDamage, _score);
+    static_cast<BattleFigures&>(*this) = std::move(sent);
+}
 
 void BattleRecord::Write(const Standings& standings) {
     std::vector<ButtleCarContainer> list;

@@ -14,9 +14,24 @@ namespace game {
 class CarController;
 
 /// How one car is doing in a battle. Online, only the car's owner counts for it, and sends each change to the others.
+///
+/// Its kills and damage are shown only as far as the other cars bear them out (`ShowAsFarAs`): online, an owner's word
+/// about its own car is a claim, and a claim that comes before what bears it out is held until that comes.
 struct ButtleCarContainer : BattleFigures {
+    /// What the owner has counted, which this game may not have seen yet, or may never see.
+    struct Claim {
+        int kills = 0;
+        int dealtDamage = 0;
+        int receivedDamage = 0;
+    };
+
+    static constexpr int kScoreForKill = 50;
+
     engine::Ref<game::CarController> _carController;  ///< Empty in one that was read from the record.
     bool _playerLine = false;
+    Claim _claim;
+    /// Deaths of the car that this game has seen, kept when the car has gone.
+    int _deathsSeen = 0;
 
     ButtleCarContainer() = default;
     ButtleCarContainer(game::CarController& car, int index);
@@ -47,12 +62,13 @@ struct ButtleCarContainer : BattleFigures {
     /// Takes a new reading of the car's odometer.
     void AddDistance();
     void AddKills();
-    void AddExtraSore(int score);
     void AddDealtDamage(int damage);
     void AddReceivedDamade(int damage);
+    /// Shows the claimed figures up to these, and the score that the shown ones earn.
+    void ShowAsFarAs(const Claim& support);
 
     void SendReqest() const;
-    /// Takes over what the car's owner has sent.
+    /// Takes over what the car's owner has sent, holding its kills and damage as a claim. The row keeps its name.
     void UpdateStats(const platform::Payload& data);
 
 private:

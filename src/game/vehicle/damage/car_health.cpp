@@ -80,8 +80,8 @@ void CarHealth::TakeDamage() {
     _persentageHealth = WholePercent();
     SetActiveHealthCanvas(IsAlive());
     if (!IsAlive()) {
+        MarkDead();  // First, so that the kill finds the death counted.
         if (_carControlCollision) OnKillStatic.Raise(*_carControlCollision);
-        MarkDead();
         _damageToDisplay = 0;
         OnChangeHealth.Raise(*_car, 0);
     }
@@ -101,6 +101,7 @@ void CarHealth::AddToScore(int damage) {
 }
 
 void CarHealth::MarkDead() {
+    _deaths += !_isDie;
     _isDie = true;
     _persentageHealth = 0;
     if (_car->EngineDamageableObject) _car->EngineDamageableObject->SetDamage(99999, nullptr);

@@ -60,6 +60,8 @@ public:
     float GetHealth() const;  ///< 0..1.
     bool IsAlive() const { return GetHealth() > 0.01f; }
     bool IsDie() const { return _isDie; }
+    /// Times that this game has seen the car die; online, another player's car dies when its owner says so.
+    int Deaths() const { return _deaths; }
     int PersantageHealth() const { return _persentageHealth; }
 
     /// Adds `health`, or all of it. A wreck is left as it is, unless this is for its respawn.
@@ -121,6 +123,7 @@ private:
     float _timerSpawnDamageText = 0;
     float _wheelHealthMP = 1;  ///< Wheels weigh nothing in the car's health; this would be their share.
     bool _isDie = false;
+    int _deaths = 0;
 };
 
 }  // namespace game
