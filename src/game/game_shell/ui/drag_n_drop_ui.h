@@ -3,6 +3,10 @@
 #include "engine/ui/element.h"
 #include "engine/ui/pointer.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 /// Lets a finger carry its box about, while `IsActive`.
@@ -19,6 +23,9 @@ public:
     void OnDrag(const engine::ui::Pointer& pointer) override;
     void OnEndDrag(const engine::ui::Pointer& pointer) override;
     void OnPointerDown(const engine::ui::Pointer& pointer) override;
+
+protected:
+    engine::Ref<engine::Camera> _mainCamera;  ///< For the kinds that need one; this one does not.
 
 private:
     void MoveBy(engine::Vec2 offset) const;
