@@ -99,7 +99,7 @@ TEST_F(HiddenMenu, TheDriftPanelChangesTheCarAndKeepsItsSlots) {
     const float usualTurn = Drive({"Right"}, 6, 1.5)["yaw"];
     player.Tap("DriftTuning/Open");
     EXPECT_EQ(player.Look()["time_scale"], 0);
-    // Carried aside by its frame, to see the car.
+    // Carried about by its frame.
     const auto applyAt = [&] {
         const Json look = player.Look();
         for (const Json& control : look["controls"]) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/ui/control.h"
@@ -293,7 +294,9 @@ Vec3 CameraController::KeepInSight(Vec3 wanted) {
 
     // Some way beyond the bare gap before coming down again, so that a view on the edge does not jump every frame.
     const float roomToLeave = _isOverTheRoof ? DistanceToObstacle + kRoomToComeDown : DistanceToObstacle;
-    _isOverTheRoof = hit && ClearanceFromCar(free) < roomToLeave;
+    // Loose props go by in a moment: the view only pulls in front of them, and does not leap over the roof.
+    const bool standsFast = hit && (!hit->body || hit->body->IsKinematic());
+    _isOverTheRoof = standsFast && ClearanceFromCar(free) < roomToLeave;
     return _isOverTheRoof ? OverTheRoof(path) : free;
 }
 

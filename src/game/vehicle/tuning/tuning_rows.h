@@ -54,8 +54,8 @@ private:
     void OnStart() override { title->SetText(NameOf(saveSlot)); }
 };
 
-/// The handle by which a tuning panel is carried aside, to see the car behind it. It finds the scene's camera when a
-/// drag begins, if it has none.
+/// The handle by which a tuning panel is carried about the screen. It finds the scene's camera when a drag begins, if
+/// it has none.
 class SceneDebugerDragNDrop final : public DragNDropUI {
 public:
     void OnBeginDrag(const engine::ui::Pointer& pointer) override;
