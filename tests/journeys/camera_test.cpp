@@ -61,6 +61,75 @@ TEST_P(Sight, NoWallOrRockComesBetweenTheCameraAndTheCar) {
 INSTANTIATE_TEST_SUITE_P(EveryBattleLevel, Sight, testing::ValuesIn(kCourses),
                          [](const auto& info) { return info.param.level; });
 
+/// The car backs into something that stands close behind it, where an orbit view has no room.
+struct Backing {
+    std::string name;
+    std::string level;
+    std::string place;
+};
+
+const Backing kBackings[] = {
+    {"ArenaWall", "Arena None", "0 1 98 180 0"},
+    {"GiftTent", "Gift CollectItems", "37.6 1 80.7 205 0"},
+    {"CrashWall", "Crash None", "-66 1 89 180 0"},
+    {"HalloweenPortal", "Halloween Halloween", "5.9 1 106 180 0"},
+};
+
+class ViewInsideTheCar : public testing::TestWithParam<Backing> {};
+
+TEST_P(ViewInsideTheCar, NeverWhenTheCarBacksIntoSomething) {
+    const Backing& backing = GetParam();
+    Player player;
+    player.Do("level {} vaz2109 0", backing.level);
+    player.Do("place {}", backing.place);
+    player.Do("key S down");
+    const Json backingUp = player.Do("sight 3");
+    EXPECT_EQ(backingUp["inside_car"], 0) << backingUp;
+    EXPECT_EQ(backingUp["blocked"], 0) << backingUp;
+    player.Do("key S up");
+    player.Do("key W down");
+    const Json drivingOff = player.Do("sight 2");
+    EXPECT_EQ(drivingOff["inside_car"], 0) << drivingOff;
+    player.ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Props, ViewInsideTheCar, testing::ValuesIn(kBackings),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ViewInsideTheCar, NeverInAWreckAliveOrDead) {
+    Player player;
+    player.Do("level Arena None vaz2109 0");
+    for (int crash = 0; crash < 6; ++crash) {
+        player.Do("place 0 1 80 0 30");
+        player.Wait(2);
+    }
+    const Json wreck = OwnCar(player.Look());
+    ASSERT_GT(wreck["dent"], 1) << wreck;
+    ASSERT_FALSE(wreck["dead"]) << wreck;
+
+    player.Do("place 0 1 60 90 0");
+    player.Do("key W down");
+    const Json driving = player.Do("sight 3");
+    EXPECT_EQ(driving["inside_car"], 0) << driving;
+    player.Do("key W up");
+    player.Do("place 0 1 98 180 0");
+    player.Do("key S down");
+    const Json backingUp = player.Do("sight 3");
+    EXPECT_EQ(backingUp["inside_car"], 0) << backingUp;
+    player.Do("key S up");
+
+    // A dead car no longer counts as a car to the scenery, but the camera still shows it from outside.
+    for (int crash = 0; crash < 4 && !OwnCar(player.Look())["dead"]; ++crash) {
+        player.Do("place 0 1 80 0 30");
+        player.Wait(2);
+    }
+    ASSERT_TRUE(OwnCar(player.Look())["dead"]);
+    const Json dead = player.Do("sight 2");
+    EXPECT_EQ(dead["inside_car"], 0) << dead;
+    EXPECT_EQ(dead["blocked"], 0) << dead;
+    player.ExpectNoErrors();
+}
+
 TEST(SightCourses, CoverEveryBattleLevel) {
     std::set<std::string> courses;
     for (const Course& course : kCourses) courses.insert(course.level);

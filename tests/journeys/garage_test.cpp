@@ -83,6 +83,37 @@ TEST(Garage, APlayerEarnsBuysTunesPaintsAndDrivesACarAndFindsItAllKept) {
     player.ExpectNoErrors();
 }
 
+/// A way in which the advert for a doubled day does not come.
+struct NoAdvert {
+    std::string name;
+    std::vector<std::string> arguments;
+    bool comesLater;  ///< A second tap, once the advert service is up, shows one.
+};
+
+class DoublingTheDay : public testing::TestWithParam<NoAdvert> {};
+
+TEST_P(DoublingTheDay, WithNoAdvertIsPlainlyRefusedAndTheDayPaysOnce) {
+    const NoAdvert& way = GetParam();
+    Customer player{way.arguments};
+    const int before = player.Dollars();
+    // At once: the advert service comes up a few seconds after the launch.
+    player.TapAll({"OpenDailyPass", "Day1/Claim", "Day1/Claim"});
+    EXPECT_TRUE(player.Sees("No advert now")) << player.Look()["labels"];
+    EXPECT_EQ(player.Dollars(), before + 200);
+    ASSERT_TRUE(player.CanTap("Day1/Claim")) << "the offer stays for another try";
+
+    player.AwaitAdverts();
+    player.WatchAdvert("Day1/Claim");
+    EXPECT_EQ(player.Dollars(), before + (way.comesLater ? 400 : 200));
+    player.ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Garage, DoublingTheDay,
+                         testing::Values(NoAdvert{"BeforeTheServiceIsUp", {}, true},
+                                         NoAdvert{"NoneReady", {"--set", "adverts.fault=not_ready"}, false},
+                                         NoAdvert{"NoneCanBeShown", {"--set", "adverts.fault=fail"}, false}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(Garage, WhatCannotBeAffordedStaysAsItWasUntilMoneyComes) {
     Customer player;
     const Json stock = Fittings(player.ShownCar());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/assets.h"
+#include "engine/core/math.h"
 #include "tests/support/player.h"
 
 namespace test {
@@ -98,6 +99,19 @@ TEST_F(HiddenMenu, TheDriftPanelChangesTheCarAndKeepsItsSlots) {
     const float usualTurn = Drive({"Right"}, 6, 1.5)["yaw"];
     player.Tap("DriftTuning/Open");
     EXPECT_EQ(player.Look()["time_scale"], 0);
+    // Carried about by its frame.
+    const auto applyAt = [&] {
+        const Json look = player.Look();
+        for (const Json& control : look["controls"]) {
+            if (control["path"].get<std::string>().ends_with("/Apply"))
+                return engine::Vec2{control["x"].get<float>(), control["y"].get<float>()};
+        }
+        throw std::runtime_error{"no Apply"};
+    };
+    const engine::Vec2 apply = applyAt();
+    player.Do("drag 640 668 440 568 0.5");
+    EXPECT_NEAR(applyAt().x, apply.x - 200, 10);
+    EXPECT_NEAR(applyAt().y, apply.y - 100, 10);
     for (int i = 0; i < 4; ++i) player.Tap("Max steer angle/Less");
     player.Tap("Slot2/Save");
     player.Tap("Apply");

@@ -132,28 +132,49 @@ std::optional<CastHit> BlockedSight() {
     const float distance = Distance(eye, middle);
     if (distance < 1e-3f) return std::nullopt;
     const Vec3 outward = (eye - middle) / distance;
-    const CastFilter scenery{.layers = LayerMask::AllBut({kVehicleLayer, kDebrisLayer})};
+    const CastFilter scenery{.layers = LayerMask::AllBut({kVehicleLayer, kDebrisLayer}), .ignoredBody = car.RB()};
     if (auto hit = Physics::CastRay(middle, outward, distance, scenery)) return hit;
     return Physics::CastSphere(middle, NearPlaneReach(*rig->MainCamera), outward, distance, scenery);
 }
 
-/// Plays on, and counts the frames in which something hid the car from the camera.
+/// Whether the eye of an orbit view is inside the bounds of the player's car, or so near them that the near plane cuts
+/// into the car. The driver's own view is meant to be inside.
+bool ViewInsideCar() {
+    const CameraController* rig = CameraController::Instance.Get();
+    if (!rig || !rig->MainCamera || rig->ActivePreset().IsFirstPerson) return false;
+    const CarController& car = PlayersCar();
+    const Vec3 eye = car.Object().PointToLocal(rig->MainCamera->Object().Position());
+    return Distance(eye, car.Bounds().ClosestPoint(eye)) < NearPlaneReach(*rig->MainCamera);
+}
+
+Json PlaceOfPlayersCar() {
+    const Vec3 at = PlayersCar().Object().Position();
+    return {{"car", {at.x, at.y, at.z}}, {"time", Clock::PreciseTime()}};
+}
+
+/// Plays on, and counts the frames in which something hid the car from the camera, and those in which the camera was
+/// inside the car.
 void WatchSight(Session& session, const Arguments& args, Json& answer) {
     int frames = 0;
     int blocked = 0;
-    Json& first = answer["first_blocked"] = nullptr;
+    int inside = 0;
+    Json firstBlocked = nullptr;
+    Json firstInside = nullptr;
     for (double left = args.Seconds(0); left > 1e-4; left -= Clock::UnscaledDelta(), ++frames) {
         session.RunFrame();
+        if (ViewInsideCar() && inside++ == 0) firstInside = PlaceOfPlayersCar();
         const auto hit = BlockedSight();
         if (!hit) continue;
         if (blocked++ == 0) {
-            const Vec3 at = PlayersCar().Object().Position();
-            first = {
-                {"by", hit->collider->Object().Name()}, {"car", {at.x, at.y, at.z}}, {"time", Clock::PreciseTime()}};
+            firstBlocked = PlaceOfPlayersCar();
+            firstBlocked["by"] = hit->collider->Object().Name();
         }
     }
     answer["sight_frames"] = frames;
     answer["blocked"] = blocked;
+    answer["first_blocked"] = std::move(firstBlocked);
+    answer["inside_car"] = inside;
+    answer["first_inside"] = std::move(firstInside);
     session.ReportFrames(answer);
 }
 

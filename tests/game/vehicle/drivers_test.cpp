@@ -100,7 +100,7 @@ TEST_F(Drivers, ABotWaitsForTheCountdownAndForSightOfItsPreyAndThenRamsIt) {
     CarController& facing = AddCar("Volga");
     CarController& turnedAway = AddCar("Volga", {20, 0, 100});
     AddBot(facing, prey);
-    const PursuitAIControl& blind = AddBot(turnedAway, prey);
+    PursuitAIControl& blind = AddBot(turnedAway, prey);
     RunSeconds(2);
     EXPECT_LT(facing.CurrentSpeed(), 0.1f);
 
@@ -108,6 +108,12 @@ TEST_F(Drivers, ABotWaitsForTheCountdownAndForSightOfItsPreyAndThenRamsIt) {
     EXPECT_TRUE(RunUntil([&] { return prey.CarHealth()->PersantageHealth() < 100; }, 12));
     EXPECT_FALSE(blind.InPursuit());
     EXPECT_TRUE(blind.HandBrake());
+
+    // Dead, it no longer holds itself still: whatever it last pressed stays pressed.
+    turnedAway.CarHealth()->SetDie();
+    blind.SetVertical(0.5f);
+    RunFrames(3);
+    EXPECT_EQ(blind.Acceleration(), 0.5f);
 }
 
 TEST_F(Drivers, AStuckBotBacksOffAndIsResetWhenThatDoesNotHelp) {

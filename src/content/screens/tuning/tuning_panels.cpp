@@ -56,6 +56,7 @@ Node AddPanelOf(CarTuningControllerBase& controller, const char* title, Icon ico
     const Dialog dialog = AddDialog(screen, "Panel", title, {1760, 960});
     dialog.close.OnClick(&controller, &CarTuningControllerBase::CloseTuningPanel);
     controller.panel = dialog.root.Hidden();
+    dialog.frame.Add<SceneDebugerDragNDrop>().IsActive = true;
     dialog.root.Add<ui::Canvas>().sortingOrder = kPanelOrder;
 
     const Node page = AddNode(dialog.body, "Page").Flex();

@@ -22,6 +22,8 @@ public:
     /// Records the day as claimed. The panel closes a little later.
     void SubmitDay();
     void ShowPanel();
+    /// Closes the panel a few seconds from now, unless the player opens it again first.
+    void StartCloseTimer();
     /// Opens or closes the panel unasked. That is done only on the visit after the player first left the menu without
     /// claiming, and after a claim.
     void ShowClosePanel(bool show);
@@ -31,7 +33,6 @@ private:
     void OnStart() override;
     void OnDisable() override;
     bool CanClaim() const;
-    void StartCloseTimer();
 
     static inline int _startMaenuSceneCounter = 0;
     engine::RoutineHandle closeTimer;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/views/service_message.h"
 #include "game/garage/cars/car_selection.h"
 #include "game/garage/daily/daily_pass.h"
 #include "game/services/ads/ads_manager.h"
@@ -44,8 +45,16 @@ void DailyRewardButton::Claim() {
 }
 
 void DailyRewardButton::ShowReward() {
-    AdsManager::ShowRewardedAd({this, &DailyRewardButton::OnRewardSucces});
+    AdsManager::ShowRewardedAd({this, &DailyRewardButton::OnRewardSucces}, {this, &DailyRewardButton::OnRewardRefused});
     OnClickReward.Raise();
+}
+
+// No advert was to be had, or it was left before its end. The player is told that the day paid once, and the offer
+// stays for another try before the panel closes.
+void DailyRewardButton::OnRewardRefused() {
+    constexpr float kSecondsShown = 3;
+    ServiceMessage::Show(LocalizationManager::GetString("daily_not_doubled"), kSecondsShown);
+    ButtlePassPanel::instance->StartCloseTimer();
 }
 
 void DailyRewardButton::OnRewardSucces() {

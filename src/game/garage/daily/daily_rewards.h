@@ -54,6 +54,7 @@ private:
     void Claim();
     void ShowReward();
     void OnRewardSucces();
+    void OnRewardRefused();
 
     State _state = State::NotOpened;
 };

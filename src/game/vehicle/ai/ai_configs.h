@@ -19,6 +19,7 @@ struct BaseAIConfig {
     float LookAngleSppedFactor = 30;       ///< The heading error, in degrees, at which it slows to `MinSpeed`.
     float ReverceWaitTime = 2;             ///< Of being stuck, before it backs off.
     float ReverceTime = 3.5f;              ///< Of backing off.
+    float ReverceTimeAfterHitEnemy = 1;    ///< Kept with the tuning; no driver backs off after a hit.
     float BetweenReverceTimeForReset = 6;  ///< Stuck again so soon after backing off, it resets its car.
 };
 

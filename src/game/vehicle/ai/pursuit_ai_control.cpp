@@ -99,10 +99,13 @@ void PursuitAIControl::OnPhysicsStep() {
         if (!KeepReversing(_reverceTime)) return;
         DriveAt(prey, Vec3{lookAhead});
         MirrorControls();
+    } else if (_car->CarHealth()->IsDie()) {
+        // A wreck leaves its controls as they were, but still looks out for its prey.
+        if (!_inPursuit) LookForPrey();
     } else if (!_inPursuit) {
         HoldStill();
         LookForPrey();
-    } else if (!_car->CarHealth()->IsDie()) {
+    } else {
         DriveAt(prey, prey.Velocity() / 2.f * lookAhead);
         CheckStuck();
         if (_reverse && _navMeshEnemyTarget) _navMeshEnemyTarget->LeadOutOfPile();

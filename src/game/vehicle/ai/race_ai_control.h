@@ -10,6 +10,8 @@ class RaceAIControl : public PositioningAIControl {
 public:
     /// Metres beside the path, positive to the right.
     float CurrentHorizontalOffset() const { return _offset; }
+    /// Kept for the tuning tools; the racer steers by its two points ahead, not by a distance.
+    float TargetDist() const { return _targetDist; }
 
 private:
     void TakeConfig() override;
@@ -23,6 +25,7 @@ private:
 
     RaceAIConfig _race;
     float _offset = 0;
+    float _targetDist = 0;
     Obstacle _ahead;
     std::optional<float> _frontLeft, _frontRight, _frontCentre;
     bool _leftIsTaken = false;

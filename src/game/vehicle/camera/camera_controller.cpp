@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/ui/control.h"
@@ -31,10 +32,12 @@ void CameraController::OnEnable() { Listen(SettingsManager::OnChangeQuality, &Ca
 
 bool CameraController::Initialize(Ref<VehicleController> vehicle) {
     if (Car()) Car()->OnConnectTrailer.RemoveAll(this);
+    if (Vehicle()) Vehicle()->BeforeResetVehicleAction.RemoveAll(this);
     if (Vehicle()) Vehicle()->AfterResetVehicleAction.RemoveAll(this);
     if (!InitializePlayer::Initialize(vehicle)) return false;
     if (Car()) Car()->OnConnectTrailer.Add(this, &CameraController::SoftMoveCamera);
-    vehicle->AfterResetVehicleAction.Add(this, &CameraController::OnResetCar);
+    vehicle->BeforeResetVehicleAction.Add(this, &CameraController::OnResetCar);
+    vehicle->AfterResetVehicleAction.Add(this, &CameraController::OnCarPlaced);
     return true;
 }
 
@@ -87,7 +90,8 @@ void CameraController::UpdateActiveCamera(bool fastCameraRotation) {
         VerticalRotation->SetLocalRotation(kNoRotation);
     }
     _localCameraPos = preset.GetLocalPosition(TargetSize());
-    CameraViewTransform->SetLocalPose(_localCameraPos, preset.GetLocalRotation(TargetSize()));
+    _localCameraRot = preset.GetLocalRotation(TargetSize());
+    CameraViewTransform->SetLocalPose(_localCameraPos, _localCameraRot);
 }
 
 float CameraController::TargetSize() const {
@@ -102,11 +106,16 @@ void CameraController::SetClipPlane() {
         Clamp(perLevel * static_cast<float>(Quality::Level() + 1), 300, scene == Scenes::Tranp ? 2000 : 1500);
 }
 
-// Once the car stands where it was put, so that the view starts behind it there, level, and not where it was.
 void CameraController::OnResetCar() {
     JumpToCar();
+    if (ActivePreset().EnableRotation) UpdateActiveCamera(true);
+}
+
+// A car that is put somewhere else (a respawn, a portal) is only there once the reset is over: the view starts behind
+// it there, level, and not where it was.
+void CameraController::OnCarPlaced() {
+    JumpToCar();
     if (!ActivePreset().EnableRotation) return;
-    UpdateActiveCamera(true);
     const Vec3 heading = VectorExtentions::ZeroHeight(Vehicle()->Object().Forward());
     if (LengthSquared(heading) > 1e-6f) Object().SetRotation(LookRotation(heading));
 }
@@ -245,8 +254,7 @@ void CameraController::PlaceView() {
         const float step = Clock::Delta() * ChangeCameraSpeed;
         const Vec3 goal = preset.GetLocalPosition(TargetSize());
         _localCameraPos = Lerp(_localCameraPos, goal, step);
-        CameraViewTransform->SetLocalRotation(
-            Lerp(CameraViewTransform->LocalRotation(), preset.GetLocalRotation(TargetSize()), step));
+        _localCameraRot = Lerp(_localCameraRot, preset.GetLocalRotation(TargetSize()), step);
         _isChangingView = Distance(_localCameraPos, goal) > 1e-5f;
     }
 
@@ -255,21 +263,82 @@ void CameraController::PlaceView() {
         offset.z -=
             _carSpeedDelta * (_carSpeedDelta > 0 ? preset.AccelerationGForceMultiplier : preset.BrakeGForceMultiplier);
     }
-    if (!preset.IsFirstPerson) offset = KeepInSight(offset);
-    CameraViewTransform->SetLocalPosition(offset);
+    if (preset.IsFirstPerson) return CameraViewTransform->SetLocalPose(offset, _localCameraRot);
+
+    const Vec3 wanted = VerticalRotation->PointToWorld(offset);
+    const Vec3 seen = KeepInSight(wanted);
+    if (Distance(seen, wanted) < 1e-5f) return CameraViewTransform->SetLocalPose(offset, _localCameraRot);
+    CameraViewTransform->SetPosition(seen);
+    CameraViewTransform->SetRotation(_isOverTheRoof ? LookRotation(OverTheRoofAim() - seen)
+                                                    : VerticalRotation->Rotation() * _localCameraRot);
 }
 
-/// Where the view may stand on its way to `offset` with the car in plain sight. The test starts from the middle of the
-/// car, not from the trailing rig, and sweeps a ball as wide as the gap to keep, so that the camera's near plane stays
-/// out of a wall that the line of sight only grazes.
-Vec3 CameraController::KeepInSight(Vec3 offset) const {
+/// How far a point stands outside the bounds of the car; 0 inside them.
+float CameraController::ClearanceFromCar(Vec3 point) const {
     const VehicleController& vehicle = *Vehicle();
-    const Vec3 middle = vehicle.Object().PointToWorld(vehicle.Bounds().Center());
-    const Vec3 path = VerticalRotation->PointToWorld(offset) - middle;
+    const Vec3 local = vehicle.Object().PointToLocal(point);
+    return Distance(local, vehicle.Bounds().ClosestPoint(local));
+}
+
+/// Where the view may stand on its way to `wanted` with the car in plain sight. The test starts from the middle of the
+/// car, not from the trailing rig, and sweeps a ball as wide as the gap to keep, so that the camera's near plane stays
+/// out of a wall that the line of sight only grazes. Where that leaves too little room to stand clear of the car
+/// itself, the view goes up over the back of the roof, and looks down on the car.
+Vec3 CameraController::KeepInSight(Vec3 wanted) {
+    const Vec3 middle = CarMiddle();
+    const Vec3 path = wanted - middle;
     const float length = Length(path);
-    if (length < 1e-4f) return offset;
-    const auto hit = Physics::CastSphere(middle, DistanceToObstacle, path / length, length, {.layers = ObstacleMask});
-    return hit ? VerticalRotation->PointToLocal(middle + path * (hit->distance / length)) : offset;
+    if (length < 1e-4f) return wanted;
+    const auto hit = Physics::CastSphere(middle, DistanceToObstacle, path / length, length, Scenery());
+    const Vec3 free = hit ? middle + path * (hit->distance / length) : wanted;
+
+    // Some way beyond the bare gap before coming down again, so that a view on the edge does not jump every frame.
+    const float roomToLeave = _isOverTheRoof ? DistanceToObstacle + kRoomToComeDown : DistanceToObstacle;
+    // Loose props go by in a moment: the view only pulls in front of them, and does not leap over the roof.
+    const bool standsFast = hit && (!hit->body || hit->body->IsKinematic());
+    _isOverTheRoof = standsFast && ClearanceFromCar(free) < roomToLeave;
+    return _isOverTheRoof ? OverTheRoof(path) : free;
+}
+
+/// Above the back of the roof, as far up as the gap allows under whatever hangs over the car, and no further back
+/// than the car's own end, so that nothing behind the car comes between.
+Vec3 CameraController::OverTheRoof(Vec3 outward) const {
+    const VehicleController& vehicle = *Vehicle();
+    const Vec3 middle = CarMiddle();
+    const Bounds box = vehicle.Bounds().Transformed(vehicle.Object().WorldMatrix());
+    const CastFilter scenery = Scenery();
+
+    const float rise = box.max.y + kHeightOverTheRoof - middle.y;
+    const auto ceiling = Physics::CastSphere(middle, DistanceToObstacle, kUp, rise, scenery);
+    const Vec3 raised = middle + kUp * (ceiling ? ceiling->distance : rise);
+
+    Vec3 back = VectorExtentions::ZeroHeight(outward);
+    if (LengthSquared(back) < 1e-6f) back = -VectorExtentions::ZeroHeight(vehicle.Object().Forward());
+    if (LengthSquared(back) < 1e-6f) return raised;
+    back = Normalized(back);
+    const Vec3 backInCar = glm::abs(vehicle.Object().VectorToLocal(back));
+    const float toTheEnd = Dot(backInCar, vehicle.Bounds().HalfSize());
+    const auto wall = Physics::CastSphere(raised, DistanceToObstacle, back, toTheEnd, scenery);
+    const Vec3 behind = raised + back * (wall ? wall->distance : toTheEnd);
+    // Straight above the middle when a slope that leans over the car comes between.
+    const Vec3 sight = behind - middle;
+    const bool hidden =
+        Physics::CastSphere(middle, DistanceToObstacle, Normalized(sight), Length(sight), scenery).has_value();
+    return hidden ? raised : behind;
+}
+
+/// Ahead of the middle of the car, so that the view over the roof shows the car and a little of the road beyond.
+Vec3 CameraController::OverTheRoofAim() const {
+    const VehicleController& vehicle = *Vehicle();
+    return CarMiddle() + VectorExtentions::ZeroHeight(vehicle.Object().Forward()) * vehicle.Bounds().HalfSize().z;
+}
+
+/// What may hide the car: never the car itself, which a wreck's layer would not tell apart from the scenery.
+CastFilter CameraController::Scenery() const { return {.layers = ObstacleMask, .ignoredBody = Vehicle()->RB()}; }
+
+Vec3 CameraController::CarMiddle() const {
+    const VehicleController& vehicle = *Vehicle();
+    return vehicle.Object().PointToWorld(vehicle.Bounds().Center());
 }
 
 void CameraController::BlowWind() {

@@ -11,6 +11,7 @@
 namespace engine {
 class AudioSource;
 class Camera;
+struct CastFilter;
 }  // namespace engine
 
 namespace game {
@@ -55,6 +56,7 @@ public:
     void UpdateActiveCamera(bool fastCameraRotation);
     void SetClipPlane();
     void OnResetCar();
+    void OnCarPlaced();
     /// Stands behind the car at once, wherever that has been put.
     void CutToCar();
     /// Backs off to show so many metres of something that the car drags.
@@ -79,14 +81,24 @@ private:
     void Follow(float dt);
     void Zoom(float dt);
     void PlaceView();
-    engine::Vec3 KeepInSight(engine::Vec3 offset) const;
+    engine::Vec3 KeepInSight(engine::Vec3 wanted);
+    engine::Vec3 OverTheRoof(engine::Vec3 outward) const;
+    engine::Vec3 OverTheRoofAim() const;
+    engine::Vec3 CarMiddle() const;
+    engine::CastFilter Scenery() const;
+    float ClearanceFromCar(engine::Vec3 point) const;
     void BlowWind();
     void Shake();
 
     engine::Ref<UserInput> _userControl;
     int _activePresetIndex = 0;
     bool _isChangingView = false;
+    static constexpr float kHeightOverTheRoof = 1.5f;  ///< Metres, of the view when there is no room behind the car.
+    static constexpr float kRoomToComeDown = 0.6f;     ///< Metres clear of the car, before the view leaves the roof.
+
     engine::Vec3 _localCameraPos;  ///< Of the view, when nothing is in the way.
+    engine::Quat _localCameraRot;
+    bool _isOverTheRoof = false;
     engine::Vec3 _prevTargetPoint;
     engine::Vec3 _targetShakeCameraPos;
     float _targetHorizontalRotation = 0;

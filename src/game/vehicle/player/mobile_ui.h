@@ -20,6 +20,8 @@ public:
     engine::Ref<CustomButton> LeftButton, RightButton, AccelerometrButton, BrakeButton, BoostButton, HandBrakeButton;
     engine::Ref<engine::ui::Button> LeftTurnButton, RightTurnButton, AlarmButton, LightsButton, TrailerButton;
     engine::Ref<engine::ui::Button> ResetCarButton, ChangeViewButton;
+    /// For a screen that wires them itself: nothing of the driving code binds them.
+    engine::Ref<engine::ui::Button> RepairButton, RestartSceneButton, SelectNextCarButton;
     engine::Ref<engine::SceneObject> _ratePanel, _smallRatePanel, _slowmoButton;
     std::vector<CompetitionType> competitionTypesToHideRatePanel = {CompetitionType::None, CompetitionType::Sandbox,
                                                                     CompetitionType::Halloween};

@@ -23,6 +23,13 @@ void SliderField::OnCreate() {
     slider->OnValueChanged.Add(this, [this](float value) { OnValueChanged.Raise(value); });
 }
 
+void SliderField::Init(float min, float max, float currentValue) {
+    if (!std::exchange(_inited, true)) _startValue = currentValue;
+    slider->maxValue = max;
+    slider->minValue = min;
+    slider->SetValue(currentValue);
+}
+
 void BoolField::OnCreate() {
     toggle->OnValueChanged.Add(this, [this](bool on) { OnValueChanged.Raise(on); });
 }

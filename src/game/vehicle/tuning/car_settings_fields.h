@@ -49,10 +49,16 @@ public:
     // Set by the template.
     engine::Ref<engine::ui::Slider> slider;
 
+    /// Sets the range and the value. The first value that it is given is its `StartValue`.
+    void Init(float min, float max, float currentValue);
+    float StartValue() const { return _startValue; }
     void UpdateSettings(const float& value) override { slider->SetValue(value); }
 
 private:
     void OnCreate() override;
+
+    float _startValue = 0;
+    bool _inited = false;
 };
 
 class BoolField final : public ICarSettingsField<bool> {

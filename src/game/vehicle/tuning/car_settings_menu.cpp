@@ -81,7 +81,8 @@ void CarSettingsMenu::InitMenu(CarController& car, std::string name) {
     panelName->SetText(carName + SAVE_KEY_CONFIG);
 
     CreateField<SliderField>(blockPrefab.Instantiate(contentParent), sliderField, "Durability",
-                             &CarSettings::durability);
+                             &CarSettings::durability)
+        .Init(0, 1, carSettings.durability);
     AddEngineBlock();
     AddGearboxBlock();
     AddFrictionBlock("Front Wheel Forward Friction", &CarSettings::frontWheelsForwardFriction);

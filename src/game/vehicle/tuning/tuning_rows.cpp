@@ -1,6 +1,10 @@
 #include "game/vehicle/tuning/tuning_rows.h"
 
+#include "engine/render/camera.h"
+
 namespace game {
+
+using namespace engine;
 
 void CarAttributeSlider::OnEnable() {
     Listen(slider->OnValueChanged, &CarAttributeSlider::ChangeVauleText);
@@ -14,7 +18,8 @@ void CarAttributeSlider::SetValue(float value) {
 }
 
 void CarAttributeSlider::ChangeVauleText(float value) {
-    valueText->SetText(fmt::format("{:.{}f}", value, slider->wholeNumbers ? 0 : decimalPlaces));
+    const std::string format = slider->wholeNumbers ? "{:.0f}" : GetSliderValueFormat();
+    valueText->SetText(fmt::format(fmt::runtime(format), value));
 }
 
 void CarParamsSaveSlot::OnEnable() {
@@ -28,6 +33,11 @@ void CarParamsSaveSlot::OnEnable() {
 void CarParamsSaveSlot::CheckSlotEmpty(bool isEmpty) {
     emptyText->SetText(isEmpty ? "EMPTY" : "SAVED");
     SetInteractable(!isEmpty);
+}
+
+void SceneDebugerDragNDrop::OnBeginDrag(const ui::Pointer& pointer) {
+    if (!_mainCamera) _mainCamera = Camera::Main();
+    DragNDropUI::OnBeginDrag(pointer);
 }
 
 }  // namespace game

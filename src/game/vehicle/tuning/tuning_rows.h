@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/game_shell/ui/drag_n_drop_ui.h"
 #include "game/vehicle/tuning/car_parameters_saver.h"
 
 namespace game {
@@ -20,6 +23,8 @@ public:
 
     float GetValue() const { return slider->Value(); }
     void SetValue(float value);
+    /// How the value is written: with `decimalPlaces` decimals.
+    std::string GetSliderValueFormat() const { return fmt::format("{{:.{}f}}", decimalPlaces); }
     void IncreaseSliderValue() { slider->SetNormalizedValue(slider->NormalizedValue() + ChangeByButtonStep); }
     void DecreaseSliderValue() { slider->SetNormalizedValue(slider->NormalizedValue() - ChangeByButtonStep); }
 
@@ -47,6 +52,13 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override { title->SetText(NameOf(saveSlot)); }
+};
+
+/// The handle by which a tuning panel is carried about the screen. It finds the scene's camera when a drag begins, if
+/// it has none.
+class SceneDebugerDragNDrop final : public DragNDropUI {
+public:
+    void OnBeginDrag(const engine::ui::Pointer& pointer) override;
 };
 
 }  // namespace game
