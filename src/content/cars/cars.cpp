@@ -139,8 +139,6 @@ void AddCarHolder(SceneObject& object) {
 }
 
 std::shared_ptr<const SkinHolderSO> MakeSkinHolder() {
-    // A skin is known in the player's purchases by its number, so each car keeps a block of them to itself.
-    constexpr int kSkinsPerCar = 100;
     auto holder = std::make_shared<SkinHolderSO>();
     for (const CarSheet& sheet : CarSheets()) {
         SkinHolder& car = holder->_skinHolders.emplace_back(sheet.data->AssetName);

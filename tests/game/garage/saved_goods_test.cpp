@@ -75,7 +75,12 @@ TEST_F(SavedGoods, ADamagedRecordKeepsEveryEntryThatReadsAndIsMendedOnce) {
         {"CarsBuyHolder", "a car named by a number", [](Json& items) { items[0]["_carName"] = 5; },
          "engine 2 control 3 nitro 4 | Pebble | 1 7 "},
         {"BoughtSkins", "an index past the largest", [](Json& items) { items[1]["_textureGlobalIndex"] = 2147483648; },
-         "engine 2 control 3 nitro 4 | Volga Pebble | 1 2147483647 "},
+         "engine 2 control 3 nitro 4 | Volga Pebble | 1 "},
+        {"BoughtSkins", "an index that names no skin",
+         [](Json& items) { items[1]["_textureGlobalIndex"] = 2147483647; },
+         "engine 2 control 3 nitro 4 | Volga Pebble | 1 "},
+        {"BoughtSkins", "an index below 0", [](Json& items) { items[0]["_textureGlobalIndex"] = -3; },
+         "engine 2 control 3 nitro 4 | Volga Pebble | 7 "},
         {"BoughtSkins", "an entry that is no record", [](Json& items) { items[1] = 3; },
          "engine 2 control 3 nitro 4 | Volga Pebble | 1 "},
     };

@@ -16,6 +16,11 @@ class Texture;
 namespace game {
 
 inline constexpr int kNoSkin = -1;
+/// A skin is known in the player's purchases by its number, so each kind of car keeps a block of numbers to itself.
+inline constexpr int kSkinsPerCar = 100;
+
+/// Whether `index` can be the number of a skin of some car.
+bool IsSkinNumber(int index);
 
 /// One skin.
 struct TexturePriceHolder {

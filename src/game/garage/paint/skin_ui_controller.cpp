@@ -9,6 +9,7 @@
 #include "game/game_shell/data/record_fields.h"
 #include "game/garage/paint/coloring.h"
 #include "game/garage/paint/material_saver.h"
+#include "game/vehicle/data/car_so.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -26,9 +27,18 @@ void to_json(nlohmann::ordered_json& record, const TexturePriceHolder& skin) {
               {"_price", skin._price}};
 }
 
+bool IsSkinNumber(int index) {
+    int types = 0;
+    for (const auto& type : NamesOf(TypeCar{})) types = std::max(types, static_cast<int>(type.value) + 1);
+    return index >= 0 && index / kSkinsPerCar < types;
+}
+
 void from_json(const nlohmann::ordered_json& record, TexturePriceHolder& skin) {
     using Field = RecordField;
-    skin = {._textureGlobalIndex = Field::RequiredWholeNumber(record, "_textureGlobalIndex"),
+    const int index = Field::RequiredWholeNumber(record, "_textureGlobalIndex");
+    // No number can stand in for one that names no skin: that would give away a skin that nobody paid for.
+    if (!IsSkinNumber(index)) throw std::runtime_error{fmt::format("its _textureGlobalIndex {} names no skin", index)};
+    skin = {._textureGlobalIndex = index,
             ._hide = Field::Flag(record, "_hide", false),
             ._price = Field::WholeNumber(record, "_price", 0, 0)};
     // Only the index is ever read back: a colour that does not read is not worth the skin.
