@@ -81,6 +81,14 @@ protected:
         RunFrames(2);
     }
     static int Dollars() { return static_cast<int>(Bank::GetCountCurrency(Currency::Dollars)); }
+    /// A race in which bot 1 is over the line, and bots 2 and 0 are 40 and 70 m short of it.
+    void StartARaceThatOneBotHasFinished() {
+        Start(FirstReachTarget);
+        Bot(0).Place({20, 0, 30}, 0, 0);
+        Bot(2).Place({20, 0, 60}, 0, 0);
+        Bot(1).Place(WithY(kFinish, 0) + kRight * 10.f, 0, 0);
+        RunSeconds(0.5);
+    }
 
     int endings = 0;
 
@@ -150,11 +158,7 @@ TEST_F(Battle, ADeathMatchEndsWithTheLastBotAndNobodyComesBack) {
 }
 
 TEST_F(Battle, ARacePlacesThoseStillOnTheirWayByTheirDistance) {
-    Start(FirstReachTarget);
-    Bot(0).Place({20, 0, 30}, 0, 0);
-    Bot(2).Place({20, 0, 60}, 0, 0);
-    Bot(1).Place(WithY(kFinish, 0) + kRight * 10.f, 0, 0);
-    RunSeconds(0.5);
+    StartARaceThatOneBotHasFinished();
     EXPECT_EQ(endings, 0);
     Own().Place(WithY(kFinish, 0), 0, 0);
     RunSeconds(0.5);
@@ -165,11 +169,7 @@ TEST_F(Battle, ARacePlacesThoseStillOnTheirWayByTheirDistance) {
 }
 
 TEST_F(Battle, ARacerThatHasFinishedKeepsItsPlaceWhenThePlayerIsWrecked) {
-    Start(FirstReachTarget);
-    Bot(0).Place({20, 0, 30}, 0, 0);
-    Bot(2).Place({20, 0, 60}, 0, 0);
-    Bot(1).Place(WithY(kFinish, 0) + kRight * 10.f, 0, 0);
-    RunSeconds(0.5);
+    StartARaceThatOneBotHasFinished();
     Wreck(Own());
     EXPECT_EQ(endings, 1);
     for (int place = 1; CarController * car : {&Bot(1), &Bot(2), &Bot(0)}) {
