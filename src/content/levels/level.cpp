@@ -56,7 +56,8 @@ ObjectPool& AddPools(Scene& scene, const LevelSettings& settings) {
         pool._pools.push_back({"TakeGiftEffect", ConfettiTemplate(), 2});
     }
     if (settings.botField)
-        pool._pools.push_back({std::string{NavMeshController::kPoolTag}, {"Pilot", NavMeshEnemyTarget::Build}, 8});
+        pool._pools.push_back(
+            {std::string{NavMeshController::_navMeshAgentPoolTag}, {"Pilot", NavMeshEnemyTarget::Build}, 8});
     std::ranges::copy(settings.pools, std::back_inserter(pool._pools));
     return pool;
 }

@@ -42,6 +42,10 @@ void Component::StopAllRoutines() {
     if (std::exchange(_hasRoutines, false)) RoutineScheduler::StopAll(*this);
 }
 
+void Component::StopRoutine(const Routine& routine) {
+    if (_hasRoutines) RoutineScheduler::Stop(*this, routine);
+}
+
 std::string Component::Describe() const {
     return fmt::format("{} of \"{}\"", ShortTypeName(typeid(*this)), _object->Path());
 }

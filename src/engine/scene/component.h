@@ -44,6 +44,8 @@ public:
     /// Calls `action` once the wait is over: `After(Seconds(2), [this] { ... })`.
     RoutineHandle After(Wait wait, std::function<void()> action);
     void StopAllRoutines();
+    /// Stops this component's routine that is `routine` itself; one that was never started here stops nothing.
+    void StopRoutine(const Routine& routine);
 
     /// Its class and its object's path, for the log.
     std::string Describe() const;

@@ -96,6 +96,12 @@ void RoutineScheduler::StopAll(const Component& owner) {
     }
 }
 
+void RoutineScheduler::Stop(const Component& owner, const Routine& routine) {
+    for (const auto& running : routines) {
+        if (running->IsOwnedBy(owner) && running->Runs(routine)) running->Stop();
+    }
+}
+
 void RoutineScheduler::Run(RoutineMoment moment) {
     // Those started on the way have just had their turn.
     for (size_t i = 0, count = routines.size(); i < count; ++i) routines[i]->ResumeIfDue(moment);

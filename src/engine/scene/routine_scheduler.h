@@ -22,6 +22,7 @@ public:
     void Resume();
     void Stop() { EndLife(); }
     bool IsOwnedBy(const Component& component) const { return _owner == &component; }
+    bool Runs(const Routine& routine) const { return routine && routine._frame == _routine._frame; }
 
 private:
     bool IsDue(RoutineMoment moment) const;
@@ -40,6 +41,7 @@ class RoutineScheduler {
 public:
     static RoutineHandle Start(Component& owner, Routine routine);
     static void StopAll(const Component& owner);
+    static void Stop(const Component& owner, const Routine& routine);
     static void Run(RoutineMoment moment);
     /// Frees the routines that have ended. Only while none is being run.
     static void Sweep();

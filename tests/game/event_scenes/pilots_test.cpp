@@ -38,8 +38,9 @@ protected:
         SceneObject& level = World::Create("Level");
         level.Add<CarManager>();
         ObjectPool& pool = level.Add<ObjectPool>();
-        pool._pools = {{std::string(NavMeshController::kPoolTag), Template("Pilot", NavMeshEnemyTarget::Build), 1},
-                       {"DamageText", content::DamageTextTemplate(), 1}};
+        pool._pools = {
+            {std::string(NavMeshController::_navMeshAgentPoolTag), Template("Pilot", NavMeshEnemyTarget::Build), 1},
+            {"DamageText", content::DamageTextTemplate(), 1}};
         level.Add<NavMeshController>()._objectPool = pool;
         NavMeshBuilder& builder = level.Add<NavMeshBuilder>();
         builder.size = {150, 20, 150};

@@ -96,11 +96,14 @@ PursuitAIControl& EnemyCarSpawn::Enlist(CarController& car, bool useNavMesh) {
 }
 
 Color EnemyCarSpawn::GetColor() {
-    if (_colorsQueue.empty())
-        _colorsQueue = EnumerableExtensions::ToQueue(EnumerableExtensions::Randomize(ColorsBodyCar));
+    if (_colorsQueue.empty()) CreateColorsQueue();
     const Color color = _colorsQueue.at(0);
     _colorsQueue.pop_front();
     return color;
+}
+
+void EnemyCarSpawn::CreateColorsQueue() {
+    _colorsQueue = EnumerableExtensions::ToQueue(EnumerableExtensions::Randomize(ColorsBodyCar));
 }
 
 void EnemyCarSpawn::CarHealth_OnDieCarController(CarController& car) {

@@ -51,6 +51,7 @@ private:
 
     CarController& CreateBot(const std::string& carName, bool useNavMesh);
     PursuitAIControl& Enlist(CarController& car, bool useNavMesh);
+    void CreateColorsQueue();
     void CarHealth_OnDieCarController(CarController& car);
     void CarSpawner_OnCarRespawn(CarController& car);
     void PursuitAIControl_OnSetTargetRB();

@@ -41,7 +41,7 @@ float LeashSlack(float lead, float carSpeed) { return Clamp01(2 - lead / (kLonge
 }  // namespace
 
 Ref<NavMeshEnemyTarget> NavMeshController::GetNavMeshTarget() {
-    const Ref<SceneObject> object = instance ? instance->_objectPool->SpawnFromPool(kPoolTag) : nullptr;
+    const Ref<SceneObject> object = instance ? instance->_objectPool->SpawnFromPool(_navMeshAgentPoolTag) : nullptr;
     const Ref<NavMeshEnemyTarget> pilot = object ? object->Get<NavMeshEnemyTarget>() : nullptr;
     if (pilot) pilot->SetAcceleration(instance->_agentsAcceleration);
     return pilot;

@@ -11,7 +11,7 @@ namespace game {
 /// at it. It runs a little faster than the car, waits when that stalls, and then jumps back to it.
 class NavMeshEnemyTarget : public engine::Component {
 public:
-    /// Fills a pilot's object; the template for the pool `NavMeshController::kPoolTag`.
+    /// Fills a pilot's object; the template for the pool `NavMeshController::_navMeshAgentPoolTag`.
     static void Build(engine::SceneObject& object);
 
     // Set by the template.
@@ -69,7 +69,7 @@ private:
 /// Hands out a level's pilots.
 class NavMeshController : public engine::Component {
 public:
-    static constexpr std::string_view kPoolTag = "NavMeshAgent";
+    static constexpr std::string_view _navMeshAgentPoolTag = "NavMeshAgent";
     static inline engine::Ref<NavMeshController> instance;
 
     // Set by the template.

@@ -41,6 +41,12 @@ Routine CoroutineHandler::InstructionCallback(engine::Wait instruction, Callback
     }
 }
 
+void CoroutineHandler::Stop(const Routine& routine) {
+    if (!routine) return;
+    if (const Ref<CoroutineHandler> agent = Instance()) agent->StopRoutine(routine);
+    if (_sceneRunner) _sceneRunner->StopRoutine(routine);
+}
+
 void CoroutineHandler::StopAllOnScene() {
     if (_sceneRunner) _sceneRunner->StopAllRoutines();
 }

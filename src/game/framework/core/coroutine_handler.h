@@ -25,6 +25,8 @@ public:
     static engine::Routine Wait(float delay, Callback callback, bool repeating, bool realtime);
 
     static void Stop(engine::RoutineHandle handle) { handle.Stop(); }
+    /// Stops the routine itself on the run's host and on the scene's, wherever it runs; an empty one stops nothing.
+    static void Stop(const engine::Routine& routine);
     static void StopAllOnScene();
 
 private:

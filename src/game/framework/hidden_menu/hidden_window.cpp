@@ -140,9 +140,11 @@ float Window::CreateControllLines(float contentHeight) {
     return height;
 }
 
+void Window::OpenRateAppURL() { InAppReview::OpenBrowser(); }
+
 void Window::CreateOwnRow(Box& column) {
     Box& row = AddHorizontal(column);
-    AddButton(row, "Rate app", InAppReview::OpenBrowser);
+    AddButton(row, "Rate app", OpenRateAppURL);
     AddToggle(row, "Test Helper", static_cast<bool>(World::FindFirst<TestHelper>()), ToggleTestHelper);
     AddButton(row, "Clear data", platform::Preferences::RemoveAll);
     AddButton(row, "Close", [window = shared_from_this()] { window->CloseWindow(); });

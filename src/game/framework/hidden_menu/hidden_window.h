@@ -33,6 +33,8 @@ public:
     static void Open(std::string backToSceneName, Box& parent);
 
     void CloseWindow() const;
+    /// Opens the game's page in the store.
+    static void OpenRateAppURL();
 
 private:
     static constexpr float rightScrollOffset = 25;

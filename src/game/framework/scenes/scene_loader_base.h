@@ -55,6 +55,7 @@ public:
     static bool IsLoadingLevel() { return transition_handler != nullptr; }
     static Transition GetTransitionHandler() { return transition_handler; }
     static std::string GetCurrentSceneName();
+    static std::string GetStringCurrentScene() { return GetCurrentSceneName(); }
     /// The active scene while no transition runs.
     static std::string GetTargetSceneName();
     /// Where the player was going when an offer led them aside.

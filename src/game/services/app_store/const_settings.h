@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/framework/core/qel_settings.h"
 #include "platform/device/device.h"
@@ -31,7 +32,8 @@ public:
     }
 
     /// The game's version with only its digits kept (1.2.3 is 123); 1 when they are none or too many.
-    static uint32_t GetVersionNumber() { return VersionNumberOf(platform::Device::ApplicationVersion()); }
+    static uint32_t GetVersionNumber() { return GetVersionNumber(platform::Device::ApplicationVersion()); }
+    static uint32_t GetVersionNumber(std::string_view version_str) { return VersionNumberOf(version_str); }
     /// Where the icon of that app is cached; the folder is made if need be.
     static std::optional<std::filesystem::path> GetStorageIconPath(const std::string& alias);
 };

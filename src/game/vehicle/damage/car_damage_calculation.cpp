@@ -7,7 +7,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kBatchSize = 8192;    // Waking other threads for fewer vertices costs more than it saves.
+constexpr int kBatchSize = 256;     ///< Vertices a worker takes at a time.
 constexpr float kWrinkleReach = 3;  ///< In impact radii.
 
 // clang-format off

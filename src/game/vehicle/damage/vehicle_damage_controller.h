@@ -48,6 +48,7 @@ public:
 
     float durability = 0;  ///< The share of every hit that the garage's upgrades keep from the car's health.
 
+    static inline engine::Event<> OnSetDamage;  ///< Nothing raises it.
     // Both come with the car that was touched last, if any.
     engine::Event<const DamageData&, engine::Ref<VehicleDamageController>> OnDamageAction;
     engine::Event<engine::Ref<VehicleDamageController>> OnFinalizedDamage;  ///< Once, after a frame's hits.
