@@ -7,7 +7,9 @@ namespace {
 
 using namespace engine;
 
-constexpr int kBatchSize = 256;     ///< Vertices a worker takes at a time.
+/// Vertices a worker takes at a time. Batches of 256 dent a car no sooner than batches of 8192, and spend three to four
+/// times the processor time waking workers for them.
+constexpr int kBatchSize = 8192;
 constexpr float kWrinkleReach = 3;  ///< In impact radii.
 
 // clang-format off
