@@ -130,6 +130,20 @@ TEST(ViewInsideTheCar, NeverInAWreckAliveOrDead) {
     player.ExpectNoErrors();
 }
 
+// The ghost train is a loose body, but far heavier than the car that it throws aside: the view keeps out of both.
+TEST(ViewInsideTheCar, NeverWhenTheGhostTrainHitsIt) {
+    Player player;
+    player.Do("level Halloween None vaz2109 0");
+    player.Do("place 0 0.1 -95 0 0");
+    const auto trainIsOut = [&](const Json&) { return !player.Do("find GhostTrain")["positions"].empty(); };
+    ASSERT_TRUE(player.WaitUntil(trainIsOut, 25, 0.1));
+    const int health = OwnCar(player.Look())["health"];
+    const Json hit = player.Do("sight 4");
+    ASSERT_LT(OwnCar(player.Look())["health"], health) << "the train went by";
+    EXPECT_EQ(hit["inside_car"], 0) << hit;
+    player.ExpectNoErrors();
+}
+
 TEST(SightCourses, CoverEveryBattleLevel) {
     std::set<std::string> courses;
     for (const Course& course : kCourses) courses.insert(course.level);

@@ -294,10 +294,15 @@ Vec3 CameraController::KeepInSight(Vec3 wanted) {
 
     // Some way beyond the bare gap before coming down again, so that a view on the edge does not jump every frame.
     const float roomToLeave = _isOverTheRoof ? DistanceToObstacle + kRoomToComeDown : DistanceToObstacle;
-    // Loose props go by in a moment: the view only pulls in front of them, and does not leap over the roof.
-    const bool standsFast = hit && (!hit->body || hit->body->IsKinematic());
-    _isOverTheRoof = standsFast && ClearanceFromCar(free) < roomToLeave;
+    _isOverTheRoof = hit && StandsFast(*hit) && ClearanceFromCar(free) < roomToLeave;
     return _isOverTheRoof ? OverTheRoof(path) : free;
+}
+
+/// Whether what was hit stays where it is while the car is against it. Light loose props go by in a moment: the view
+/// only pulls in front of them, and does not leap over the roof. What outweighs the car (a ghost train, a swinging
+/// hammer) is not knocked aside by it, and counts as standing fast.
+bool CameraController::StandsFast(const CastHit& hit) const {
+    return !hit.body || hit.body->IsKinematic() || hit.body->Mass() >= Vehicle()->RB()->Mass();
 }
 
 /// Above the back of the roof, as far up as the gap allows under whatever hangs over the car, and no further back

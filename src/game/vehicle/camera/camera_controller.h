@@ -12,6 +12,7 @@ namespace engine {
 class AudioSource;
 class Camera;
 struct CastFilter;
+struct CastHit;
 }  // namespace engine
 
 namespace game {
@@ -87,6 +88,7 @@ private:
     engine::Vec3 CarMiddle() const;
     engine::CastFilter Scenery() const;
     float ClearanceFromCar(engine::Vec3 point) const;
+    bool StandsFast(const engine::CastHit& hit) const;
     void BlowWind();
     void Shake();
 
