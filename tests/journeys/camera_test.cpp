@@ -144,6 +144,20 @@ TEST(ViewInsideTheCar, NeverWhenTheGhostTrainHitsIt) {
     player.ExpectNoErrors();
 }
 
+// The press leaves no room over the roof: the view stands clear behind the car's end, under the plate.
+class UnderAPress : public testing::TestWithParam<std::string> {};
+
+TEST_P(UnderAPress, TheViewStaysOutOfTheCarThatItCrushes) {
+    Player player;
+    player.Do("level BlockPress Time {} 0", GetParam());
+    const Json crushed = player.Do("sight 19");
+    ASSERT_TRUE(OwnCar(player.Look())["dead"]) << "a car standing still on its starting point is crushed";
+    EXPECT_EQ(crushed["inside_car"], 0) << crushed;
+    player.ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewInsideTheCar, UnderAPress, testing::Values("vaz2109", "Volvotruck"));
+
 TEST(SightCourses, CoverEveryBattleLevel) {
     std::set<std::string> courses;
     for (const Course& course : kCourses) courses.insert(course.level);

@@ -305,8 +305,8 @@ bool CameraController::StandsFast(const CastHit& hit) const {
     return !hit.body || hit.body->IsKinematic() || hit.body->Mass() >= Vehicle()->RB()->Mass();
 }
 
-/// Above the back of the roof, as far up as the gap allows under whatever hangs over the car, and no further back
-/// than the car's own end, so that nothing behind the car comes between.
+/// Above the back of the roof, as far up as the gap allows under whatever hangs over the car, and back to just clear of
+/// the car's own end, so that nothing behind the car comes between.
 Vec3 CameraController::OverTheRoof(Vec3 outward) const {
     const VehicleController& vehicle = *Vehicle();
     const Vec3 middle = CarMiddle();
@@ -315,21 +315,23 @@ Vec3 CameraController::OverTheRoof(Vec3 outward) const {
 
     const float rise = box.max.y + kHeightOverTheRoof - middle.y;
     const auto ceiling = Physics::CastSphere(middle, DistanceToObstacle, kUp, rise, scenery);
-    const Vec3 raised = middle + kUp * (ceiling ? ceiling->distance : rise);
+    // Not quite against a ceiling, so that the way back along under it is not taken for blocked where it begins.
+    const Vec3 raised = middle + kUp * (ceiling ? std::max(ceiling->distance - kClearOfTheCeiling, 0.f) : rise);
 
     Vec3 back = VectorExtentions::ZeroHeight(outward);
     if (LengthSquared(back) < 1e-6f) back = -VectorExtentions::ZeroHeight(vehicle.Object().Forward());
     if (LengthSquared(back) < 1e-6f) return raised;
     back = Normalized(back);
     const Vec3 backInCar = glm::abs(vehicle.Object().VectorToLocal(back));
-    const float toTheEnd = Dot(backInCar, vehicle.Bounds().HalfSize());
+    const float toTheEnd = Dot(backInCar, vehicle.Bounds().HalfSize()) + DistanceToObstacle;
     const auto wall = Physics::CastSphere(raised, DistanceToObstacle, back, toTheEnd, scenery);
     const Vec3 behind = raised + back * (wall ? wall->distance : toTheEnd);
-    // Straight above the middle when a slope that leans over the car comes between.
+    // Straight above the middle when a slope that leans over the car comes between, if there is room up there; under
+    // a press there is none, and the view stays behind the car.
     const Vec3 sight = behind - middle;
     const bool hidden =
         Physics::CastSphere(middle, DistanceToObstacle, Normalized(sight), Length(sight), scenery).has_value();
-    return hidden ? raised : behind;
+    return hidden && ClearanceFromCar(raised) >= DistanceToObstacle ? raised : behind;
 }
 
 /// Ahead of the middle of the car, so that the view over the roof shows the car and a little of the road beyond.

@@ -95,8 +95,9 @@ private:
     engine::Ref<UserInput> _userControl;
     int _activePresetIndex = 0;
     bool _isChangingView = false;
-    static constexpr float kHeightOverTheRoof = 1.5f;  ///< Metres, of the view when there is no room behind the car.
-    static constexpr float kRoomToComeDown = 0.6f;     ///< Metres clear of the car, before the view leaves the roof.
+    static constexpr float kHeightOverTheRoof = 1.5f;   ///< Metres, of the view when there is no room behind the car.
+    static constexpr float kRoomToComeDown = 0.6f;      ///< Metres clear of the car, before the view leaves the roof.
+    static constexpr float kClearOfTheCeiling = 0.05f;  ///< Metres, between the view and what hangs over the car.
 
     engine::Vec3 _localCameraPos;  ///< Of the view, when nothing is in the way.
     engine::Quat _localCameraRot;
