@@ -66,6 +66,7 @@ struct Backing {
     std::string name;
     std::string level;
     std::string place;
+    bool flyPast = false;  ///< Loose props, which may tumble past the view for a moment.
 };
 
 const Backing kBackings[] = {
@@ -73,6 +74,8 @@ const Backing kBackings[] = {
     {"GiftTent", "Gift CollectItems", "37.6 1 80.7 205 0"},
     {"CrashWall", "Crash None", "-66 1 89 180 0"},
     {"HalloweenPortal", "Halloween Halloween", "5.9 1 106 180 0"},
+    // Light and loose: knocked up against the back of the car.
+    {"ArenaBarrels", "Arena None", "55.2 1 55.2 225 0", true},
 };
 
 class ViewInsideTheCar : public testing::TestWithParam<Backing> {};
@@ -85,7 +88,7 @@ TEST_P(ViewInsideTheCar, NeverWhenTheCarBacksIntoSomething) {
     player.Do("key S down");
     const Json backingUp = player.Do("sight 3");
     EXPECT_EQ(backingUp["inside_car"], 0) << backingUp;
-    EXPECT_EQ(backingUp["blocked"], 0) << backingUp;
+    if (!backing.flyPast) EXPECT_EQ(backingUp["blocked"], 0) << backingUp;
     player.Do("key S up");
     player.Do("key W down");
     const Json drivingOff = player.Do("sight 2");

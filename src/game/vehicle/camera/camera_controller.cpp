@@ -289,13 +289,28 @@ Vec3 CameraController::KeepInSight(Vec3 wanted) {
     const Vec3 path = wanted - middle;
     const float length = Length(path);
     if (length < 1e-4f) return wanted;
-    const auto hit = Physics::CastSphere(middle, DistanceToObstacle, path / length, length, Scenery());
+    const auto hit = SweepPastLooseProps(middle, path / length, length);
     const Vec3 free = hit ? middle + path * (hit->distance / length) : wanted;
 
     // Some way beyond the bare gap before coming down again, so that a view on the edge does not jump every frame.
     const float roomToLeave = _isOverTheRoof ? DistanceToObstacle + kRoomToComeDown : DistanceToObstacle;
     _isOverTheRoof = hit && StandsFast(*hit) && ClearanceFromCar(free) < roomToLeave;
     return _isOverTheRoof ? OverTheRoof(path) : free;
+}
+
+/// The first thing that the ball meets on its way, past light loose props knocked up against the car: they are gone in
+/// a moment, and the view looks past them rather than pull into the car for them.
+std::optional<CastHit> CameraController::SweepPastLooseProps(Vec3 from, Vec3 direction, float length) const {
+    auto hit = Physics::CastSphere(from, DistanceToObstacle, direction, length, Scenery());
+    for (int passed = 0; passed < kLoosePropsToLookPast && hit && !StandsFast(*hit); ++passed) {
+        if (ClearanceFromCar(from + direction * hit->distance) >= DistanceToObstacle) break;
+        const float skipped = hit->distance + 2 * DistanceToObstacle;
+        if (skipped >= length) return std::nullopt;
+        hit =
+            Physics::CastSphere(from + direction * skipped, DistanceToObstacle, direction, length - skipped, Scenery());
+        if (hit) hit->distance += skipped;
+    }
+    return hit;
 }
 
 /// Whether what was hit stays where it is while the car is against it. Light loose props go by in a moment: the view
