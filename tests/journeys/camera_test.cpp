@@ -66,6 +66,7 @@ struct Backing {
     std::string name;
     std::string level;
     std::string place;
+    bool flyPast = false;  ///< Loose props, which may tumble past the view for a moment.
 };
 
 const Backing kBackings[] = {
@@ -73,6 +74,8 @@ const Backing kBackings[] = {
     {"GiftTent", "Gift CollectItems", "37.6 1 80.7 205 0"},
     {"CrashWall", "Crash None", "-66 1 89 180 0"},
     {"HalloweenPortal", "Halloween Halloween", "5.9 1 106 180 0"},
+    // Light and loose: knocked up against the back of the car.
+    {"ArenaBarrels", "Arena None", "55.2 1 55.2 225 0", true},
 };
 
 class ViewInsideTheCar : public testing::TestWithParam<Backing> {};
@@ -85,7 +88,7 @@ TEST_P(ViewInsideTheCar, NeverWhenTheCarBacksIntoSomething) {
     player.Do("key S down");
     const Json backingUp = player.Do("sight 3");
     EXPECT_EQ(backingUp["inside_car"], 0) << backingUp;
-    EXPECT_EQ(backingUp["blocked"], 0) << backingUp;
+    if (!backing.flyPast) EXPECT_EQ(backingUp["blocked"], 0) << backingUp;
     player.Do("key S up");
     player.Do("key W down");
     const Json drivingOff = player.Do("sight 2");
@@ -129,6 +132,34 @@ TEST(ViewInsideTheCar, NeverInAWreckAliveOrDead) {
     EXPECT_EQ(dead["blocked"], 0) << dead;
     player.ExpectNoErrors();
 }
+
+// The ghost train is a loose body, but far heavier than the car that it throws aside: the view keeps out of both.
+TEST(ViewInsideTheCar, NeverWhenTheGhostTrainHitsIt) {
+    Player player;
+    player.Do("level Halloween None vaz2109 0");
+    player.Do("place 0 0.1 -95 0 0");
+    const auto trainIsOut = [&](const Json&) { return !player.Do("find GhostTrain")["positions"].empty(); };
+    ASSERT_TRUE(player.WaitUntil(trainIsOut, 25, 0.1));
+    const int health = OwnCar(player.Look())["health"];
+    const Json hit = player.Do("sight 4");
+    ASSERT_LT(OwnCar(player.Look())["health"], health) << "the train went by";
+    EXPECT_EQ(hit["inside_car"], 0) << hit;
+    player.ExpectNoErrors();
+}
+
+// The press leaves no room over the roof: the view stands clear behind the car's end, under the plate.
+class UnderAPress : public testing::TestWithParam<std::string> {};
+
+TEST_P(UnderAPress, TheViewStaysOutOfTheCarThatItCrushes) {
+    Player player;
+    player.Do("level BlockPress Time {} 0", GetParam());
+    const Json crushed = player.Do("sight 19");
+    ASSERT_TRUE(OwnCar(player.Look())["dead"]) << "a car standing still on its starting point is crushed";
+    EXPECT_EQ(crushed["inside_car"], 0) << crushed;
+    player.ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewInsideTheCar, UnderAPress, testing::Values("vaz2109", "Volvotruck"));
 
 TEST(SightCourses, CoverEveryBattleLevel) {
     std::set<std::string> courses;

@@ -289,19 +289,39 @@ Vec3 CameraController::KeepInSight(Vec3 wanted) {
     const Vec3 path = wanted - middle;
     const float length = Length(path);
     if (length < 1e-4f) return wanted;
-    const auto hit = Physics::CastSphere(middle, DistanceToObstacle, path / length, length, Scenery());
+    const auto hit = SweepPastLooseProps(middle, path / length, length);
     const Vec3 free = hit ? middle + path * (hit->distance / length) : wanted;
 
     // Some way beyond the bare gap before coming down again, so that a view on the edge does not jump every frame.
     const float roomToLeave = _isOverTheRoof ? DistanceToObstacle + kRoomToComeDown : DistanceToObstacle;
-    // Loose props go by in a moment: the view only pulls in front of them, and does not leap over the roof.
-    const bool standsFast = hit && (!hit->body || hit->body->IsKinematic());
-    _isOverTheRoof = standsFast && ClearanceFromCar(free) < roomToLeave;
+    _isOverTheRoof = hit && StandsFast(*hit) && ClearanceFromCar(free) < roomToLeave;
     return _isOverTheRoof ? OverTheRoof(path) : free;
 }
 
-/// Above the back of the roof, as far up as the gap allows under whatever hangs over the car, and no further back
-/// than the car's own end, so that nothing behind the car comes between.
+/// The first thing that the ball meets on its way, past light loose props knocked up against the car: they are gone in
+/// a moment, and the view looks past them rather than pull into the car for them.
+std::optional<CastHit> CameraController::SweepPastLooseProps(Vec3 from, Vec3 direction, float length) const {
+    auto hit = Physics::CastSphere(from, DistanceToObstacle, direction, length, Scenery());
+    for (int passed = 0; passed < kLoosePropsToLookPast && hit && !StandsFast(*hit); ++passed) {
+        if (ClearanceFromCar(from + direction * hit->distance) >= DistanceToObstacle) break;
+        const float skipped = hit->distance + 2 * DistanceToObstacle;
+        if (skipped >= length) return std::nullopt;
+        hit =
+            Physics::CastSphere(from + direction * skipped, DistanceToObstacle, direction, length - skipped, Scenery());
+        if (hit) hit->distance += skipped;
+    }
+    return hit;
+}
+
+/// Whether what was hit stays where it is while the car is against it. Light loose props go by in a moment: the view
+/// only pulls in front of them, and does not leap over the roof. What outweighs the car (a ghost train, a swinging
+/// hammer) is not knocked aside by it, and counts as standing fast.
+bool CameraController::StandsFast(const CastHit& hit) const {
+    return !hit.body || hit.body->IsKinematic() || hit.body->Mass() >= Vehicle()->RB()->Mass();
+}
+
+/// Above the back of the roof, as far up as the gap allows under whatever hangs over the car, and back to just clear of
+/// the car's own end, so that nothing behind the car comes between.
 Vec3 CameraController::OverTheRoof(Vec3 outward) const {
     const VehicleController& vehicle = *Vehicle();
     const Vec3 middle = CarMiddle();
@@ -310,21 +330,23 @@ Vec3 CameraController::OverTheRoof(Vec3 outward) const {
 
     const float rise = box.max.y + kHeightOverTheRoof - middle.y;
     const auto ceiling = Physics::CastSphere(middle, DistanceToObstacle, kUp, rise, scenery);
-    const Vec3 raised = middle + kUp * (ceiling ? ceiling->distance : rise);
+    // Not quite against a ceiling, so that the way back along under it is not taken for blocked where it begins.
+    const Vec3 raised = middle + kUp * (ceiling ? std::max(ceiling->distance - kClearOfTheCeiling, 0.f) : rise);
 
     Vec3 back = VectorExtentions::ZeroHeight(outward);
     if (LengthSquared(back) < 1e-6f) back = -VectorExtentions::ZeroHeight(vehicle.Object().Forward());
     if (LengthSquared(back) < 1e-6f) return raised;
     back = Normalized(back);
     const Vec3 backInCar = glm::abs(vehicle.Object().VectorToLocal(back));
-    const float toTheEnd = Dot(backInCar, vehicle.Bounds().HalfSize());
+    const float toTheEnd = Dot(backInCar, vehicle.Bounds().HalfSize()) + DistanceToObstacle;
     const auto wall = Physics::CastSphere(raised, DistanceToObstacle, back, toTheEnd, scenery);
     const Vec3 behind = raised + back * (wall ? wall->distance : toTheEnd);
-    // Straight above the middle when a slope that leans over the car comes between.
+    // Straight above the middle when a slope that leans over the car comes between, if there is room up there; under
+    // a press there is none, and the view stays behind the car.
     const Vec3 sight = behind - middle;
     const bool hidden =
         Physics::CastSphere(middle, DistanceToObstacle, Normalized(sight), Length(sight), scenery).has_value();
-    return hidden ? raised : behind;
+    return hidden && ClearanceFromCar(raised) >= DistanceToObstacle ? raised : behind;
 }
 
 /// Ahead of the middle of the car, so that the view over the roof shows the car and a little of the road beyond.

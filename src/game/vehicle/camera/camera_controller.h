@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -12,6 +13,7 @@ namespace engine {
 class AudioSource;
 class Camera;
 struct CastFilter;
+struct CastHit;
 }  // namespace engine
 
 namespace game {
@@ -87,6 +89,8 @@ private:
     engine::Vec3 CarMiddle() const;
     engine::CastFilter Scenery() const;
     float ClearanceFromCar(engine::Vec3 point) const;
+    bool StandsFast(const engine::CastHit& hit) const;
+    std::optional<engine::CastHit> SweepPastLooseProps(engine::Vec3 from, engine::Vec3 direction, float length) const;
     void BlowWind();
     void Shake();
 
@@ -95,6 +99,8 @@ private:
     bool _isChangingView = false;
     static constexpr float kHeightOverTheRoof = 1.5f;  ///< Metres, of the view when there is no room behind the car.
     static constexpr float kRoomToComeDown = 0.6f;     ///< Metres clear of the car, before the view leaves the roof.
+    static constexpr int kLoosePropsToLookPast = 6;
+    static constexpr float kClearOfTheCeiling = 0.05f;  ///< Metres, between the view and what hangs over the car.
 
     engine::Vec3 _localCameraPos;  ///< Of the view, when nothing is in the way.
     engine::Quat _localCameraRot;
