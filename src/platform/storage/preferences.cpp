@@ -90,6 +90,18 @@ bool HasTable(sqlite3* db, int& status) {
     return status == SQLITE_ROW;
 }
 
+/// Whether the table has the columns that this game gives it: a key of text that is the primary key, and a value of
+/// any type. A table of another shape cannot take what is stored, or loses it.
+bool HasItsShape(sqlite3* db) {
+    const Statement columns = Prepare(db, "SELECT name, type, pk FROM pragma_table_info('preferences') ORDER BY cid");
+    std::vector<std::string> found;
+    while (columns && sqlite3_step(columns.get()) == SQLITE_ROW) {
+        found.push_back(fmt::format("{} {} {}", TextAt(columns.get(), 0), TextAt(columns.get(), 1),
+                                    sqlite3_column_int(columns.get(), 2)));
+    }
+    return found == std::vector<std::string>{"key TEXT 1", "value  0"};
+}
+
 enum class Opened { Whole, Damaged, Failed };
 
 /// Opens the file into `database` and reads it into `values`.
@@ -111,6 +123,7 @@ Opened Load(const fs::path& file, int& status) {
     if (existed && !HasTable(opened, status))
         return status == SQLITE_DONE || status == SQLITE_NOTADB || status == SQLITE_CORRUPT ? Opened::Damaged
                                                                                             : Opened::Failed;
+    if (existed && !HasItsShape(opened)) return Opened::Damaged;
     if (!Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
         status = sqlite3_errcode(opened);
         return status == SQLITE_NOTADB || status == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
