@@ -106,5 +106,27 @@ TEST_F(SavedGoods, ADamagedRecordKeepsEveryEntryThatReadsAndIsMendedOnce) {
     }
 }
 
+TEST_F(SavedGoods, ARecordThatDoesNotReadAtAllIsSetAsideAndToldAsAMendedOneIs) {
+    const std::pair<const char*, const char*> cases[]{
+        {"CarsBuyHolder", "[1, 2, 3]"},
+        {"Upgrade", "\"hello\""},
+        {"BoughtSkins", "{\"Items\": {\"a\": 1}}"},
+        {"CarsBuyHolder", "{}"},
+        {"Upgrade", "{\"Items\": [{\"_carName\""},
+    };
+    for (const auto& [record, text] : cases) {
+        SCOPED_TRACE(text);
+        StoreGoods();
+        const std::filesystem::path file = folder / (std::string{record} + ".json");
+        ASSERT_TRUE(platform::WriteFileAtomically(file, text));
+        const LogCapture log;
+        ReadGoods();
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr(record)));
+        EXPECT_THAT(RecordFile::MendedThisRun(), testing::Contains(record)) << "the player is told";
+        EXPECT_EQ(engine::ReadFile(folder / (std::string{record} + ".json.damaged")), text);
+        std::filesystem::remove(folder / (std::string{record} + ".json.damaged"));
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -1,6 +1,7 @@
 #include "game/game_shell/data/record_file.h"
 
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,8 @@ bool IsOutOfAllProportion(const Json& value) { return value.is_number() && std::
 std::vector<std::string>* mends = nullptr;
 /// By record, the last text that was mended.
 std::map<std::string, std::string, std::less<>> mendedTexts;
+/// The lists of goods that did not read at all, and were set aside whole.
+std::set<std::string, std::less<>> listsSetAside;
 
 /// Parses as Parse does, but drops what is too deep, and brings numbers out of all proportion to the nearest that a
 /// record can hold, each as a mend.
@@ -88,9 +91,9 @@ void RecordFile::EachEntry(const Json& entries, std::string_view what, const Rea
 }
 
 std::vector<std::string> RecordFile::MendedThisRun() {
-    std::vector<std::string> names;
-    for (const auto& [name, text] : mendedTexts) names.push_back(name);
-    return names;
+    std::set<std::string, std::less<>> names = listsSetAside;
+    for (const auto& [name, text] : mendedTexts) names.insert(name);
+    return {names.begin(), names.end()};
 }
 
 Json RecordFile::Parse(std::string_view text) {
@@ -183,6 +186,8 @@ RecordFile::Found RecordFile::Read(const Reader& read, Json (*parse)(std::string
         if (pending && platform::WriteFileAtomically(*_file, *text)) Preferences::Remove(PendingKey());
         Log::Warning("The record {} was damaged, and is kept as {}: {}", _name, platform::SetAside(*_file).string(),
                      error.what());
+        // A list holds the player's goods, and its loss is told as a mend is.
+        if (parse == ParseLeniently) listsSetAside.insert(_name);
         return Found::None;
     }
     if (mended.empty()) return Found::Whole;
