@@ -1,7 +1,9 @@
 #include "platform/storage/preferences.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <utility>
@@ -176,11 +178,19 @@ bool TakeCopy() {
         taken = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
         taken = sqlite3_backup_finish(backup) == SQLITE_OK && taken;
     }
-    const std::string why = sqlite3_errmsg(opened);
+    std::string why = sqlite3_errmsg(opened);
     sqlite3_close(opened);
-    if (taken) taken = SyncFile(draft) && rename(draft.c_str(), copyFile.c_str()) == 0;
+    std::error_code ignored;
+    // Something else in the copy's place (a folder) would refuse it for ever; it is kept aside as a damaged file is.
+    if (taken && fs::exists(copyFile, ignored) && !fs::is_regular_file(copyFile, ignored)) {
+        engine::Log::Warning("{} is no copy of the preferences, and is kept as {}", copyFile.string(),
+                             SetAside(copyFile).string());
+    }
+    if (taken) {
+        taken = SyncFile(draft) && rename(draft.c_str(), copyFile.c_str()) == 0;
+        if (!taken) why = std::strerror(errno);
+    }
     if (!taken) {
-        std::error_code ignored;
         fs::remove(draft, ignored);
         if (!std::exchange(copyFailed, true))
             engine::Log::Error("Cannot keep a copy of the preferences as {}: {}", copyFile.string(), why);

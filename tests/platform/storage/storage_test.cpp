@@ -127,6 +127,26 @@ TEST_F(Storage, DamagedPreferencesComeBackFromTheCopyOfTheLastPayment) {
     }
 }
 
+TEST_F(Storage, ACopyThatIsNoFileIsSetAsideAndTakenAgain) {
+    Preferences::Close();
+    std::filesystem::create_directories(folder / "preferences.db.copy" / "in the way");
+    ReopenPreferences();
+    {
+        const test::LogCapture log;
+        Preferences::Transaction payment;
+        Preferences::SetInt("Dollars", 98'128);
+        ASSERT_TRUE(payment.Commit());
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("preferences.db.copy")));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "preferences.db.copy.damaged" / "in the way"));
+    Preferences::Close();
+    Damage(folder / "preferences.db", "empty");
+    ReopenPreferences();
+    EXPECT_TRUE(Preferences::Recovered().fromCopy);
+    EXPECT_EQ(Preferences::GetInt("Dollars"), 98'128);
+}
+
 TEST_F(Storage, PreferencesOfTheWrongTypeOrSizeAreReadAsNearlyAsTheyCanWithAWarning) {
     struct Case {
         const char* stored;
