@@ -282,6 +282,14 @@ TEST(Settings, TakeOnlyKnownKeysAndFittingValues) {
     EXPECT_THROW(Settings::Set("device.language", "xx"), SettingsError);
     for (const char* language : {"ru", "ru_RU.UTF-8", "russian", ""})
         EXPECT_NO_THROW(Settings::Set("device.language", language));
+    for (const char* text : {R"({"device": {"language": "xx"}})", R"({"device": {"language": 5}})"}) {
+        try {
+            Settings::ApplyText(text);
+            ADD_FAILURE() << text;
+        } catch (const SettingsError& refused) {
+            EXPECT_THAT(refused.what(), testing::HasSubstr("needs a language that the game knows")) << text;
+        }
+    }
     for (const char* text :
          {"{", "[]", R"({"nobody": 1})", R"({"bundles.enabled": 1})", R"({"relay": {"local_port": 70000}})",
           R"({"relay": {"timeout": -1}})", R"({"bundles": {"timeout": 2.5}})"}) {
