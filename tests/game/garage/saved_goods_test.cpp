@@ -128,5 +128,22 @@ TEST_F(SavedGoods, ARecordThatDoesNotReadAtAllIsSetAsideAndToldAsAMendedOneIs) {
     }
 }
 
+TEST_F(SavedGoods, AListOfFarMoreEntriesThanAnyPlayerHasKeepsTheFirstOnesAndReadsQuicklyAgain) {
+    StoreGoods();
+    Json record = Json::parse(engine::ReadFile(folder / "BoughtSkins.json").value());
+    for (int n = 0; n < 100'000; ++n) record["Items"].push_back(record["Items"][n % 2]);
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "BoughtSkins.json", record.dump()));
+    {
+        const LogCapture log;
+        const auto skins = DataSaver<TexturePriceHolder>::ReadFileList("BoughtSkins");
+        ASSERT_TRUE(skins);
+        EXPECT_EQ(skins->size(), 4096);
+        EXPECT_EQ(skins->front()._textureGlobalIndex, 1);
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("left out")));
+    }
+    EXPECT_THAT(RecordFile::MendedThisRun(), testing::Contains("BoughtSkins"));
+    EXPECT_LT(std::filesystem::file_size(folder / "BoughtSkins.json"), 2'000'000) << "what is stored now";
+}
+
 }  // namespace
 }  // namespace test
