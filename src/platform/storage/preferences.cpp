@@ -1,7 +1,9 @@
 #include "platform/storage/preferences.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <utility>
@@ -90,6 +92,18 @@ bool HasTable(sqlite3* db, int& status) {
     return status == SQLITE_ROW;
 }
 
+/// Whether the table has the columns that this game gives it: a key of text that is the primary key, and a value of
+/// any type. A table of another shape cannot take what is stored, or loses it.
+bool HasItsShape(sqlite3* db) {
+    const Statement columns = Prepare(db, "SELECT name, type, pk FROM pragma_table_info('preferences') ORDER BY cid");
+    std::vector<std::string> found;
+    while (columns && sqlite3_step(columns.get()) == SQLITE_ROW) {
+        found.push_back(fmt::format("{} {} {}", TextAt(columns.get(), 0), TextAt(columns.get(), 1),
+                                    sqlite3_column_int(columns.get(), 2)));
+    }
+    return found == std::vector<std::string>{"key TEXT 1", "value  0"};
+}
+
 enum class Opened { Whole, Damaged, Failed };
 
 /// Opens the file into `database` and reads it into `values`.
@@ -111,6 +125,7 @@ Opened Load(const fs::path& file, int& status) {
     if (existed && !HasTable(opened, status))
         return status == SQLITE_DONE || status == SQLITE_NOTADB || status == SQLITE_CORRUPT ? Opened::Damaged
                                                                                             : Opened::Failed;
+    if (existed && !HasItsShape(opened)) return Opened::Damaged;
     if (!Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
         status = sqlite3_errcode(opened);
         return status == SQLITE_NOTADB || status == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
@@ -163,11 +178,19 @@ bool TakeCopy() {
         taken = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
         taken = sqlite3_backup_finish(backup) == SQLITE_OK && taken;
     }
-    const std::string why = sqlite3_errmsg(opened);
+    std::string why = sqlite3_errmsg(opened);
     sqlite3_close(opened);
-    if (taken) taken = SyncFile(draft) && rename(draft.c_str(), copyFile.c_str()) == 0;
+    std::error_code ignored;
+    // Something else in the copy's place (a folder) would refuse it for ever; it is kept aside as a damaged file is.
+    if (taken && fs::exists(copyFile, ignored) && !fs::is_regular_file(copyFile, ignored)) {
+        engine::Log::Warning("{} is no copy of the preferences, and is kept as {}", copyFile.string(),
+                             SetAside(copyFile).string());
+    }
+    if (taken) {
+        taken = SyncFile(draft) && rename(draft.c_str(), copyFile.c_str()) == 0;
+        if (!taken) why = std::strerror(errno);
+    }
     if (!taken) {
-        std::error_code ignored;
         fs::remove(draft, ignored);
         if (!std::exchange(copyFailed, true))
             engine::Log::Error("Cannot keep a copy of the preferences as {}: {}", copyFile.string(), why);

@@ -90,10 +90,10 @@ bool Fits(const Json& value, const Json& setting) {
     return std::ranges::all_of(value, [&](const Json& item) { return Fits(item, example); });
 }
 
-/// A text setting that takes only some texts: why this one is not among them, or nothing.
+/// A text setting that takes only some texts: why this value is not among them, or nothing.
 std::optional<std::string> RefusedText(std::string_view key, const Json& value) {
-    if (key != "device.language" || value.get<std::string>().empty() ||
-        !LanguageNameOf(value.get<std::string>()).empty())
+    if (key != "device.language" ||
+        (value.is_string() && (value.get<std::string>().empty() || !LanguageNameOf(value.get<std::string>()).empty())))
         return std::nullopt;
     return fmt::format("the setting \"{}\" needs a language that the game knows, such as \"en\" or \"Russian\", not {}",
                        key, value.dump());
@@ -101,11 +101,9 @@ std::optional<std::string> RefusedText(std::string_view key, const Json& value) 
 
 void Change(std::string_view key, Json value) {
     Json& setting = Find(key);
+    if (const std::optional<std::string> refused = RefusedText(key, value)) throw SettingsError{*refused};
     if (!Fits(value, setting)) {
         throw SettingsError{fmt::format("the setting \"{}\" needs a value like {}", key, setting.dump())};
-    }
-    if (value.is_string()) {
-        if (const std::optional<std::string> refused = RefusedText(key, value)) throw SettingsError{*refused};
     }
     const auto limits = LimitsOfNumbers().find(key);
     if (limits != LimitsOfNumbers().end()) {

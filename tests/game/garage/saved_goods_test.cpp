@@ -106,5 +106,44 @@ TEST_F(SavedGoods, ADamagedRecordKeepsEveryEntryThatReadsAndIsMendedOnce) {
     }
 }
 
+TEST_F(SavedGoods, ARecordThatDoesNotReadAtAllIsSetAsideAndToldAsAMendedOneIs) {
+    const std::pair<const char*, const char*> cases[]{
+        {"CarsBuyHolder", "[1, 2, 3]"},
+        {"Upgrade", "\"hello\""},
+        {"BoughtSkins", "{\"Items\": {\"a\": 1}}"},
+        {"CarsBuyHolder", "{}"},
+        {"Upgrade", "{\"Items\": [{\"_carName\""},
+    };
+    for (const auto& [record, text] : cases) {
+        SCOPED_TRACE(text);
+        StoreGoods();
+        const std::filesystem::path file = folder / (std::string{record} + ".json");
+        ASSERT_TRUE(platform::WriteFileAtomically(file, text));
+        const LogCapture log;
+        ReadGoods();
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr(record)));
+        EXPECT_THAT(RecordFile::MendedThisRun(), testing::Contains(record)) << "the player is told";
+        EXPECT_EQ(engine::ReadFile(folder / (std::string{record} + ".json.damaged")), text);
+        std::filesystem::remove(folder / (std::string{record} + ".json.damaged"));
+    }
+}
+
+TEST_F(SavedGoods, AListOfFarMoreEntriesThanAnyPlayerHasKeepsTheFirstOnesAndReadsQuicklyAgain) {
+    StoreGoods();
+    Json record = Json::parse(engine::ReadFile(folder / "BoughtSkins.json").value());
+    for (int n = 0; n < 100'000; ++n) record["Items"].push_back(record["Items"][n % 2]);
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "BoughtSkins.json", record.dump()));
+    {
+        const LogCapture log;
+        const auto skins = DataSaver<TexturePriceHolder>::ReadFileList("BoughtSkins");
+        ASSERT_TRUE(skins);
+        EXPECT_EQ(skins->size(), 4096);
+        EXPECT_EQ(skins->front()._textureGlobalIndex, 1);
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("left out")));
+    }
+    EXPECT_THAT(RecordFile::MendedThisRun(), testing::Contains("BoughtSkins"));
+    EXPECT_LT(std::filesystem::file_size(folder / "BoughtSkins.json"), 2'000'000) << "what is stored now";
+}
+
 }  // namespace
 }  // namespace test

@@ -53,6 +53,20 @@ void Damage(const std::filesystem::path& file, std::string_view how) {
         std::filesystem::remove(file);
         std::filesystem::create_directories(file / "in the way");
     }
+    // Tables that this game never makes: one of other types that lost its rows, and one with a column more.
+    const auto rebuild = [&](const char* table, const char* rows) {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        const std::string sql = fmt::format(
+            "CREATE TABLE rebuilt {}; INSERT INTO rebuilt {}; DROP TABLE preferences; "
+            "ALTER TABLE rebuilt RENAME TO preferences",
+            table, rows);
+        EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        sqlite3_close(other);
+    };
+    if (how == "of other types") rebuild("(key INTEGER PRIMARY KEY, value BLOB)", "SELECT 1, 1");
+    if (how == "with a column more")
+        rebuild("(key TEXT PRIMARY KEY, value, kind)", "SELECT key, value, 0 FROM preferences");
     if (how == "without its table") {
         std::filesystem::remove(file);
         sqlite3* other = nullptr;
@@ -63,7 +77,8 @@ void Damage(const std::filesystem::path& file, std::string_view how) {
 }
 
 TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatStillReadsGoesOn) {
-    for (const char* how : {"empty", "garbled", "without its table", "cut short", "hit in the middle"}) {
+    for (const char* how : {"empty", "garbled", "without its table", "of other types", "cut short", "hit in the middle",
+                            "with a column more"}) {
         SCOPED_TRACE(how);
         FillPreferences();
         Preferences::Close();
@@ -76,7 +91,8 @@ TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatStillReadsGoesOn) {
         EXPECT_TRUE(Preferences::WasDamaged());
         EXPECT_EQ(engine::ReadFile(folder / "preferences.db.damaged"), damaged);
         EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("damaged")));
-        const bool readable = std::string_view{how}.starts_with("cut") || std::string_view{how}.starts_with("hit");
+        const bool readable = std::string_view{how}.starts_with("cut") || std::string_view{how}.starts_with("hit") ||
+                              std::string_view{how} == "with a column more";
         EXPECT_EQ(Preferences::GetInt("Dollars", -1), readable ? 123'456 : -1);
         Preferences::SetInt("new", 1);
         ReopenPreferences();
@@ -88,7 +104,7 @@ TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatStillReadsGoesOn) {
 }
 
 TEST_F(Storage, DamagedPreferencesComeBackFromTheCopyOfTheLastPayment) {
-    for (const char* how : {"empty", "garbled", "cut short", "a folder"}) {
+    for (const char* how : {"empty", "garbled", "cut short", "a folder", "of other types"}) {
         SCOPED_TRACE(how);
         FillPreferences();
         {
@@ -109,6 +125,26 @@ TEST_F(Storage, DamagedPreferencesComeBackFromTheCopyOfTheLastPayment) {
         EXPECT_EQ(Preferences::GetString("Padding1999"), std::string(40, 'p'));
         std::filesystem::remove_all(folder / "preferences.db.damaged");
     }
+}
+
+TEST_F(Storage, ACopyThatIsNoFileIsSetAsideAndTakenAgain) {
+    Preferences::Close();
+    std::filesystem::create_directories(folder / "preferences.db.copy" / "in the way");
+    ReopenPreferences();
+    {
+        const test::LogCapture log;
+        Preferences::Transaction payment;
+        Preferences::SetInt("Dollars", 98'128);
+        ASSERT_TRUE(payment.Commit());
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("preferences.db.copy")));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "preferences.db.copy.damaged" / "in the way"));
+    Preferences::Close();
+    Damage(folder / "preferences.db", "empty");
+    ReopenPreferences();
+    EXPECT_TRUE(Preferences::Recovered().fromCopy);
+    EXPECT_EQ(Preferences::GetInt("Dollars"), 98'128);
 }
 
 TEST_F(Storage, PreferencesOfTheWrongTypeOrSizeAreReadAsNearlyAsTheyCanWithAWarning) {
@@ -246,6 +282,14 @@ TEST(Settings, TakeOnlyKnownKeysAndFittingValues) {
     EXPECT_THROW(Settings::Set("device.language", "xx"), SettingsError);
     for (const char* language : {"ru", "ru_RU.UTF-8", "russian", ""})
         EXPECT_NO_THROW(Settings::Set("device.language", language));
+    for (const char* text : {R"({"device": {"language": "xx"}})", R"({"device": {"language": 5}})"}) {
+        try {
+            Settings::ApplyText(text);
+            ADD_FAILURE() << text;
+        } catch (const SettingsError& refused) {
+            EXPECT_THAT(refused.what(), testing::HasSubstr("needs a language that the game knows")) << text;
+        }
+    }
     for (const char* text :
          {"{", "[]", R"({"nobody": 1})", R"({"bundles.enabled": 1})", R"({"relay": {"local_port": 70000}})",
           R"({"relay": {"timeout": -1}})", R"({"bundles": {"timeout": 2.5}})"}) {

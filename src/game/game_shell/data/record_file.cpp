@@ -1,6 +1,7 @@
 #include "game/game_shell/data/record_file.h"
 
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,10 @@ const Json& Require(const Json& value, Json::value_t type) {
 }
 
 constexpr int kDeepest = 16;
+/// Far more entries than a list holds for a player who has every car, skin and upgrade.
+constexpr size_t kMostEntries = 4096;
+/// Where the entries of a list lie: in its one array, in the record.
+constexpr int kEntryDepth = 2;
 
 bool IsOutOfAllProportion(const Json& value) { return value.is_number() && std::abs(value.get<double>()) > INT32_MAX; }
 
@@ -43,25 +48,44 @@ bool IsOutOfAllProportion(const Json& value) { return value.is_number() && std::
 std::vector<std::string>* mends = nullptr;
 /// By record, the last text that was mended.
 std::map<std::string, std::string, std::less<>> mendedTexts;
+/// The lists of goods that did not read at all, and were set aside whole.
+std::set<std::string, std::less<>> listsSetAside;
 
-/// Parses as Parse does, but drops what is too deep, and brings numbers out of all proportion to the nearest that a
-/// record can hold, each as a mend.
-Json ParseLeniently(std::string_view text) {
+/// Brings a parsed record within bounds, and says how, in words: what lies deeper than kDeepest is left out, a number
+/// out of all proportion is taken as the nearest that a record can hold, and a list keeps its first `mostEntries`.
+/// It walks the record once, where a parser's callback would scan a list again at each entry's end.
+std::vector<std::string> Bound(Json& record, size_t mostEntries) {
+    std::vector<std::string> changes;
     bool droppedDeep = false;
-    const auto keepModest = [&](int depth, Json::parse_event_t, Json& value) {
-        if (depth > kDeepest) {
-            droppedDeep = true;
-            return false;
-        }
+    const auto walk = [&](const auto& self, Json& value, int depth) -> void {
         if (IsOutOfAllProportion(value)) {
             const Json nearest = value.get<double>() < 0 ? INT32_MIN : INT32_MAX;
-            RecordFile::Mend(fmt::format("{} is taken as {}", value.dump(), nearest.dump()));
+            changes.push_back(fmt::format("{} is taken as {}", value.dump(), nearest.dump()));
             value = nearest;
         }
-        return true;
+        if (!value.is_structured()) return;
+        if (depth == kDeepest) {
+            droppedDeep = droppedDeep || !value.empty();
+            value = Json(value.type());
+            return;
+        }
+        if (value.is_array() && depth == kEntryDepth - 1 && value.size() > mostEntries) {
+            changes.push_back(
+                fmt::format("the {} entries past the first {} are left out", value.size() - mostEntries, mostEntries));
+            value.erase(value.begin() + static_cast<std::ptrdiff_t>(mostEntries), value.end());
+        }
+        for (Json& child : value) self(self, child, depth + 1);
     };
-    Json parsed = Json::parse(text, keepModest);
-    if (droppedDeep) RecordFile::Mend(fmt::format("what was nested deeper than {} is left out", kDeepest));
+    walk(walk, record, 0);
+    if (droppedDeep) changes.push_back(fmt::format("what was nested deeper than {} is left out", kDeepest));
+    return changes;
+}
+
+/// Parses as Parse does, but drops what is too deep or too many, and brings numbers out of all proportion to the
+/// nearest that a record can hold, each as a mend.
+Json ParseLeniently(std::string_view text) {
+    Json parsed = Json::parse(text);
+    for (std::string& change : Bound(parsed, kMostEntries)) RecordFile::Mend(std::move(change));
     return Require(parsed, Json::value_t::object);
 }
 
@@ -88,17 +112,15 @@ void RecordFile::EachEntry(const Json& entries, std::string_view what, const Rea
 }
 
 std::vector<std::string> RecordFile::MendedThisRun() {
-    std::vector<std::string> names;
-    for (const auto& [name, text] : mendedTexts) names.push_back(name);
-    return names;
+    std::set<std::string, std::less<>> names = listsSetAside;
+    for (const auto& [name, text] : mendedTexts) names.insert(name);
+    return {names.begin(), names.end()};
 }
 
 Json RecordFile::Parse(std::string_view text) {
-    const auto isModest = [](int depth, Json::parse_event_t, const Json& value) {
-        if (depth <= kDeepest && !IsOutOfAllProportion(value)) return true;
-        throw std::runtime_error{"it is out of all proportion"};
-    };
-    return Require(Json::parse(text, isModest), Json::value_t::object);
+    Json parsed = Json::parse(text);
+    if (!Bound(parsed, SIZE_MAX).empty()) throw std::runtime_error{"it is out of all proportion"};
+    return Require(parsed, Json::value_t::object);
 }
 
 RecordFile::RecordFile(std::string name) : _name(std::move(name)) {
@@ -183,6 +205,8 @@ RecordFile::Found RecordFile::Read(const Reader& read, Json (*parse)(std::string
         if (pending && platform::WriteFileAtomically(*_file, *text)) Preferences::Remove(PendingKey());
         Log::Warning("The record {} was damaged, and is kept as {}: {}", _name, platform::SetAside(*_file).string(),
                      error.what());
+        // A list holds the player's goods, and its loss is told as a mend is.
+        if (parse == ParseLeniently) listsSetAside.insert(_name);
         return Found::None;
     }
     if (mended.empty()) return Found::Whole;

@@ -31,7 +31,7 @@ public:
     static void Mend(std::string what);
     /// Reads each entry of `entries` (an array) with `read`, and leaves out, as a mend, each that `read` throws on.
     static void EachEntry(const nlohmann::ordered_json& entries, std::string_view what, const Reader& read);
-    /// The names of the records that were mended in this run, once each.
+    /// The names of the records that were mended in this run, and of the lists that were set aside whole, once each.
     static std::vector<std::string> MendedThisRun();
 
     /// The name may have a folder part. One that would lead out of the data folder is logged and does nothing.
