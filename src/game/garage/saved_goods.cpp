@@ -64,7 +64,7 @@ std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recove
     if (balanceKept) {
         kept.push_back(fmt::format("{} {}", Words("save_balance", "balance"), dollars));
     } else {
-        lost.push_back(fmt::format("{} {}", Words("save_balance_lost", "the balance, which starts again at"), dollars));
+        lost.push_back(fmt::format("{} {}", Words("save_balance_lost", "the balance, which is back to"), dollars));
     }
     count(goods.boughtCars, "save_cars", "bought cars");
     count(goods.upgradedCars, "save_upgraded_cars", "upgraded cars");
@@ -75,7 +75,7 @@ std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recove
                                      : Words("save_lost_unread", "whatever else the damaged file no longer gave"));
     std::string text;
     if (!kept.empty()) text = fmt::format("{} {}.\n", Words("save_kept", "Kept:"), fmt::join(kept, ", "));
-    return text + fmt::format("{} {}.", Words("save_lost", "Could not come back:"), fmt::join(lost, ", "));
+    return text + fmt::format("{} {}.", Words("save_lost", "Could not come back:"), fmt::join(lost, "; "));
 }
 
 }  // namespace
