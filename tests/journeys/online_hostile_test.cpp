@@ -496,3 +496,34 @@ TEST_F(HostileStandings, AClaimedKillIsHeldUntilTheGameHasSeenADeathThatBearsItO
     EXPECT_FALSE(IsOver(ann.Look()));
     ann.ExpectNoErrors();
 }
+
+TEST_F(HostileStandings, APlayerWhoLeavesAndComesBackBearsOutNoneOfItsOwnClaims) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, "Time");  // Which goes on when somebody leaves.
+    // A death and damage taken, which a player coming back could count as another car's.
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), 0.f, false});
+    Send(EventType::UPDATE_BATTLE_STATS,
+         {1, 0, Text{"Mallory"}, Text{"vaz2109"}, 0, 0, 5000, 0, 0.f, true, 1, OwnViewId()});
+    AwaitLastWord(ann);
+    mallory.Disconnect();
+    party.Until("Mallory to leave", [&] { return ann.Look()["room"]["players"] == 1; });
+    ASSERT_TRUE(mallory.ReconnectAndRejoin());
+    Until("Mallory back", [&] { return mallory.InRoom(); });
+    Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
+    Send(EventType::UPDATE_BATTLE_STATS,
+         {1, 0, Text{"Mallory"}, Text{"vaz2109"}, 1, 5000, 0, 5050, 0.f, false, 0, OwnViewId()});
+    AwaitLastWord(ann);
+    const Json standings = Standings(ann);
+    EXPECT_EQ(standings[0]["name"], "Ann") << standings;
+    for (const Json& row : standings) {
+        EXPECT_EQ(row["kills"], 0) << standings;
+        EXPECT_EQ(row["score"], 0) << standings;
+    }
+    EXPECT_FALSE(IsOver(ann.Look()));
+
+    mallory.Disconnect();
+    ASSERT_TRUE(ann.WaitUntil(IsOver, 6 * 60, 10));
+    EXPECT_EQ(Standings(ann)[0]["name"], "Ann");
+    EXPECT_EQ(party.TakeReward(ann), 200);
+    ann.ExpectNoErrors();
+}

@@ -27,11 +27,16 @@ namespace {
 
 using Claim = ButtleCarContainer::Claim;
 
+/// The number in the room of the player who owns the car, or 0 for a car that is nobody's.
+int OwnerOf(const ButtleCarContainer& container) {
+    const Ref<platform::NetworkView> view =
+        container._carController ? container._carController->NetworkView() : nullptr;
+    return view ? view->ViewId() / platform::kViewIdsPerPlayer : 0;
+}
+
 /// The nickname under which the room knows the player who owns the car, or nothing when it does not.
 const std::string* NameInRoom(const ButtleCarContainer& container) {
-    const Ref<platform::NetworkView> view = container._carController->NetworkView();
-    const platform::RoomPlayer* owner =
-        view ? Realtime::Client().CurrentRoom().FindPlayer(view->ViewId() / platform::kViewIdsPerPlayer) : nullptr;
+    const platform::RoomPlayer* owner = Realtime::Client().CurrentRoom().FindPlayer(OwnerOf(container));
     return owner ? &owner->nickname : nullptr;
 }
 
@@ -82,7 +87,9 @@ ButtleCarContainer* BattleStatistics::Find(Ref<CarController> car) const {
 void BattleStatistics::Open(CarController& car) {
     const auto& container = _buttleCarContainers.emplace_back(
         std::make_shared<ButtleCarContainer>(car, std::ssize(_buttleCarContainers) + 1));
-    if (!VarStatic::Multyplayer || container->IsUpdateStat()) return;
+    if (!VarStatic::Multyplayer) return;
+    container->_owner = OwnerOf(*container);
+    if (container->IsUpdateStat()) return;
     // Its label says what its owner announced.
     if (const std::string* name = NameInRoom(*container)) container->_name = *name;
 }
@@ -192,8 +199,9 @@ void BattleStatistics::CheckClaims() {
         // Offline this game has seen everything for itself.
         Claim support = VarStatic::Multyplayer ? Claim{} : kUnchecked;
         for (const auto& other : _buttleCarContainers) {
-            if (other == container || !VarStatic::Multyplayer) continue;
-            // A kill for each death of another car, and damage only as both sides count it.
+            // A player who has left and come back has a row from before, which bears out nothing of their own.
+            if (other->_owner == container->_owner || !VarStatic::Multyplayer) continue;
+            // A kill for each death of another player's car, and damage only as both sides count it.
             support.kills = Plus(support.kills, other->_deathsSeen);
             support.dealtDamage = Plus(support.dealtDamage, other->_claim.receivedDamage);
             support.receivedDamage = Plus(support.receivedDamage, other->_claim.dealtDamage);

@@ -32,6 +32,8 @@ struct ButtleCarContainer : BattleFigures {
     Claim _claim;
     /// Deaths of the car that this game has seen, kept when the car has gone.
     int _deathsSeen = 0;
+    /// Online, the number in the room of the car's player, who may come back with another car and another row.
+    int _owner = 0;
 
     ButtleCarContainer() = default;
     ButtleCarContainer(game::CarController& car, int index);
