@@ -527,3 +527,33 @@ TEST_F(HostileStandings, APlayerWhoLeavesAndComesBackBearsOutNoneOfItsOwnClaims)
     EXPECT_EQ(party.TakeReward(ann), 200);
     ann.ExpectNoErrors();
 }
+
+TEST_F(HostileStandings, ACarThatTheGameHasSeenDieIsOutWhateverItsOwnerClaims) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, "DeathMatch");
+    // Wrecked by its owner's own word, and then said to be alive, never to have died, and in another model.
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
+    Send(EventType::UPDATE_BATTLE_STATS,
+         {1, -7, Text{"Mallory"}, Text{"Supra"}, 0, 0, 0, 0, -5.f, false, -3, OwnViewId()});
+    AwaitLastWord(ann);
+    ASSERT_TRUE(ann.WaitUntil(IsOver, 30, 10)) << "the last car standing has won";
+    const Json standings = Standings(ann);
+    EXPECT_EQ(standings[0]["name"], "Ann") << standings;
+    EXPECT_EQ(standings[1]["dead"], true) << standings;
+    EXPECT_EQ(standings[1]["deaths"], 0) << "no fewer than none " << standings;
+    EXPECT_EQ(standings[1]["race_index"], 0) << standings;
+
+    const int dollars = ann.Look()["dollars"];
+    party.Tap(ann, "BattleOver/Sheet/Next");
+    party.Until("the results", [&] { return ann.CanTap("Results/Safe/Sheet/Next"); });
+    const Json look = ann.Look();
+    for (const Json& label : look["labels"]) {
+        if (label["path"].get<std::string>().ends_with("/Distance")) EXPECT_NE(label["text"].front(), '-') << label;
+    }
+    ASSERT_EQ(look["cars"].size(), 2u) << "on the podium";
+    for (const Json& car : look["cars"]) EXPECT_EQ(car["asset"], "vaz2109") << "on the podium";
+    for (const char* button : {"Results/Safe/Sheet/Next", "Take"}) party.Tap(ann, button);
+    party.Until("the garage", [&] { return ann.Look()["scene"] == "Menu"; });
+    EXPECT_EQ(ann.Look()["dollars"].get<int>() - dollars, 200);
+    ann.ExpectNoErrors();
+}

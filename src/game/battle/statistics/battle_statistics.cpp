@@ -67,7 +67,13 @@ void BattleStatistics::ListenToBattle() {
     Listen(NetworkManager::OnPlyerLeft, [this] { FillIfAllAreHere(); });
     Listen(CarManager::OnDisconnectPlayer, &BattleStatistics::CarManager_OnDisconnectPlayer);
     // A death may bear out a kill that its killer's game claimed before this one saw it.
-    if (VarStatic::Multyplayer) Listen(CarHealth::OnDieCarControllerStatic, [this] { Sort(); });
+    // Online, a copy's death or return may change whether it is shown dead.
+    if (VarStatic::Multyplayer) {
+        Listen(CarHealth::OnDieCarControllerStatic, [this] { Sort(); });
+        Listen(CarManager::OnClientRespawn, [this](CarController&, bool isRespawning) {
+            if (!isRespawning) Sort();
+        });
+    }
 }
 
 void BattleStatistics::OnStart() {
@@ -207,6 +213,7 @@ void BattleStatistics::CheckClaims() {
             support.receivedDamage = Plus(support.receivedDamage, other->_claim.dealtDamage);
         }
         container->ShowAsFarAs(support);
+        container->ShowLivesAsSeen();
     }
 }
 
