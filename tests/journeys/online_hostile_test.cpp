@@ -557,3 +557,34 @@ TEST_F(HostileStandings, ACarThatTheGameHasSeenDieIsOutWhateverItsOwnerClaims) {
     EXPECT_EQ(ann.Look()["dollars"].get<int>() - dollars, 200);
     ann.ExpectNoErrors();
 }
+
+TEST_F(HostileStandings, AMasterChangesNeitherTheModeOfTheRoomNorTheAwardsOfItsBattle) {
+    Player& ann = party.Add("Ann");
+    Connect();
+    HostRoom(game::NetworkManager::customLobby, "Trap", "DeathMatch", 2);
+    party.Search(ann, "Arena", "DeathMatch");
+    party.Tap(ann, "Ready");
+    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
+    // The room's map, but in a mode where a wreck does not end the battle.
+    mallory.SetRoomProperties(game::RoomExtension::GenerateCustomProperties("Arena", "Time", "", ""));
+    mallory.SendInRoom(wire::SetScene{"Arena"});
+    party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+    Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
+    Send(EventType::BATTLE_COUNTDOWN, {});
+    party.UntilAll("the start", [](const Json& look) { return look["battle"]["started"] == true; });
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
+    ASSERT_TRUE(ann.WaitUntil(IsOver, 30, 10)) << "a death match is over when one car is left";
+
+    const int dollars = ann.Look()["dollars"];
+    party.Tap(ann, "BattleOver/Sheet/Next");
+    party.Until("the results", [&] { return ann.CanTap("Results/Safe/Sheet/Next"); });
+    // And back into the room's map, from the awards.
+    mallory.SendInRoom(wire::SetScene{"Arena"});
+    party.Play(3);
+    mallory.Poll();
+    EXPECT_EQ(ann.Look()["scene"], "Awards");
+    for (const char* button : {"Results/Safe/Sheet/Next", "Take"}) party.Tap(ann, button);
+    party.Until("the garage", [&] { return ann.Look()["scene"] == "Menu"; });
+    EXPECT_EQ(ann.Look()["dollars"].get<int>() - dollars, 200);
+    ann.ExpectNoErrors();
+}
