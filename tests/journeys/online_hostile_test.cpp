@@ -588,3 +588,46 @@ TEST_F(HostileStandings, AMasterChangesNeitherTheModeOfTheRoomNorTheAwardsOfItsB
     EXPECT_EQ(ann.Look()["dollars"].get<int>() - dollars, 200);
     ann.ExpectNoErrors();
 }
+
+TEST_F(HostileStandings, ACarThatComesAfterAnotherHasLeftIsBorneOutByNothingOfThatOne) {
+    Player& ann = party.Add("Ann");
+    Connect();
+    HostRoom(game::NetworkManager::customLobby, "Trap", "Time", 2);  // Which Mallory, its master, never closes.
+    party.Search(ann, "Arena", "Time");
+    party.Tap(ann, "Ready");
+    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
+    mallory.SendInRoom(wire::SetScene{"Arena"});
+    party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+    Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
+    Send(EventType::BATTLE_COUNTDOWN, {});
+    party.UntilAll("the start", [](const Json& look) { return look["battle"]["started"] == true; });
+    // A death and damage taken, left behind for Eve.
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
+    Send(EventType::UPDATE_BATTLE_STATS,
+         {1, 0, Text{"Mallory"}, Text{"vaz2109"}, 0, 0, 5000, 0, 0.f, true, 1, OwnViewId()});
+    AwaitLastWord(ann);
+    mallory.Disconnect();
+    party.Until("Mallory to leave", [&] { return ann.Look()["room"]["players"] == 1; });
+
+    test::Peer eve;
+    eve.SetNickname("Eve");
+    eve.Connect({.address = party.RelayAddress(), .gameVersion = "1"});
+    party.Until("Eve to connect", [&] { return eve.Poll(), eve.IsReady(); });
+    eve.JoinRoom("Trap");
+    party.Until("Eve to join", [&] { return eve.Poll(), eve.InRoom(); });
+    const int evesCar = eve.PlayerNumber() * kViewIdsPerPlayer + 1;
+    const auto say = [&](EventType code, Payload data) {
+        eve.SendEvent(static_cast<std::uint8_t>(code), std::move(data));
+    };
+    say(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, evesCar, Text{"Eve"}, 0, -1});
+    say(EventType::UPDATE_BATTLE_STATS, {1, 0, Text{"Eve"}, Text{"vaz2109"}, 1, 5000, 0, 5050, 0.f, false, 0, evesCar});
+    say(EventType::UPDATE_NICKNAME_IN_LEVEL, {evesCar, Text{"Done"}});
+    party.Until("the last word", [&] { return eve.Poll(), !CarNamed(ann.Look(), "Done").is_null(); });
+    const Json standings = Standings(ann);
+    EXPECT_EQ(standings[0]["name"], "Ann") << standings;
+    for (const Json& row : standings) {
+        EXPECT_EQ(row["kills"], 0) << standings;
+        EXPECT_EQ(row["score"], 0) << standings;
+    }
+    ann.ExpectNoErrors();
+}

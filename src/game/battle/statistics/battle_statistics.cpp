@@ -95,6 +95,7 @@ void BattleStatistics::Open(CarController& car) {
         std::make_shared<ButtleCarContainer>(car, std::ssize(_buttleCarContainers) + 1));
     if (!VarStatic::Multyplayer) return;
     container->_owner = OwnerOf(*container);
+    container->_departuresBefore = std::ssize(_departed);
     if (container->IsUpdateStat()) return;
     // Its label says what its owner announced.
     if (const std::string* name = NameInRoom(*container)) container->_name = *name;
@@ -196,6 +197,11 @@ void BattleStatistics::RequestHandler(const platform::Payload& data) {
     if (_isBattleComplete) BattleRecord::Write(_buttleCarContainers);
 }
 
+bool BattleStatistics::HadGoneBefore(const ButtleCarContainer& gone, const ButtleCarContainer& come) const {
+    const auto departure = std::ranges::find_if(_departed, [&](const auto& row) { return row.get() == &gone; });
+    return departure - _departed.begin() < come._departuresBefore;
+}
+
 void BattleStatistics::CheckClaims() {
     constexpr Claim kUnchecked{.kills = INT_MAX, .dealtDamage = INT_MAX, .receivedDamage = INT_MAX};
     for (const auto& container : _buttleCarContainers) {
@@ -205,8 +211,10 @@ void BattleStatistics::CheckClaims() {
         // Offline this game has seen everything for itself.
         Claim support = VarStatic::Multyplayer ? Claim{} : kUnchecked;
         for (const auto& other : _buttleCarContainers) {
-            // A player who has left and come back has a row from before, which bears out nothing of their own.
-            if (other->_owner == container->_owner || !VarStatic::Multyplayer) continue;
+            // A player who has left and come back has a row from before, which bears out nothing of their own, and
+            // a row that had gone before another came bears out nothing of that one.
+            if (other->_owner == container->_owner || !VarStatic::Multyplayer || HadGoneBefore(*other, *container))
+                continue;
             // A kill for each death of another player's car, and damage only as both sides count it.
             support.kills = Plus(support.kills, other->_deathsSeen);
             support.dealtDamage = Plus(support.dealtDamage, other->_claim.receivedDamage);

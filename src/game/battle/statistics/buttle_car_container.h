@@ -40,6 +40,8 @@ struct ButtleCarContainer : BattleFigures {
     int _deathsSeen = 0;
     /// Online, the number in the room of the car's player, who may come back with another car and another row.
     int _owner = 0;
+    /// How many players had left the battle when the row came.
+    std::ptrdiff_t _departuresBefore = 0;
 
     ButtleCarContainer() = default;
     ButtleCarContainer(game::CarController& car, int index);
