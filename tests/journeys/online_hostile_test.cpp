@@ -496,3 +496,138 @@ TEST_F(HostileStandings, AClaimedKillIsHeldUntilTheGameHasSeenADeathThatBearsItO
     EXPECT_FALSE(IsOver(ann.Look()));
     ann.ExpectNoErrors();
 }
+
+TEST_F(HostileStandings, APlayerWhoLeavesAndComesBackBearsOutNoneOfItsOwnClaims) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, "Time");  // Which goes on when somebody leaves.
+    // A death and damage taken, which a player coming back could count as another car's.
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), 0.f, false});
+    Send(EventType::UPDATE_BATTLE_STATS,
+         {1, 0, Text{"Mallory"}, Text{"vaz2109"}, 0, 0, 5000, 0, 0.f, true, 1, OwnViewId()});
+    AwaitLastWord(ann);
+    mallory.Disconnect();
+    party.Until("Mallory to leave", [&] { return ann.Look()["room"]["players"] == 1; });
+    ASSERT_TRUE(mallory.ReconnectAndRejoin());
+    Until("Mallory back", [&] { return mallory.InRoom(); });
+    Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
+    Send(EventType::UPDATE_BATTLE_STATS,
+         {1, 0, Text{"Mallory"}, Text{"vaz2109"}, 1, 5000, 0, 5050, 0.f, false, 0, OwnViewId()});
+    AwaitLastWord(ann);
+    const Json standings = Standings(ann);
+    EXPECT_EQ(standings[0]["name"], "Ann") << standings;
+    for (const Json& row : standings) {
+        EXPECT_EQ(row["kills"], 0) << standings;
+        EXPECT_EQ(row["score"], 0) << standings;
+    }
+    EXPECT_FALSE(IsOver(ann.Look()));
+
+    mallory.Disconnect();
+    ASSERT_TRUE(ann.WaitUntil(IsOver, 6 * 60, 10));
+    EXPECT_EQ(Standings(ann)[0]["name"], "Ann");
+    EXPECT_EQ(party.TakeReward(ann), 200);
+    ann.ExpectNoErrors();
+}
+
+TEST_F(HostileStandings, ACarThatTheGameHasSeenDieIsOutWhateverItsOwnerClaims) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, "DeathMatch");
+    // Wrecked by its owner's own word, and then said to be alive, never to have died, and in another model.
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
+    Send(EventType::UPDATE_BATTLE_STATS,
+         {1, -7, Text{"Mallory"}, Text{"Supra"}, 0, 0, 0, 0, -5.f, false, -3, OwnViewId()});
+    AwaitLastWord(ann);
+    ASSERT_TRUE(ann.WaitUntil(IsOver, 30, 10)) << "the last car standing has won";
+    const Json standings = Standings(ann);
+    EXPECT_EQ(standings[0]["name"], "Ann") << standings;
+    EXPECT_EQ(standings[1]["dead"], true) << standings;
+    EXPECT_EQ(standings[1]["deaths"], 0) << "no fewer than none " << standings;
+    EXPECT_EQ(standings[1]["race_index"], 0) << standings;
+
+    const int dollars = ann.Look()["dollars"];
+    party.Tap(ann, "BattleOver/Sheet/Next");
+    party.Until("the results", [&] { return ann.CanTap("Results/Safe/Sheet/Next"); });
+    const Json look = ann.Look();
+    for (const Json& label : look["labels"]) {
+        if (label["path"].get<std::string>().ends_with("/Distance")) EXPECT_NE(label["text"].front(), '-') << label;
+    }
+    ASSERT_EQ(look["cars"].size(), 2u) << "on the podium";
+    for (const Json& car : look["cars"]) EXPECT_EQ(car["asset"], "vaz2109") << "on the podium";
+    for (const char* button : {"Results/Safe/Sheet/Next", "Take"}) party.Tap(ann, button);
+    party.Until("the garage", [&] { return ann.Look()["scene"] == "Menu"; });
+    EXPECT_EQ(ann.Look()["dollars"].get<int>() - dollars, 200);
+    ann.ExpectNoErrors();
+}
+
+TEST_F(HostileStandings, AMasterChangesNeitherTheModeOfTheRoomNorTheAwardsOfItsBattle) {
+    Player& ann = party.Add("Ann");
+    Connect();
+    HostRoom(game::NetworkManager::customLobby, "Trap", "DeathMatch", 2);
+    party.Search(ann, "Arena", "DeathMatch");
+    party.Tap(ann, "Ready");
+    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
+    // The room's map, but in a mode where a wreck does not end the battle.
+    mallory.SetRoomProperties(game::RoomExtension::GenerateCustomProperties("Arena", "Time", "", ""));
+    mallory.SendInRoom(wire::SetScene{"Arena"});
+    party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+    Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
+    Send(EventType::BATTLE_COUNTDOWN, {});
+    party.UntilAll("the start", [](const Json& look) { return look["battle"]["started"] == true; });
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
+    ASSERT_TRUE(ann.WaitUntil(IsOver, 30, 10)) << "a death match is over when one car is left";
+
+    const int dollars = ann.Look()["dollars"];
+    party.Tap(ann, "BattleOver/Sheet/Next");
+    party.Until("the results", [&] { return ann.CanTap("Results/Safe/Sheet/Next"); });
+    // And back into the room's map, from the awards.
+    mallory.SendInRoom(wire::SetScene{"Arena"});
+    party.Play(3);
+    mallory.Poll();
+    EXPECT_EQ(ann.Look()["scene"], "Awards");
+    for (const char* button : {"Results/Safe/Sheet/Next", "Take"}) party.Tap(ann, button);
+    party.Until("the garage", [&] { return ann.Look()["scene"] == "Menu"; });
+    EXPECT_EQ(ann.Look()["dollars"].get<int>() - dollars, 200);
+    ann.ExpectNoErrors();
+}
+
+TEST_F(HostileStandings, ACarThatComesAfterAnotherHasLeftIsBorneOutByNothingOfThatOne) {
+    Player& ann = party.Add("Ann");
+    Connect();
+    HostRoom(game::NetworkManager::customLobby, "Trap", "Time", 2);  // Which Mallory, its master, never closes.
+    party.Search(ann, "Arena", "Time");
+    party.Tap(ann, "Ready");
+    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
+    mallory.SendInRoom(wire::SetScene{"Arena"});
+    party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+    Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
+    Send(EventType::BATTLE_COUNTDOWN, {});
+    party.UntilAll("the start", [](const Json& look) { return look["battle"]["started"] == true; });
+    // A death and damage taken, left behind for Eve.
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
+    Send(EventType::UPDATE_BATTLE_STATS,
+         {1, 0, Text{"Mallory"}, Text{"vaz2109"}, 0, 0, 5000, 0, 0.f, true, 1, OwnViewId()});
+    AwaitLastWord(ann);
+    mallory.Disconnect();
+    party.Until("Mallory to leave", [&] { return ann.Look()["room"]["players"] == 1; });
+
+    test::Peer eve;
+    eve.SetNickname("Eve");
+    eve.Connect({.address = party.RelayAddress(), .gameVersion = "1"});
+    party.Until("Eve to connect", [&] { return eve.Poll(), eve.IsReady(); });
+    eve.JoinRoom("Trap");
+    party.Until("Eve to join", [&] { return eve.Poll(), eve.InRoom(); });
+    const int evesCar = eve.PlayerNumber() * kViewIdsPerPlayer + 1;
+    const auto say = [&](EventType code, Payload data) {
+        eve.SendEvent(static_cast<std::uint8_t>(code), std::move(data));
+    };
+    say(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, evesCar, Text{"Eve"}, 0, -1});
+    say(EventType::UPDATE_BATTLE_STATS, {1, 0, Text{"Eve"}, Text{"vaz2109"}, 1, 5000, 0, 5050, 0.f, false, 0, evesCar});
+    say(EventType::UPDATE_NICKNAME_IN_LEVEL, {evesCar, Text{"Done"}});
+    party.Until("the last word", [&] { return eve.Poll(), !CarNamed(ann.Look(), "Done").is_null(); });
+    const Json standings = Standings(ann);
+    EXPECT_EQ(standings[0]["name"], "Ann") << standings;
+    for (const Json& row : standings) {
+        EXPECT_EQ(row["kills"], 0) << standings;
+        EXPECT_EQ(row["score"], 0) << standings;
+    }
+    ann.ExpectNoErrors();
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/scene/world.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/event_rules.h"
 #include "game/multiplayer/room_extension.h"
@@ -39,21 +40,32 @@ void NetworkManager::ConnectToServer() {
     if (Client().IsConnected()) CloseConnection();
     Client().eventFilter = IsLegitimate;
     Client().SetKeepAlive(kKeepAliveSeconds);
-    // A master leads its members into the room's map and nowhere else.
+    // A master leads its members from the menu into the room's map, and nowhere else: not back into it from the
+    // awards either, where the battle has been played and its reward is still to be taken.
     Realtime::sceneFilter = [](const std::string& scene) {
-        return RoomMap() != Scenes::None && scene == ToString(RoomMap());
+        const bool isInMenu = World::ActiveScene().Name() == ToString(Scenes::Menu);
+        return isInMenu && RoomMap() != Scenes::None && scene == ToString(RoomMap());
     };
-    _roomMap.reset();
+    ForgetRoom();
     Realtime::Connect(kGameVersion);
     Realtime::SetSceneSync(true);
     VarStatic::Multyplayer = true;
+}
+
+CompetitionType NetworkManager::RoomMode() {
+    return _roomMode ? *_roomMode : RoomExtension::GetMode(Client().CurrentRoom());
+}
+
+void NetworkManager::ForgetRoom() {
+    _roomMap.reset();
+    _roomMode.reset();
 }
 
 void NetworkManager::CloseConnection() {
     Realtime::SetSceneSync(false);
     LeaveRoom();
     Client().Disconnect();
-    _roomMap.reset();
+    ForgetRoom();
     VarStatic::Multyplayer = false;
     OnDisconnectedServer.Raise();
 }
@@ -147,6 +159,7 @@ void NetworkManager::ListenToRoom() {
     Listen(Client().OnMatchFailed, [] { OnConnectedRandomRoomFailed.Raise(); });
     Listen(Client().OnRoomJoined, [] {
         if (!_roomMap) _roomMap = RoomExtension::GetLevel(Client().CurrentRoom());
+        if (!_roomMode) _roomMode = RoomExtension::GetMode(Client().CurrentRoom());
         Log::Info("OnJoinedRoom");
         OnConnectedRoom.Raise();
     });

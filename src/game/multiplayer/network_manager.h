@@ -68,12 +68,17 @@ public:
     /// property afterwards, but the members came for that map. None outside a room, and for a map that rooms do not
     /// offer.
     static Scenes RoomMap() { return _roomMap.value_or(Scenes::None); }
+    /// The mode of that room, kept in the same way; where this game was not there to see the room come in, the one
+    /// that the room says now.
+    static CompetitionType RoomMode();
 
 private:
     static constexpr int _maxPlayers = 2;
     /// Kept through a rejoin of the same room, and forgotten with the connection.
     static inline std::optional<Scenes> _roomMap;
+    static inline std::optional<CompetitionType> _roomMode;
 
+    static void ForgetRoom();
     void OnEnable() override;
     void ListenToConnection();
     void ListenToRoom();

@@ -5,8 +5,7 @@
 #include "game/battle/game_controller.h"
 #include "game/game_shell/save_manager.h"
 #include "game/game_shell/var_static.h"
-#include "game/multiplayer/room_extension.h"
-#include "platform/realtime/realtime.h"
+#include "game/multiplayer/network_manager.h"
 
 namespace game {
 
@@ -19,9 +18,8 @@ CompetitionType CompetitionController::GetCurrentCompetition() const {
 }
 
 void CompetitionController::OnCreate() {
-    // This early, so that all that is woken after it goes by the room's mode.
-    if (VarStatic::Multyplayer)
-        SaveManager::SetCompetitionType(RoomExtension::GetMode(platform::Realtime::Client().CurrentRoom()));
+    // This early, so that all that is woken after it goes by the room's mode, as it was when this game came in.
+    if (VarStatic::Multyplayer) SaveManager::SetCompetitionType(NetworkManager::RoomMode());
 }
 
 void CompetitionController::OnEnable() {

@@ -39,6 +39,8 @@ void DeathMatchCompetition::OnEnable() {
     Listen(platform::Realtime::Client().OnEvent, [this](const platform::RoomEvent& event) {
         if (event.code == EventType::END_BATTLE) EndIfDecided();
     });
+    // Another player's car that this game has seen die is out, whether or not its owner says so.
+    if (VarStatic::Multyplayer) Listen(BattleStatistics::OnUpdateButtleStatistics, [this] { EndIfDecided(); });
 }
 
 void DeathMatchCompetition::OnPlayerOut() {

@@ -27,11 +27,16 @@ namespace {
 
 using Claim = ButtleCarContainer::Claim;
 
+/// The number in the room of the player who owns the car, or 0 for a car that is nobody's.
+int OwnerOf(const ButtleCarContainer& container) {
+    const Ref<platform::NetworkView> view =
+        container._carController ? container._carController->NetworkView() : nullptr;
+    return view ? view->ViewId() / platform::kViewIdsPerPlayer : 0;
+}
+
 /// The nickname under which the room knows the player who owns the car, or nothing when it does not.
 const std::string* NameInRoom(const ButtleCarContainer& container) {
-    const Ref<platform::NetworkView> view = container._carController->NetworkView();
-    const platform::RoomPlayer* owner =
-        view ? Realtime::Client().CurrentRoom().FindPlayer(view->ViewId() / platform::kViewIdsPerPlayer) : nullptr;
+    const platform::RoomPlayer* owner = Realtime::Client().CurrentRoom().FindPlayer(OwnerOf(container));
     return owner ? &owner->nickname : nullptr;
 }
 
@@ -62,7 +67,13 @@ void BattleStatistics::ListenToBattle() {
     Listen(NetworkManager::OnPlyerLeft, [this] { FillIfAllAreHere(); });
     Listen(CarManager::OnDisconnectPlayer, &BattleStatistics::CarManager_OnDisconnectPlayer);
     // A death may bear out a kill that its killer's game claimed before this one saw it.
-    if (VarStatic::Multyplayer) Listen(CarHealth::OnDieCarControllerStatic, [this] { Sort(); });
+    // Online, a copy's death or return may change whether it is shown dead.
+    if (VarStatic::Multyplayer) {
+        Listen(CarHealth::OnDieCarControllerStatic, [this] { Sort(); });
+        Listen(CarManager::OnClientRespawn, [this](CarController&, bool isRespawning) {
+            if (!isRespawning) Sort();
+        });
+    }
 }
 
 void BattleStatistics::OnStart() {
@@ -82,7 +93,10 @@ ButtleCarContainer* BattleStatistics::Find(Ref<CarController> car) const {
 void BattleStatistics::Open(CarController& car) {
     const auto& container = _buttleCarContainers.emplace_back(
         std::make_shared<ButtleCarContainer>(car, std::ssize(_buttleCarContainers) + 1));
-    if (!VarStatic::Multyplayer || container->IsUpdateStat()) return;
+    if (!VarStatic::Multyplayer) return;
+    container->_owner = OwnerOf(*container);
+    container->_departuresBefore = std::ssize(_departed);
+    if (container->IsUpdateStat()) return;
     // Its label says what its owner announced.
     if (const std::string* name = NameInRoom(*container)) container->_name = *name;
 }
@@ -183,6 +197,11 @@ void BattleStatistics::RequestHandler(const platform::Payload& data) {
     if (_isBattleComplete) BattleRecord::Write(_buttleCarContainers);
 }
 
+bool BattleStatistics::HadGoneBefore(const ButtleCarContainer& gone, const ButtleCarContainer& come) const {
+    const auto departure = std::ranges::find_if(_departed, [&](const auto& row) { return row.get() == &gone; });
+    return departure - _departed.begin() < come._departuresBefore;
+}
+
 void BattleStatistics::CheckClaims() {
     constexpr Claim kUnchecked{.kills = INT_MAX, .dealtDamage = INT_MAX, .receivedDamage = INT_MAX};
     for (const auto& container : _buttleCarContainers) {
@@ -192,13 +211,17 @@ void BattleStatistics::CheckClaims() {
         // Offline this game has seen everything for itself.
         Claim support = VarStatic::Multyplayer ? Claim{} : kUnchecked;
         for (const auto& other : _buttleCarContainers) {
-            if (other == container || !VarStatic::Multyplayer) continue;
-            // A kill for each death of another car, and damage only as both sides count it.
+            // A player who has left and come back has a row from before, which bears out nothing of their own, and
+            // a row that had gone before another came bears out nothing of that one.
+            if (other->_owner == container->_owner || !VarStatic::Multyplayer || HadGoneBefore(*other, *container))
+                continue;
+            // A kill for each death of another player's car, and damage only as both sides count it.
             support.kills = Plus(support.kills, other->_deathsSeen);
             support.dealtDamage = Plus(support.dealtDamage, other->_claim.receivedDamage);
             support.receivedDamage = Plus(support.receivedDamage, other->_claim.dealtDamage);
         }
         container->ShowAsFarAs(support);
+        container->ShowLivesAsSeen();
     }
 }
 

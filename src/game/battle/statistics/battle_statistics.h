@@ -56,6 +56,8 @@ private:
     /// another car that this game has seen, damage dealt only as far as the others say that they took it, and the
     /// other way round. Then a player cannot make up a standing, and every game comes to the same one.
     void CheckClaims();
+    /// Whether the player of the one row had left before the other row came.
+    bool HadGoneBefore(const ButtleCarContainer& gone, const ButtleCarContainer& come) const;
 
     Standings _buttleCarContainers;
     Standings _departed;

@@ -7,6 +7,7 @@
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/player_name_saver.h"
 #include "game/multiplayer/raise_event_sender.h"
+#include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/data/car_so.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "game/vehicle/hud/car_labels.h"
@@ -80,6 +81,12 @@ void ButtleCarContainer::ShowAsFarAs(const Claim& support) {
     _score = _dealtDamage + kScoreForKill * _kills;
 }
 
+void ButtleCarContainer::ShowLivesAsSeen() {
+    if (IsUpdateStat() || !_carController) return;  // A car that has gone keeps what was last seen of it.
+    _dead = _claimedLives.dead || _carController->CarHealth()->IsDie();
+    _deaths = std::min(_claimedLives.deaths, _deathsSeen);
+}
+
 void ButtleCarContainer::SendReqest() const {
     if (!VarStatic::Multyplayer || SaveManager::CompetitionType == CompetitionType::Sandbox) return;
     // The others check the owner's count for themselves.
@@ -100,9 +107,12 @@ void ButtleCarContainer::UpdateStats(const platform::Payload& data) {
     _claim = {.kills = std::max(sent._kills, 0),
               .dealtDamage = std::max(sent._dealtDamage, 0),
               .receivedDamage = std::max(sent._receivedDamage, 0)};
+    _claimedLives = {.deaths = std::max(sent._deaths, 0), .dead = sent._dead};
+    sent._raceIndex = std::max(sent._raceIndex, 0);
+    sent._distance = std::max(sent._distance, 0.f);
     // What is shown of the claim stays as it is until the claim has been checked.
-    std::tie(sent._name, sent._kills, sent._dealtDamage, sent._receivedDamage, sent._score) =
-        std::tie(_name, _kills, _dealtDamage, _receivedDamage, _score);
+    std::tie(sent._name, sent._assetName, sent._kills, sent._dealtDamage, sent._receivedDamage, sent._score, sent._dead,
+             sent._deaths) = std::tie(_name, _assetName, _kills, _dealtDamage, _receivedDamage, _score, _dead, _deaths);
     static_cast<BattleFigures&>(*this) = std::move(sent);
 }
 

@@ -24,14 +24,24 @@ struct ButtleCarContainer : BattleFigures {
         int dealtDamage = 0;
         int receivedDamage = 0;
     };
+    /// What the owner says of their own car's lives, which this game also sees.
+    struct Lives {
+        int deaths = 0;
+        bool dead = false;
+    };
 
     static constexpr int kScoreForKill = 50;
 
     engine::Ref<game::CarController> _carController;  ///< Empty in one that was read from the record.
     bool _playerLine = false;
     Claim _claim;
+    Lives _claimedLives;
     /// Deaths of the car that this game has seen, kept when the car has gone.
     int _deathsSeen = 0;
+    /// Online, the number in the room of the car's player, who may come back with another car and another row.
+    int _owner = 0;
+    /// How many players had left the battle when the row came.
+    std::ptrdiff_t _departuresBefore = 0;
 
     ButtleCarContainer() = default;
     ButtleCarContainer(game::CarController& car, int index);
@@ -66,9 +76,13 @@ struct ButtleCarContainer : BattleFigures {
     void AddReceivedDamade(int damage);
     /// Shows the claimed figures up to these, and the score that the shown ones earn.
     void ShowAsFarAs(const Claim& support);
+    /// Shows another player's car dead when either its owner says so or this game has seen it so, and no more deaths
+    /// than this game has seen.
+    void ShowLivesAsSeen();
 
     void SendReqest() const;
-    /// Takes over what the car's owner has sent, holding its kills and damage as a claim. The row keeps its name.
+    /// Takes over what the car's owner has sent, holding its kills, damage and lives as a claim. The row keeps its
+    /// name and its car's model, which this game knows for itself.
     void UpdateStats(const platform::Payload& data);
 
 private:
