@@ -352,6 +352,24 @@ TEST_F(HostileClient, ACarRespawnedBehindOthersOrDrivenOnTooFastFromItsPointHurt
     ann.ExpectNoErrors();
 }
 
+TEST_F(HostileClient, AHitThatCameWithTheRespawnOfACarIsNotRepairedAway) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, "TillNumberKills");  // Where wrecks come back.
+    const Json point = ann.Do("find SpawnPoint")["positions"][0];
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
+    Until("Mallory's wreck", [&] { return CarNamed(ann.Look(), "Mallory")["dead"] == true; });
+
+    // A lossy link holds back the respawn, and then hands it over together with the hit that came after it.
+    Send(EventType::RESPAWN, {OwnViewId(), Vec3{point[0].get<float>(), point[1].get<float>(), point[2].get<float>()}});
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), 0.805f, false});
+    Deliver();
+    party.Play(1);
+    const Json mallorys = CarNamed(ann.Look(), "Mallory");
+    EXPECT_EQ(mallorys["dead"], false);
+    EXPECT_EQ(mallorys["health"], 80);
+    ann.ExpectNoErrors();
+}
+
 TEST_F(HostileClient, FloodingTheCacheHidesNobodysCarFromALateJoiner) {
     auto [ann, bob] = PlayFreely();
     Spawn();

@@ -32,7 +32,7 @@ bool IsLivingRival(Ref<CarController> car, Ref<CarController> asker) {
 }
 
 void FixCarClient(Ref<CarController> car) {
-    if (car) car->CarHealth()->FixCar(1, true, true);
+    if (car) car->CarHealth()->FixCopyAfterRespawn();
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ void CarHealth::FixCar(float health, bool fixTotaly, bool respawnFix) {
 
 void CarHealth::Respawn() {
     _isDie = false;
+    _ownersHealthSinceRespawn.reset();
     SetEnabled(true);
     _car->Object().SetLayer(kVehicleLayer);
     _persentageHealth = 100;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -67,6 +68,9 @@ public:
     /// Adds `health`, or all of it. A wreck is left as it is, unless this is for its respawn.
     void FixCar(float health, bool fixTotaly, bool respawnFix);
     void Respawn();
+    /// Mends another player's car a moment after its owner has put it back. What the owner has said of its health since
+    /// the respawn stands: a lossy link may hand over the respawn and the next hit together.
+    void FixCopyAfterRespawn();
     /// Kills outright, to nobody's credit. A contact dents the wreck.
     void SetDie(const engine::Contact* collision = nullptr);
     /// Spreads the value over the engine, the body and each wheel, so that the product of them all gives it. The
@@ -117,6 +121,7 @@ private:
     engine::Ref<VehicleDamageController> _damageController;
     engine::Ref<CarController> _carControlCollision;
     float _lastRamTime = 0;  ///< Game time at which this copy was last hit by `_carControlCollision`.
+    std::optional<float> _ownersHealthSinceRespawn;  ///< The owner's last word of this copy's health since its respawn.
     engine::RoutineHandle _healthAnswer;
     int _persentageHealth = 100;
     int _damageToDisplay = 0;

@@ -68,11 +68,23 @@ Ref<CarController> CarHealth::LikelyAttacker() const {
 }
 
 void CarHealth::TakeOwnersHealth(float health) {
+    _ownersHealthSinceRespawn = health;
     SetHealth(health);
     // That leaves `GetHealth` too high. The engine and the body share it, so that a hurt copy smokes too.
     if (_car->EngineDamageableObject) _car->EngineDamageableObject->SetHealth(std::sqrt(Clamp01(health)));
     if (_car->EngineHealth() > 0) _damageController->SetHealth(health / _car->EngineHealth());
     UpdateUI();
+}
+
+void CarHealth::FixCopyAfterRespawn() {
+    if (_isDie) return;  // Its owner has said since that it died again.
+    const std::optional<float> heard = _ownersHealthSinceRespawn;
+    FixCar(1, true, true);
+    if (!heard) return;
+    // Whatever it cost was counted when it was heard.
+    TakeOwnersHealth(*heard);
+    _persentageHealth = WholePercent();
+    OnChangeHealth.Raise(*_car, _persentageHealth);
 }
 
 void CarHealth::OnEvent(const RoomEvent& event) {
