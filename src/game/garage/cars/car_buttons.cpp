@@ -11,15 +11,19 @@ namespace game {
 using namespace engine;
 
 void CarMenuButton::UpdateUI(const CarSO& selected) {
-    selectedIcon->SetActive(selected.AssetName == _carSO->AssetName);
+    SetSelected(selected.AssetName == _carSO->AssetName);
     CheckUnlock();
 }
 
 void CarMenuButton::CheckUnlock() {
     const bool owned =
         BuyCarsDataHolder::IsGift(*_carSO) || BuyCarsDataHolder::GetAccesType(*_carSO) == AccessType::Free;
-    unlockedIcon->SetActive(owned);
-    lockedIcon->SetActive(!owned);
+    owned ? SetUnlocked() : SetLocked();
+}
+
+void CarMenuButton::ShowLock(bool locked) {
+    unlockedIcon->SetActive(!locked);
+    lockedIcon->SetActive(locked);
 }
 
 void CarMenuButton::DisableDownloadProgress() {

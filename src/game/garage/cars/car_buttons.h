@@ -25,6 +25,10 @@ public:
     void DisableDownloadProgress();
 
 private:
+    void SetSelected(bool selected) { selectedIcon->SetActive(selected); }
+    void SetUnlocked() { ShowLock(false); }
+    void SetLocked() { ShowLock(true); }
+    void ShowLock(bool locked);
     void OnEnable() override;
     void Click(const engine::ui::Pointer&) override;
 

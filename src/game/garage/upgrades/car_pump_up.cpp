@@ -13,6 +13,10 @@ int CarPumpUp::GetCurrentLevel(CarCharacteristicType type) {
     return car ? PumpUpProgress::Load(car->AssetName).Level(type) : 0;
 }
 
+PumpUpProgress CarPumpUp::GetPumpUpProgress(const CarController& car) {
+    return PumpUpProgress::Load(car.CarScriptableObject().AssetName);
+}
+
 void CarPumpUp::SaveCarSettings(const CarSettings& settings, CarController& car) {
     car.InitSettings(settings, false);
     CarUpgrades::Save(car.CarScriptableObject(), settings);
@@ -26,7 +30,7 @@ void CarPumpUp::OnEnable() {
 void CarPumpUp::CarPumpButton_OnClick(CarCharacteristicType type, int price) {
     const Ref<CarController> car = carSelection->ShownCar();
     if (!car) return;
-    PumpUpProgress progress = PumpUpProgress::Load(car->CarScriptableObject().AssetName);
+    PumpUpProgress progress = GetPumpUpProgress(*car);
     const int levelBefore = progress.Level(type);
     progress.IncreaseLevel(type);
     if (progress.Level(type) == levelBefore) return;

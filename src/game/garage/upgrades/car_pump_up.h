@@ -18,6 +18,8 @@ public:
 
     /// Of the selected car.
     static int GetCurrentLevel(CarCharacteristicType type);
+    /// What is stored of the car's upgrades; all at level 0 when nothing is.
+    static PumpUpProgress GetPumpUpProgress(const CarController& car);
     /// Hands the settings to the car, and writes its record.
     static void SaveCarSettings(const CarSettings& settings, CarController& car);
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/battle/roster/car_manager.h"
-#include "game/framework/views/canvas_constructor.h"
 #include "game/game_shell/data/data_saver.h"
 #include "game/game_shell/ui/drag_n_drop_ui.h"
 #include "game/garage/upgrades/car_upgrades.h"
@@ -40,15 +39,14 @@ CarSettings StartRecordOf(CarController& car, const std::string& carName) {
     return start;
 }
 
-/// Without what the garage sells.
-CarSettings GetCarSettingsFrom(CarController& car) {
+}  // namespace
+
+CarSettings CarSettingsMenu::GetCarSettingsFrom(CarController& car) {
     CarSettings record = CarControllerExtention::GetCarSettingsFrom(car);
     record.durability = record._wheelPumpUp = 0;
     record.FourWheelDrive = false;
     return record;
 }
-
-}  // namespace
 
 template <typename Field>
 Field& CarSettingsMenu::CreateField(SceneObject& block, const Template& prefab, const std::string& name,
@@ -71,6 +69,28 @@ Field& CarSettingsMenu::CreateField(SceneObject& block, const Template& prefab, 
     return field;
 }
 
+SliderField& CarSettingsMenu::CreateSliderField(SceneObject& parrent, const std::string& name, Place<float> parameter,
+                                                float min, float max) {
+    SliderField& field = CreateField<SliderField>(parrent, sliderField, name, parameter);
+    field.Init(min, max, parameter(carSettings));
+    return field;
+}
+
+FloatField& CarSettingsMenu::CreateFloatField(SceneObject& parrent, const std::string& name, Place<float> parameter) {
+    return CreateField<FloatField>(parrent, floatField, name, std::move(parameter));
+}
+
+BoolField& CarSettingsMenu::CreateBoolField(SceneObject& parrent, const std::string& name, Place<bool> parameter) {
+    return CreateField<BoolField>(parrent, boolField, name, std::move(parameter));
+}
+
+ListField& CarSettingsMenu::CreateListField(SceneObject& parrent, const std::string& name,
+                                            Place<std::vector<float>> parameteres) {
+    ListField& field = CreateField<ListField>(parrent, listField, name, std::move(parameteres));
+    field.OnElementValueReset = [this](size_t index) { return OnListValueReset(index); };
+    return field;
+}
+
 void CarSettingsMenu::InitMenu(CarController& car, std::string name) {
     carController = car;
     carName = std::move(name);
@@ -80,9 +100,7 @@ void CarSettingsMenu::InitMenu(CarController& car, std::string name) {
     _editsCar = !stored;
     panelName->SetText(carName + SAVE_KEY_CONFIG);
 
-    CreateField<SliderField>(blockPrefab.Instantiate(contentParent), sliderField, "Durability",
-                             &CarSettings::durability)
-        .Init(0, 1, carSettings.durability);
+    CreateSliderField(blockPrefab.Instantiate(contentParent), "Durability", &CarSettings::durability, 0, 1);
     AddEngineBlock();
     AddGearboxBlock();
     AddFrictionBlock("Front Wheel Forward Friction", &CarSettings::frontWheelsForwardFriction);
@@ -94,8 +112,7 @@ void CarSettingsMenu::InitMenu(CarController& car, std::string name) {
 void CarSettingsMenu::AddEngineBlock() {
     SceneObject& block = blockPrefab.Instantiate(contentParent);
     const auto add = [&](std::initializer_list<Number<EngineConfig>> numbers) {
-        for (const auto& [name, value] : numbers)
-            CreateField<FloatField>(block, floatField, name, In(&CarSettings::Engine, value));
+        for (const auto& [name, value] : numbers) CreateFloatField(block, name, In(&CarSettings::Engine, value));
     };
     add({{"Max motor torque", &EngineConfig::MaxMotorTorque},
          {"Max RPM", &EngineConfig::MaxRPM},
@@ -105,7 +122,7 @@ void CarSettingsMenu::AddEngineBlock() {
          {"Cut Off RPM", &EngineConfig::CutOffRPM},
          {"Target Cut Off RPM", &EngineConfig::TargetCutOffRPM},
          {"Cut Off Time", &EngineConfig::CutOffTime}});
-    CreateField<BoolField>(block, boolField, "Enable Boost", In(&CarSettings::Engine, &EngineConfig::EnableBoost));
+    CreateBoolField(block, "Enable Boost", In(&CarSettings::Engine, &EngineConfig::EnableBoost));
     add({{"Boost Amount", &EngineConfig::BoostAmount},
          {"Boost Additional Power", &EngineConfig::BoostAdditionalPower},
          {"RPM To Next Gear", &EngineConfig::RPMToNextGear},
@@ -115,12 +132,11 @@ void CarSettingsMenu::AddEngineBlock() {
 void CarSettingsMenu::AddGearboxBlock() {
     SceneObject& block = blockPrefab.Instantiate(contentParent);
     const auto add = [&](const char* name, float GearboxConfig::* value) {
-        CreateField<FloatField>(block, floatField, name, In(&CarSettings::Gearbox, value));
+        CreateFloatField(block, name, In(&CarSettings::Gearbox, value));
     };
     add("Change Up Gear Time", &GearboxConfig::ChangeUpGearTime);
     add("Change Down Gear Time", &GearboxConfig::ChangeDownGearTime);
-    CreateField<ListField>(block, listField, "Gears ratio", In(&CarSettings::Gearbox, &GearboxConfig::GearsRatio))
-        .OnElementValueReset = [this](size_t index) { return OnListValueReset(index); };
+    CreateListField(block, "Gears ratio", In(&CarSettings::Gearbox, &GearboxConfig::GearsRatio));
     add("Main ratio", &GearboxConfig::MainRatio);
     add("Revers Gear Ratio", &GearboxConfig::ReversGearRatio);
 }
@@ -137,8 +153,7 @@ void CarSettingsMenu::AddFrictionBlock(const std::string& name, WheelColliderCon
                                                      {" Asymptote Slip", &WheelColliderConfig::asymptoteSlip},
                                                      {" Stiffnes", &WheelColliderConfig::stiffness}};
     SceneObject& block = blockPrefab.Instantiate(contentParent);
-    for (const auto& [ending, value] : kNumbers)
-        CreateField<FloatField>(block, floatField, name + ending, In(curve, value));
+    for (const auto& [ending, value] : kNumbers) CreateFloatField(block, name + ending, In(curve, value));
 }
 
 void CarSettingsMenu::WriteRecord() const { Records::WriteFile(carSettings, carName + SAVE_KEY_CONFIG); }
@@ -175,8 +190,11 @@ void OpenCarConfig::OpenCarSettings() {
 }
 
 void OpenCarConfig::HideSettingsButton(ui::Box& parent) {
-    CanvasConstructor::AddToggle(parent, "CAR SETTINGS", instance->Object().IsActive(),
-                                 [](auto&, bool isActive) { instance->Object().SetActive(isActive); });
+    CanvasConstructor::AddToggle(parent, "CAR SETTINGS", instance->Object().IsActive(), &OpenCarConfig::OnToggleChange);
+}
+
+void OpenCarConfig::OnToggleChange(CanvasConstructor::ChangeToggle& /*toggle*/, bool isActive) {
+    instance->Object().SetActive(isActive);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/views/canvas_constructor.h"
 #include "game/vehicle/data/car_settings.h"
 #include "game/vehicle/tuning/car_settings_fields.h"
 
@@ -21,6 +22,8 @@ public:
     engine::Template blockPrefab, floatField, boolField, listField, sliderField;
 
     void InitMenu(CarController& car, std::string name);
+    /// The car as it stands, without what the garage sells.
+    static CarSettings GetCarSettingsFrom(CarController& car);
     /// Keeps a copy in the preferences, and sets the car up anew.
     void SaveSettings();
     /// Stores the record, and closes.
@@ -32,6 +35,12 @@ private:
     template <typename T>
     using Place = std::function<T&(CarSettings&)>;
 
+    SliderField& CreateSliderField(engine::SceneObject& parrent, const std::string& name, Place<float> parameter,
+                                   float min, float max);
+    FloatField& CreateFloatField(engine::SceneObject& parrent, const std::string& name, Place<float> parameter);
+    BoolField& CreateBoolField(engine::SceneObject& parrent, const std::string& name, Place<bool> parameter);
+    ListField& CreateListField(engine::SceneObject& parrent, const std::string& name,
+                               Place<std::vector<float>> parameteres);
     void AddEngineBlock();
     void AddGearboxBlock();
     float OnListValueReset(size_t index) const;
@@ -59,6 +68,7 @@ public:
     void OpenCarSettings();
     /// Its toggle in the hidden menu.
     static void HideSettingsButton(engine::ui::Box& parent);
+    static void OnToggleChange(CanvasConstructor::ChangeToggle& toggle, bool isActive);
 
 private:
     void OnCreate() override;
