@@ -435,6 +435,33 @@ TEST_F(HostileClient, AMasterLeadsNobodyOutOfTheRoomsMap) {
     ann.ExpectNoErrors();
 }
 
+TEST_F(HostileClient, AMasterLaysHealsOnlyOnTheLevelsOwnSpots) {
+    Player& ann = party.Add("Ann");
+    Connect();
+    HostRoom(game::NetworkManager::customLobby, "Trap", "DeathMatch", 2);
+    party.Search(ann, "Arena", "DeathMatch");
+    party.Tap(ann, "Ready");
+    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
+    mallory.SendInRoom(wire::SetScene{"Arena"});
+    party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+
+    const Json spot = ann.Do("find HealSpot")["positions"][0];
+    const auto lay = [&](const Json& at) {
+        constexpr int kLevelViews = 8;  // Whichever of them the heals answer to.
+        for (int view = 1; view <= kLevelViews; ++view) {
+            mallory.SendInRoom(
+                wire::RemoteCall{view, "SyncHealRPC", {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()}});
+        }
+    };
+    // A row of them in front of Ann, then one where the level would lay it.
+    for (const float z : {-30.f, -25.f, -20.f}) lay(Json{0, 0.5, z});
+    lay(spot);
+    Until("the heal on the spot", [&] { return !ann.Look()["battle"]["heals"].empty(); });
+    party.Play(1);
+    EXPECT_EQ(ann.Look()["battle"]["heals"], Json::array({spot}));
+    ann.ExpectNoErrors();
+}
+
 TEST(HostileMachine, TakesNeitherEverySeatNorEveryRoom) {
     Party party({"--max-players", "40", "--max-rooms", "12"});
     Swarm swarm(party.RelayPort(), 40);

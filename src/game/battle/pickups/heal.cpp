@@ -1,6 +1,7 @@
 #include "game/battle/pickups/heal.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/physics/contact.h"
 #include "game/battle/car_of.h"
 #include "game/event_scenes/cube_battle/cube_disconnecter.h"
@@ -50,6 +51,17 @@ void HealsSpawner::OnEnable() {
     _view->Answer(kSyncCall, this, &HealsSpawner::SyncHealRPC);
 }
 
+void HealsSpawner::OnStart() {
+    LevelSpots();
+    ShuffleSpots();
+}
+
+const std::vector<Ref<SceneObject>>& HealsSpawner::LevelSpots() {
+    // A master takes its spots out of `_healPoint` as it uses them, and a player may become the master and then not.
+    if (_levelSpots.empty()) _levelSpots = _healPoint;
+    return _levelSpots;
+}
+
 void HealsSpawner::ShuffleSpots() {
     _healPointsQueue = EnumerableExtensions::ToQueue(EnumerableExtensions::Randomize(_healPoint));
 }
@@ -85,6 +97,17 @@ SceneObject& HealsSpawner::Lay(Vec3 position) {
         _spawnedHeal.push_back(heal);
     }
     return pickup;
+}
+
+void HealsSpawner::SyncHealRPC(float x, float y, float z) {
+    constexpr float kSpotMetres = 0.5f;
+    const Vec3 position{x, y, z};
+    // A spot that has gone down with its ring is no longer one.
+    const bool isSpot = std::ranges::any_of(LevelSpots(), [&](const Ref<SceneObject>& spot) {
+        return spot && spot->IsActiveInHierarchy() && Distance(spot->Position(), position) <= kSpotMetres;
+    });
+    if (!isSpot) return Log::Warning("Ignored a repair kit at ({}, {}, {}), where the level has no spot", x, y, z);
+    Lay(position);
 }
 
 void HealsSpawner::Heal_OnHeal() {

@@ -57,18 +57,22 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override { ShuffleSpots(); }
+    void OnStart() override;
     void OnFrame() override;
 
     void ShuffleSpots();
+    /// Every spot of the level, as it was before any was used.
+    const std::vector<engine::Ref<engine::SceneObject>>& LevelSpots();
     int ActiveHeals() const;
     engine::SceneObject& Lay(engine::Vec3 position);
-    void SyncHealRPC(float x, float y, float z) { Lay({x, y, z}); }
+    /// The master's word of a pickup, taken only on a spot of this level.
+    void SyncHealRPC(float x, float y, float z);
     void Heal_OnHeal();
     void HealPoint_OnDisableHealPoint(HealPoint& point);
 
     std::deque<engine::Ref<engine::SceneObject>> _healPointsQueue;
     std::vector<engine::Ref<Heal>> _spawnedHeal;
+    std::vector<engine::Ref<engine::SceneObject>> _levelSpots;
     float _timer = 0;
 };
 
