@@ -8,16 +8,16 @@ using namespace engine;
 
 DoSmoothInstruction::DoSmoothInstruction(float current, float target, float duration,
                                          std::function<void(float)> onChange)
-    : DoSmoothInstruction(Vec3{current, 0, 0}, Vec3{target, 0, 0}, duration, [onChange](Vec3 value) {
-          if (onChange) onChange(value.x);
-      }) {}
+    : DoSmoothInstruction(Vec3{current, 0, 0}, Vec3{target, 0, 0}, duration, nullptr) {
+    _changeFloat = std::move(onChange);
+}
 
 DoSmoothInstruction::DoSmoothInstruction(Vec3 current, Vec3 target, float duration, std::function<void(Vec3)> onChange)
     : _startValue(current),
       _current(duration > 0 ? current : target),
       _target(target),
       _multiplier(Utils::CalcMultiplier(current, target, duration)),
-      _change(std::move(onChange)) {}
+      _changeVector(std::move(onChange)) {}
 
 DoSmoothInstruction& DoSmoothInstruction::OnComplete(std::function<void()> action) {
     if (action) _complete.push_back(std::move(action));
@@ -47,7 +47,8 @@ Routine DoSmoothInstruction::Play(DoSmoothInstruction instruction) {
 bool DoSmoothInstruction::Step() {
     _current = MoveTowards(_current, _target, (_unscaledTime ? Clock::UnscaledDelta() : Clock::Delta()) * _multiplier);
     if (LengthSquared(_target - _current) < 1e-10f) _current = _target;
-    if (_change) _change(_current);
+    if (_changeFloat) _changeFloat(_current.x);
+    if (_changeVector) _changeVector(_current);
     if (_current != _target) return true;
 
     if (_loopCount == 0) {

@@ -36,7 +36,8 @@ private:
     bool _unscaledTime = false;
     int _loopCount = 0;
     bool _likeYoyo = false;
-    std::function<void(engine::Vec3)> _change;
+    std::function<void(float)> _changeFloat;  ///< Is told the first component.
+    std::function<void(engine::Vec3)> _changeVector;
     std::vector<std::function<void()>> _complete;
 };
 
