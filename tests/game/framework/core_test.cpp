@@ -77,6 +77,21 @@ TEST(DoSmoothInstruction, YoyosAtConstantSpeedAndThenCompletes) {
     EXPECT_TRUE(complete);
 }
 
+TEST(CoroutineHandler, RealTimeWaitsGoOnWhileTheGameStandsStill) {
+    int real = 0;
+    int game = 0;
+    CoroutineHandler::Start(CoroutineHandler::Wait(0.5f, [&] { ++real; }, true, true));
+    CoroutineHandler::Start(CoroutineHandler::Wait(0.5f, [&] { ++game; }, true, false));
+    Clock::SetTimeScale(0);
+    RunSeconds(1.1);
+    EXPECT_EQ(real, 2);
+    EXPECT_EQ(game, 0);
+    Clock::SetTimeScale(1);
+    RunSeconds(1.1);
+    EXPECT_EQ(real, 4) << "each repeat counts from the call before";
+    EXPECT_EQ(game, 2);
+}
+
 TEST(PauseManager, CodeOutranksTheBackgroundAndAnAdvertHidesIt) {
     const auto background = [](bool away) { return [=] { FrameLoop::SendPause(away); }; };
     const auto code = [](bool pause) { return [=] { PauseManager::SetPause(pause); }; };

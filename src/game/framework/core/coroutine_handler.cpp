@@ -28,7 +28,7 @@ RoutineHandle CoroutineHandler::Start(engine::Wait instruction, Callback callbac
 }
 
 Routine CoroutineHandler::Wait(float delay, Callback callback, bool repeating, bool realtime) {
-    return InstructionCallback(realtime ? RealSeconds(delay) : Seconds(delay), std::move(callback), repeating);
+    return InstructionCallback(realtime ? WaitRealtime(delay) : Seconds(delay), std::move(callback), repeating);
 }
 
 Routine CoroutineHandler::InstructionCallback(engine::Wait instruction, Callback callback, bool repeating) {

@@ -21,6 +21,8 @@ public:
     static engine::Routine Wait(engine::Wait instruction, Callback callback, bool repeating) {
         return InstructionCallback(std::move(instruction), std::move(callback), repeating);
     }
+    /// `delay` seconds of real time, which go on passing while the game is paused. Each repeat of a wait counts anew.
+    static engine::Wait WaitRealtime(float delay) { return engine::RealSeconds(delay); }
     /// The same for `delay` seconds, of real time or of game time.
     static engine::Routine Wait(float delay, Callback callback, bool repeating, bool realtime);
 
