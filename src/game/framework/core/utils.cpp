@@ -6,6 +6,7 @@
 
 #include "engine/core/text.h"
 #include "platform/device/calendar.h"
+#include "platform/device/device.h"
 #include "platform/storage/md5.h"
 #include "platform/storage/preferences.h"
 
@@ -54,5 +55,9 @@ std::string GetUID() {
     }
     return Preferences::GetString(kKey);
 }
+
+platform::OperatingSystem GetTargetPlatform() { return platform::Device::System(); }
+
+std::string GetApplicationBundle(platform::OperatingSystem /*system*/) { return platform::Device::ApplicationId(); }
 
 }  // namespace game::Utils

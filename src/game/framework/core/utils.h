@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+enum class OperatingSystem;
+}
+
 namespace game::Utils {
 
 /// Removes every numeric character reference, from "&#" to the next ";".
@@ -21,5 +25,10 @@ inline bool HasTimePassed(std::string_view key, double days, bool fallback) {
 
 /// The id of this installation, made when first asked for.
 std::string GetUID();
+
+/// The system that the game runs on.
+platform::OperatingSystem GetTargetPlatform();
+/// The id under which the stores know the game. It is the same on every system that the game ships for.
+std::string GetApplicationBundle(platform::OperatingSystem system);
 
 }  // namespace game::Utils
