@@ -13,10 +13,22 @@ namespace {
 
 bool IsWaiting(const std::shared_ptr<ILoadable>& loadable) { return !loadable->isDone(); }
 
-/// The "please wait" line with the size of a download. It goes with the loader.
-class DownloadMessage {
+/// What the loader shows while it works: the progress of the whole list, and a "please wait" line with the size of a
+/// download. It goes with the loader.
+class LoadResources {
 public:
-    ~DownloadMessage() { HandleMessage(""); }
+    explicit LoadResources(const std::vector<std::shared_ptr<ILoadable>>& list) : list(list) {}
+    ~LoadResources() { HandleMessage(""); }
+
+    /// Those before the one that is loading count as done.
+    void SetDoneCount(std::ptrdiff_t count) { done_count = static_cast<float>(count); }
+
+    /// Moves the progress towards the share of the list done, by at most a whole one a second of game time.
+    void UpdateLoadPercent(float progress) {
+        const float target = (done_count + progress) / std::max<float>(static_cast<float>(list.size()), 1);
+        load_percent = MoveTowards(load_percent, target, Clock::Delta());
+        SceneLoaderBase::ChangeLoadProgress(load_percent);
+    }
 
     void HandleMessage(const std::string& progressBytes) {
         if (progressBytes.empty()) {
@@ -32,6 +44,9 @@ public:
     }
 
 private:
+    const std::vector<std::shared_ptr<ILoadable>>& list;
+    float done_count = 0;
+    float load_percent = 0;
     Ref<ServiceMessage> message;
     std::string loading_message = Languages::GetLanguage() == Language::Russian
                                       ? " Пожалуйста, подождите, скачивается обновление."
@@ -80,21 +95,18 @@ Routine SceneLoaderBase::LoadResourcesAction() {
     }
     LoaderLog("Load resources for scene count: {}", loaddable_list.size());
 
-    DownloadMessage message;
-    float load_percent = 0;
+    LoadResources loader{loaddable_list};
     while (IsResourcesAreWaiting()) {
         const auto next = std::ranges::find_if(loaddable_list, IsWaiting);
-        const auto position = static_cast<float>(next - loaddable_list.begin());
+        loader.SetDoneCount(next - loaddable_list.begin());
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the list may change while it loads.
         const std::shared_ptr<ILoadable> loadable = *next;
         LoaderLog("Load resources for scene: {}", loadable->identifier());
 
         for (const RoutineHandle work = CoroutineHandler::Start(HandleLoadable(loadable)); work.IsRunning();) {
-            const float target = (position + loadable->progress()) / std::max<float>(loaddable_list.size(), 1);
-            load_percent = MoveTowards(load_percent, target, Clock::Delta());
-            ChangeLoadProgress(load_percent);
+            loader.UpdateLoadPercent(loadable->progress());
             co_await NextFrame();
-            message.HandleMessage(loadable->GetProgressBytesString());
+            loader.HandleMessage(loadable->GetProgressBytesString());
         }
         co_await EndOfFrame();
     }
