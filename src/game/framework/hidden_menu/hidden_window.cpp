@@ -25,9 +25,13 @@ constexpr const char* kFrameworkVersion = "7.10.0";
 
 template <typename Call>
 bool Attach(const Window::Extension& extension, Call call) {
-    constexpr const char* kKinds[]{"BuildInfo", "Utility", "GUILine", "GUIBlock", "OnClosed"};
-    const char* const kind = kKinds[static_cast<int>(extension.type)];
-    return Utils::Try(fmt::format("Hidden menu attach {} extension failed. Target: {}", kind, extension.target), call);
+    try {
+        call();
+        return true;
+    } catch (const std::exception& inner) {
+        extension.LogAttachFailed(inner);
+        return false;
+    }
 }
 
 std::string DescribeBuild() {
@@ -49,6 +53,12 @@ void ToggleTestHelper(CanvasConstructor::ChangeToggle&, bool enabled) {
 }
 
 }  // namespace
+
+void Window::Extension::LogAttachFailed(const std::exception& inner) const {
+    constexpr const char* kKinds[]{"BuildInfo", "Utility", "GUILine", "GUIBlock", "OnClosed"};
+    const char* const kind = kKinds[static_cast<int>(type)];
+    Utils::LogException(inner, fmt::format("Hidden menu attach {} extension failed. Target: {}", kind, target));
+}
 
 Window::HiddenWindow(std::string sceneName, Box& parent)
     : CanvasConstructor("HiddenMenu", parent),

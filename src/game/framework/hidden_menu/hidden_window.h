@@ -27,6 +27,9 @@ public:
         int priority;  ///< The highest comes first.
         const char* target;
         std::variant<void (*)(std::string&), void (*)(Box&), float (*)(Box&, float), void (*)()> method;
+
+        /// Reports what `inner` broke, with the kind and the function's name.
+        void LogAttachFailed(const std::exception& inner) const;
     };
 
     static void SetExtensionTable(std::span<const Extension> table) { _table = table; }
