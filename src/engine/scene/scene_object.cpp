@@ -13,7 +13,7 @@ void SceneObject::SetLayer(int layer) {
     if (std::exchange(_layer, layer) != layer) Notify(&Component::OnLayerChanged);
 }
 
-void SceneObject::SetLayerWithChildren(int layer) {
+void SceneObject::SetLayerRecursively(int layer) {
     ForEachInTree(Inactive::Include, [layer](SceneObject& object) { object.SetLayer(layer); });
 }
 

@@ -32,7 +32,8 @@ public:
 
     int Layer() const { return _layer; }
     void SetLayer(int layer);
-    void SetLayerWithChildren(int layer);
+    /// Of the object and of everything under it.
+    void SetLayerRecursively(int layer);
 
     /// The object's own switch.
     bool IsActive() const { return _active; }

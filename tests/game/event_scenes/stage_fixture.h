@@ -35,7 +35,7 @@ protected:
         engine::SceneObject& part = car.Object().AddChild("Part", {0, 0.2f, 0});
         part.Add<engine::BoxCollider>();
         for (engine::SceneObject* object : {&car.Object(), &part}) object->SetTag(std::string(game::kCarTag));
-        car.Object().SetLayerWithChildren(game::kVehicleLayer);
+        car.Object().SetLayerRecursively(game::kVehicleLayer);
         return car;
     }
 
