@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "game/battle/roster/car_manager.h"
+#include "game/game_shell/extensions/mesh_extention.h"
 #include "game/multiplayer/car_network.h"
 #include "game/vehicle/damage/car_damage_calculation.h"
 #include "game/vehicle/damage/car_health.h"
@@ -76,7 +77,7 @@ void VehicleDamageController::CollectMeshes() {
     }
     for (const Ref<MeshCollider>& collider : colliders) {
         if (const MeshPtr& shared = collider->SharedMesh()) {
-            _meshes.emplace_back(collider->Object(), MakeMesh(shared->Data(), shared->Name()), collider);
+            _meshes.emplace_back(collider->Object(), MeshExtention::CopyMesh(*shared), collider);
         }
     }
 }
