@@ -20,7 +20,7 @@ constexpr const char* kBusVolumeKey = "DRAV_VOLUME";
 
 void AudioBusManager::CreateAudioSourseGroup() {
     World::Keep(Resources::FindTemplate(kTemplate).Instantiate());
-    PauseManager::OnPause.Add(Mute);
+    PauseManager::OnPause.Add(PauseManager_OnPause);
 }
 
 float AudioBusManager::Volume() { return Clamp01(Preferences::GetFloat(kBusVolumeKey, 1)); }

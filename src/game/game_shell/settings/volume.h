@@ -18,6 +18,8 @@ public:
 
 private:
     void OnStart() override { Mute(mute); }
+    /// The bus is silent while the game is paused.
+    static void PauseManager_OnPause(bool paused) { Mute(paused); }
 
     static inline bool mute = false;
 };
