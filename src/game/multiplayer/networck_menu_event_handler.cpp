@@ -62,10 +62,8 @@ void NetworckMenuEventHandler::OnEnable() {
 
     Listen(MultiplayerEventButton::OnClick, &NetworckMenuEventHandler::MultiplayerEventButton_OnClick);
     Listen(EnterPasswordPanel::OnEnterCorrectPassword,
-           [this](const std::string& password) { JoinRoom(RoomInfo{_wish.room}, password); });
-    Listen(CreateRoomPanel::OnClick, [this](const std::string& name, const std::string& password) {
-        CreateRoom(_lobbyController->SelectedScene(), _lobbyController->CompetitionType(), name, password, kRoomSeats);
-    });
+           &NetworckMenuEventHandler::EnterPasswordPanel_OnEnterCorrectPassword);
+    Listen(CreateRoomPanel::OnClick, &NetworckMenuEventHandler::CreateRoomPanel_OnClick);
     Listen(ReadyButton::OnReady, &NetworckMenuEventHandler::ReadyButton_OnReady);
     Listen(RaiseEventSender::OnGetEvent, &NetworckMenuEventHandler::RaiseEventSender_OnGetEvent);
 
@@ -86,7 +84,7 @@ void NetworckMenuEventHandler::OnEnable() {
 void NetworckMenuEventHandler::JoinLobby() {
     if (!Device::IsReachable()) return;
     _wish = {};
-    _startsOnEntry = false;
+    _creatingToStart.Stop();
     NetworkManager::ConnectToServer();
     ShowLoading(true);
 }
@@ -99,9 +97,15 @@ void NetworckMenuEventHandler::MultiplayerEventButton_OnClick(MultiplayerEvent e
     switch (event) {
         case MultiplayerEvent::None: break;
         case MultiplayerEvent::Create: CreateChosenRoom(kRoomSeats); break;
-        case MultiplayerEvent::CreatenRun: _startsOnEntry = CreateChosenRoom(kRoomSeats); break;
+        case MultiplayerEvent::CreatenRun:
+            _creatingToStart.Stop();
+            _creatingToStart = StartRoutine(CreateNStartRoom());
+            break;
         case MultiplayerEvent::Join: RoomItem_OnJoin(roomItem); break;
-        case MultiplayerEvent::JoinOrCreate: JoinRandom(); break;
+        case MultiplayerEvent::JoinOrCreate:
+            BattleTypeButton_OpenMultiplayerPanel(_lobbyController->SelectedScene(),
+                                                  _lobbyController->CompetitionType());
+            break;
         case MultiplayerEvent::OpenCreateRoomPanel:
             _lobbyController->SetScene(roomItem->Scene());
             _createRoomPanel->Show(roomItem->RoomName());
@@ -122,6 +126,11 @@ void NetworckMenuEventHandler::RoomItem_OnJoin(Ref<RoomItem> roomItem) {
     }
 }
 
+void NetworckMenuEventHandler::EnterPasswordPanel_OnEnterCorrectPassword(const std::string& password) {
+    // The relay judges the password, which the lobby list does not carry. A copy, as JoinRoom writes the wish anew.
+    JoinRoom(RoomInfo{_wish.room}, password);
+}
+
 bool NetworckMenuEventHandler::JoinRoom(const RoomInfo& room, const std::string& password) {
     _wish = {.room = room, .password = password};
     return RequestRoom([&] { return NetworkManager::JoinRoom(room.name, password); });
@@ -134,6 +143,10 @@ bool NetworckMenuEventHandler::CreateRoom(Scenes scene, CompetitionType competit
         return false;
     }
     return RequestRoom([&] { return NetworkManager::CreateRoom(name, password, scene, competitionType, maxPlayers); });
+}
+
+void NetworckMenuEventHandler::CreateRoomPanel_OnClick(const std::string& name, const std::string& password) {
+    CreateRoom(_lobbyController->SelectedScene(), _lobbyController->CompetitionType(), name, password, kRoomSeats);
 }
 
 bool NetworckMenuEventHandler::CreateRoom(Scenes scene, CompetitionType competitionType, int maxPlayers) {
@@ -153,16 +166,29 @@ bool NetworckMenuEventHandler::CreateChosenRoom(int maxPlayers) {
     return CreateRoom(_lobbyController->SelectedScene(), _lobbyController->CompetitionType(), maxPlayers);
 }
 
+Routine NetworckMenuEventHandler::CreateNStartRoom() {
+    if (!CreateChosenRoom(kRoomSeats)) co_return;
+    // A refusal stops this routine; a lost connection ends the wait.
+    co_await Until([] { return Client().InRoom() || !Client().IsConnected(); });
+    if (!Client().InRoom()) co_return;
+    ShowLoading(true);
+    StartGame();
+}
+
 void NetworckMenuEventHandler::JoinRandom() {
-    RequestRoom([this] {
+    BattleTypeButton_OpenMultiplayerPanel(_lobbyController->SelectedScene(), _lobbyController->CompetitionType());
+}
+
+bool NetworckMenuEventHandler::BattleTypeButton_OpenMultiplayerPanel(Scenes scene, CompetitionType competitionType) {
+    return RequestRoom([&] {
         VarStatic::SpawnBot = true;  // Which is what makes a level rank its cars.
-        return NetworkManager::JoinRandomRoom(_lobbyController->SelectedScene(), _lobbyController->CompetitionType());
+        return NetworkManager::JoinRandomRoom(scene, competitionType);
     });
 }
 
 void NetworckMenuEventHandler::NetworkManager_OnRoomRefused(Refusal reason) {
     if (reason == Refusal::NoSuchRoom && RemakeVanishedRoom()) return;
-    _startsOnEntry = false;
+    _creatingToStart.Stop();
     ShowLoading(false);
     if (reason == Refusal::WrongSecret) {
         // A room of that name may have been made anew, with a password, since it was listed.
@@ -195,8 +221,7 @@ void NetworckMenuEventHandler::NetworkManager_OnConnectedRoom() {
     UpdateUI();
     _uiMultiplayer->UpdateRoomName();
     // Whoever comes late goes straight on to the room's level.
-    ShowLoading(!Client().CurrentRoom().scene.empty());
-    if (std::exchange(_startsOnEntry, false)) StartGame();
+    ShowLoading(!Client().CurrentRoom().scene.empty() || _creatingToStart.IsRunning());
 }
 
 void NetworckMenuEventHandler::RaiseEventSender_OnGetEvent(EventType code, const RoomEvent& event) {

@@ -50,6 +50,8 @@ public:
     bool CreateRoom(Scenes scene, CompetitionType competitionType, int maxPlayers);
     /// Makes a room for two when nobody is waiting for the chosen map and mode.
     void JoinRandom();
+    /// Joins a waiting room of that map and mode, or makes one for two when there is none.
+    bool BattleTypeButton_OpenMultiplayerPanel(Scenes scene, CompetitionType competitionType);
 
     void ChangeName(const std::string& newName);
     static void SendUpdateUIRequest();
@@ -69,6 +71,10 @@ private:
     // The way into a room
     void MultiplayerEventButton_OnClick(MultiplayerEvent event, engine::Ref<RoomItem> roomItem);
     void RoomItem_OnJoin(engine::Ref<RoomItem> roomItem);
+    void EnterPasswordPanel_OnEnterCorrectPassword(const std::string& password);
+    void CreateRoomPanel_OnClick(const std::string& name, const std::string& password);
+    /// Makes a room of the chosen map and mode and, once in it, starts the level without waiting for anybody.
+    engine::Routine CreateNStartRoom();
     bool CreateChosenRoom(int maxPlayers);
     void NetworkManager_OnRoomRefused(platform::Refusal reason);
     bool RemakeVanishedRoom();
@@ -83,7 +89,7 @@ private:
     void LoadLevel();
 
     Wish _wish;
-    bool _startsOnEntry = false;
+    engine::RoutineHandle _creatingToStart;
     bool _isLevelLoadingStart = false;
     std::set<int> _readyPlayers;  ///< Their numbers.
 };

@@ -33,10 +33,16 @@ void NetworkLevelManager::OnCreate() {
 }
 
 void NetworkLevelManager::OnEnable() {
-    Listen(Realtime::Client().OnEvent, [this](const platform::RoomEvent& event) {
-        if (event.code == EventType::SPAWN_PLAYER) _carManager->SpawnRequest(event);
-    });
+    Listen(Realtime::Client().OnEvent, &NetworkLevelManager::OnEvent);
     Listen(NetworkManager::OnDisconnectedRoom, [this] { _carManager->CheckCarsOnDisconnected(); });
+}
+
+void NetworkLevelManager::OnEvent(const platform::RoomEvent& event) {
+    if (event.code == EventType::SPAWN_PLAYER) SpawnPlayerEventHandler(event);
+}
+
+void NetworkLevelManager::SpawnPlayerEventHandler(const platform::RoomEvent& event) {
+    _carManager->SpawnRequest(event);
 }
 
 Routine NetworkLevelManager::OpenLevel() {

@@ -4,6 +4,10 @@
 
 #include "engine/scene/scene_object.h"
 
+namespace platform {
+struct RoomEvent;
+}
+
 namespace game {
 
 class CarController;
@@ -37,6 +41,9 @@ private:
     void OnEnable() override;
     void OnStart() override { StartRoutine(OpenLevel()); }
     engine::Routine OpenLevel();
+    void OnEvent(const platform::RoomEvent& event);
+    /// Hands another player's announcement of their car to the roster, which builds the car.
+    void SpawnPlayerEventHandler(const platform::RoomEvent& event);
 
     engine::RoutineHandle timeoutCoroutine;
 };

@@ -5,7 +5,10 @@
 #include "game/game_shell/save_manager.h"
 #include "game/garage/cars/car_buttons.h"
 #include "game/garage/cars/car_selection.h"
+#include "game/garage/menu/background_music.h"
 #include "game/garage/money/old_money.h"
+#include "game/services/audio/audio_controller_base.h"
+#include "game/services/audio/audio_stream_container.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "tests/support/running_game.h"
 
@@ -78,6 +81,24 @@ TEST_F(Menu, TheOldPickupPaysOnceIntoTheOldRecordEvenWithoutAnAdvert) {
     for (const char* placement : {"coin", "Coin"}) adverts.VideoAdMoney(placement);
     EXPECT_EQ(PlayerData_Storage::Deserialize(*ReadFile(folder / "playerInfo.dat"))->money, 6000);
     EXPECT_EQ(Bank::GetCountCurrency(Currency::Dollars), 1000);
+}
+
+TEST_F(Menu, TheMusicStartsAgainWhenItsPlayerIsSwitchedBackOn) {
+    BackgroundMusic& player = *World::FindAll<BackgroundMusic>().front();
+    const AudioStreamContainer& music = *AudioControllerBase::GetGroup(2);
+    int rounds = 0;
+    player.OnTrackComplete.Add(&player, [&] { ++rounds; });
+    RunFrames(3);
+    EXPECT_TRUE(music.IsSoundPlayingAny());
+    EXPECT_GE(rounds, 2);
+
+    player.SetEnabled(false);
+    AudioControllerBase::GetGroup(2)->StopSounds(0);
+    RunFrames(3);
+    EXPECT_FALSE(music.IsSoundPlayingAny());
+    player.SetEnabled(true);
+    RunFrames(1);
+    EXPECT_TRUE(music.IsSoundPlayingAny());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace game {
 
 using platform::Preferences;
 
-void LanguageController::OnPointerClick(const engine::ui::Pointer&) {
+void LanguageController::OnChangeLanguage() {
     Preferences::SetInt(_keyCurrLang, static_cast<int>(Object().Get<LangToggle>()->lang));
 }
 

@@ -11,7 +11,10 @@ class LanguageController final : public engine::Component, public engine::ui::Po
 public:
     static constexpr const char* _keyCurrLang = "CurrentLanguageCustom";
 
-    void OnPointerClick(const engine::ui::Pointer& pointer) override;
+    /// Stores the language of the toggle beside it as the player's choice.
+    void OnChangeLanguage();
+
+    void OnPointerClick(const engine::ui::Pointer& /*pointer*/) override { OnChangeLanguage(); }
 };
 
 /// At its start, switches to the player's choice, or else follows the device.

@@ -53,7 +53,12 @@ void ButtlePassPanel::SubmitDay() {
 
 void ButtlePassPanel::StartCloseTimer() {
     closeTimer.Stop();
-    closeTimer = After(Seconds(kSecondsOpenAfterClaim), [this] { ShowClosePanel(false); });
+    closeTimer = StartRoutine(CloseTimer(kSecondsOpenAfterClaim));
+}
+
+Routine ButtlePassPanel::CloseTimer(float seconds) {
+    co_await Seconds(seconds);
+    ShowClosePanel(false);
 }
 
 void ButtlePassPanel::ShowPanel() {

@@ -33,6 +33,8 @@ private:
     void OnStart() override;
     void OnDisable() override;
     bool CanClaim() const;
+    /// Waits `seconds` of game time, then closes the panel.
+    engine::Routine CloseTimer(float seconds);
 
     static inline int _startMaenuSceneCounter = 0;
     engine::RoutineHandle closeTimer;

@@ -13,12 +13,20 @@ public:
     // Set by the template.
     std::vector<std::string> _music;
 
-    /// Starts the track, unless it is playing.
+    /// Raised a frame after each request for the track; the component answers it with the next request.
+    engine::Event<> OnTrackComplete;
+
+    /// Starts the play routine again.
     void PlayMusic();
 
 private:
+    void OnEnable() override;
     void OnStart() override;
-    void OnFrame() override { PlayMusic(); }
+    /// Asks for the track, unless it is playing, and a frame later raises OnTrackComplete.
+    engine::Routine Play();
+
+    engine::RoutineHandle _playing;
+    bool _shuffled = false;  ///< Set when it starts; the first enabling comes before that.
 };
 
 }  // namespace game

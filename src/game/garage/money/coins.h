@@ -13,11 +13,13 @@ public:
     engine::Ref<engine::ui::Label> textCoin;
 
     void GetTextCoin() { textCoin->SetText(std::to_string(Bank::GetCountCurrency(_currency))); }
+    /// Any change of any balance refreshes the label, since the change may be of its own currency.
+    void CurrencyChanged(Currency /*changed*/) { GetTextCoin(); }
 
 private:
     void OnEnable() override {
-        Listen(Bank::OnAdd, &Coins::GetTextCoin);
-        Listen(Bank::OnRemove, &Coins::GetTextCoin);
+        Listen(Bank::OnAdd, &Coins::CurrencyChanged);
+        Listen(Bank::OnRemove, &Coins::CurrencyChanged);
         GetTextCoin();
     }
 };

@@ -77,7 +77,7 @@ float CarSettingsUIController::Rating(CarCharacteristicType type, const CarSetti
 
 void CarSettingsUIController::OnEnable() {
     Listen(CarSelection::OnCarSelected, &CarSettingsUIController::CarSelection_OnCarSelected);
-    Listen(CarPumpUp::OnCarPumpUp, &CarSettingsUIController::CarSelection_OnCarSelected);
+    Listen(CarPumpUp::OnCarPumpUp, &CarSettingsUIController::CarPumpUp_OnCarPumpUp);
     Listen(PumpUpCategoryButton::OnClick, &CarSettingsUIController::PumpUpCategoryButton_OnClick);
 }
 
@@ -89,6 +89,12 @@ void CarSettingsUIController::CarSelection_OnCarSelected() {
         OnSetSettings.Raise(bar->_carCharacteristic, Rating(bar->_carCharacteristic, settings), false);
         SetNextValue(bar->_carCharacteristic);
     }
+}
+
+void CarSettingsUIController::CarPumpUp_OnCarPumpUp(const CarSO& /*car*/, CarCharacteristicType /*type*/,
+                                                    int /*levelBefore*/) {
+    // The refresh previews the next level of every bar, the one just bought included.
+    CarSelection_OnCarSelected();
 }
 
 void CarSettingsUIController::SetNextValue(CarCharacteristicType type) {

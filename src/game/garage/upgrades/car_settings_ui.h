@@ -63,6 +63,7 @@ public:
 private:
     void OnEnable() override;
     void CarSelection_OnCarSelected();
+    void CarPumpUp_OnCarPumpUp(const CarSO& car, CarCharacteristicType type, int levelBefore);
     void PumpUpCategoryButton_OnClick(CarCharacteristicType type);
     void SetNextValue(CarCharacteristicType type);
     void MoveCamera(CarCharacteristicType type, engine::Ref<CarDetailHolder> bonnet);

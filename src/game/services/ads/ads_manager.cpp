@@ -71,11 +71,29 @@ void CallbackClosed(AdFormat format) {
     if (format == AdFormat::Interstitial) CallbackInterstitialClosed();
 }
 
-void CallbackFailedToShow(AdFormat format, const std::string& error) {
-    Debug::Warning(ADS, fmt::format("{} Ad Failed to Show: {}", NameOf(format), error));
+void CallbackRewardFail(const std::string& error) {
+    Debug::Warning(ADS, fmt::format("Rewarded Ad Failed to Show: {}", error));
     AdsInterop::SetFullscreenAdVisible(false);
-    if (format == AdFormat::Rewarded) EndRewardedRequests();
-    if (format == AdFormat::Interstitial) AdsManager::OnInterstitialClosed.Invoke();
+    EndRewardedRequests();
+}
+
+void CallbackInterstitialFail(const std::string& error) {
+    Debug::Warning(ADS, fmt::format("Interstitial Ad Failed to Show: {}", error));
+    AdsInterop::SetFullscreenAdVisible(false);
+    AdsManager::OnInterstitialClosed.Invoke();
+}
+
+void CallbackFailedToShow(AdFormat format, const std::string& error) {
+    if (format == AdFormat::Rewarded) CallbackRewardFail(error);
+    if (format == AdFormat::Interstitial) CallbackInterstitialFail(error);
+}
+
+/// The service counts every impression, the banner's too, and CallbackSaveImpression stores it from there.
+void CallbackBannerImpression(const AdImpression& /*data*/) { Debug::Log(ADS, "Callback Banner Ad Shown"); }
+
+/// The banner stays as its lifecycle left it.
+void CallbackBannerFail(const std::string& error) {
+    Debug::Log(ADS, "Callback Banner Ad Failed to Show with error: {}", error);
 }
 
 std::string NamesOf(AdTypeFlags flags) {
@@ -121,9 +139,8 @@ bool StartService() {
 std::shared_ptr<BannerView> CreateBannerView() {
     const BannerSize size = AdService::Options().bannerSize;
     auto view = AdService::CreateBanner(size == BannerSize::None ? BannerSize::Banner : size);
-    view->OnImpression.Add([](const AdImpression&) { Debug::Log(ADS, "Callback Banner Ad Shown"); });
-    view->OnFailed.Add(
-        [](const std::string& error) { Debug::Log(ADS, "Callback Banner Ad Failed to Show with error: {}", error); });
+    view->OnImpression.Add(CallbackBannerImpression);
+    view->OnFailed.Add(CallbackBannerFail);
     return view;
 }
 

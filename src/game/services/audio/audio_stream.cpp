@@ -175,9 +175,13 @@ void AudioStream::SetPitch(float pitch) {
     FollowGroup();
 }
 
+void AudioStream::OnGroupVolume(float groupVolume) {
+    if (src) src->volume = groupVolume * volume_self;
+}
+
 void AudioStream::FollowGroup() {
     if (!src) return;
-    src->volume = container.VolumeMultiplierForStreams() * volume_self;
+    OnGroupVolume(container.VolumeMultiplierForStreams());
     src->mute = mute_self || container.IsMuted();
     src->pitch = pitch_self * (container.HandleTimeScale() && !src->ignoreListenerPause ? Clock::TimeScale() : 1);
 }

@@ -50,6 +50,8 @@ public:
     void SetOutputMixerGroup(engine::MixerGroupPtr group) { src->output = std::move(group); }
     /// Gives the source its volume, mute and pitch from the sound's own and the group's.
     void FollowGroup();
+    /// The source plays at the sound's own volume times `groupVolume`, multiplier included.
+    void OnGroupVolume(float groupVolume);
 
     void StartSoundStopMonitor();
     void KillSoundStopMonitor() { sound_stop_monitor.Stop(); }
