@@ -41,19 +41,6 @@ bool IsAmong(CompetitionType mode, std::span<const CompetitionType> modes) {
     return std::ranges::count(modes, mode) > 0;
 }
 
-void LogLevelStart() {
-    if (VarStatic::Multyplayer) {
-        AnalyticsManager::Log("Multiplayer", {{"MultiplayerScene", ToString(SceneLoader::GetCurrentScene())}});
-    }
-    if (SaveManager::instance) {
-        const std::string& car = SaveManager::instance->currentCarName;
-        const int skin = platform::Preferences::GetInt(fmt::format("{}_{}", car, GameController::TextureKEY), -1);
-        AnalyticsManager::Log("scene_start", {{"car", car}, {"skin", skin}});
-    }
-    VarStatic::SpawnBot ? PlayerStatisticAnalytics::SendOnLevelLoadBattle()
-                        : PlayerStatisticAnalytics::SendOnLevelLoad();
-}
-
 void AnalyticsManager_OnScreenViewLog(std::string& message, Scene&) {
     message += fmt::format(" {}", static_cast<int>(SaveManager::CompetitionType));
 }
@@ -71,7 +58,7 @@ void GameController::OnEnable() {
 }
 
 void GameController::OnStart() {
-    LogLevelStart();
+    SendAnalytics();
     TimeScaleText->Object().SetActive(false);
 }
 
@@ -85,6 +72,19 @@ void GameController::OnFrame() {
 bool GameController::IsEnemyResapwn() const { return IsAmong(_competitionType, _competitionTypesToRespawnEnemy); }
 
 bool GameController::IsMobilePlatform() { return platform::Device::IsPhone(); }
+
+void GameController::SendAnalytics() {
+    if (VarStatic::Multyplayer) {
+        AnalyticsManager::Log("Multiplayer", {{"MultiplayerScene", ToString(SceneLoader::GetCurrentScene())}});
+    }
+    if (SaveManager::instance) {
+        const std::string& car = SaveManager::instance->currentCarName;
+        const int skin = platform::Preferences::GetInt(fmt::format("{}_{}", car, TextureKEY), -1);
+        AnalyticsManager::Log("scene_start", {{"car", car}, {"skin", skin}});
+    }
+    VarStatic::SpawnBot ? PlayerStatisticAnalytics::SendOnLevelLoadBattle()
+                        : PlayerStatisticAnalytics::SendOnLevelLoad();
+}
 
 void GameController::CarManager_OnPlayerSpawn(CarController& car) {
     PlayerCarController = car;

@@ -81,6 +81,9 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// What the level's start tells the analytics: the room's scene online, the car and its skin, and whether bots
+    /// were asked for.
+    static void SendAnalytics();
     void CarManager_OnPlayerSpawn(CarController& car);
     void MoveHealthToHud(CarController& car);
     void CarHealth_OnDieCarControllerStatic(CarController& car);

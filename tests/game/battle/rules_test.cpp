@@ -4,6 +4,7 @@
 #include "game/battle/competitions/start_battle_countdown.h"
 #include "game/battle/hud/bonus.h"
 #include "game/battle/hud/death_buttons.h"
+#include "game/battle/hud/repair_button.h"
 #include "game/battle/pickups/heal.h"
 #include "game/battle/roster/car_spawner.h"
 #include "game/battle/roster/enemy_config.h"
@@ -222,6 +223,26 @@ TEST_F(Battle, NoBotTakesThePlayersName) {
         World::LoadSceneNow("Floor");
         RunFrames(2);
     }
+}
+
+TEST_F(Battle, TheRepairButtonGlowsWhileThePlayersCarIsBadlyHurtAndNoOtherCountsForIt) {
+    Start(Time);
+    SceneObject& button = World::Create("Repair");
+    button.SetActive(false);
+    SceneObject& glow = World::Create("Glow");
+    button.Add<RepairButton>()._glow = glow;
+    button.SetActive(true);
+    const auto hurt = [](CarController& car, float health) {
+        car.CarHealth()->SetHealth(health);
+        car.CarHealth()->OnChangedHealth(nullptr);
+    };
+    EXPECT_FALSE(glow.IsActive());
+    hurt(Bot(0), 0.001f);
+    EXPECT_FALSE(glow.IsActive());
+    hurt(Own(), 0.001f);
+    EXPECT_TRUE(glow.IsActive());
+    Own().CarHealth()->FixCar(1, true, false);
+    EXPECT_FALSE(glow.IsActive());
 }
 
 TEST_F(Battle, TheDamageBonusGrowsToFiveTimes) {

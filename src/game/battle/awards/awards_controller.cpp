@@ -36,13 +36,16 @@ void AwardPanel::SetText(const AwardsContainer& container) {
 }
 
 void AwardsController::OnStart() {
+    GetBattleStatistic();
     FillList();
     InitCars();
     StartRoutine(EnableCars());
 }
 
+void AwardsController::GetBattleStatistic() { _buttleCarContainers = BattleRecord::Read(); }
+
 void AwardsController::FillList() {
-    for (const auto& car : BattleRecord::Read()) {
+    for (const auto& car : _buttleCarContainers) {
         if (_awardsContainers.size() < _spawnPoints.size())
             _awardsContainers.emplace_back(car->_name, car->_assetName, car->_index);
     }

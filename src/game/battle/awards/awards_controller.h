@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 namespace game {
 
+struct ButtleCarContainer;
 class CarController;
 
 /// One place on the podium.
@@ -53,12 +55,15 @@ private:
     void OnStart() override;
     void OnLateFrame() override { FitPanlesToCars(); }
 
+    /// The standings of the last battle, in the order of rank.
+    void GetBattleStatistic();
     void FillList();
     void InitCars();
     void FitPanlesToCars();
     engine::Routine EnableCars();
 
     std::vector<AwardsContainer> _awardsContainers;
+    std::vector<std::shared_ptr<ButtleCarContainer>> _buttleCarContainers;
 };
 
 }  // namespace game

@@ -10,22 +10,25 @@ namespace game {
 using namespace engine;
 using enum CompetitionType;
 
-void Column::ChooseMainColumn(CompetitionType type, bool raceHasPlaces) {
-    const bool byRaceIndex = type == CollectItems || (type == FirstReachTarget && raceHasPlaces);
-    const bool byKills = type == TillNumberKills || type == DeathMatch;
-    mainText = byRaceIndex ? _raceIndexText : byKills ? _killsText : _scoreText;
+void Column::FillMainColumns(Ref<ui::Label> race) {
+    _mainColumn = {{TillNumberKills, _killsText},  {FirstReachTarget, race},      {DeathMatch, _killsText},
+                   {CollectItems, _raceIndexText}, {TillNumberScore, _scoreText}, {Time, _scoreText}};
+}
+
+void Column::ChooseMainColumn(CompetitionType type) {
+    if (_mainColumn.empty()) FillMainColumnsList();
+    const auto main = std::ranges::find(_mainColumn, type, &decltype(_mainColumn)::value_type::first);
+    mainText = main == _mainColumn.end() ? _scoreText : main->second;
     mainText->Object().SetAsLastSibling();
-    _raceIndexText->Object().SetActive(byRaceIndex);
+    _raceIndexText->Object().SetActive(mainText == _raceIndexText);
 }
 
 void Column::CustomizeColumn(CompetitionType type) {
-    ChooseMainColumn(type, false);
+    ChooseMainColumn(type);
     _scoreText->Object().SetActive(type != DeathMatch);
     _killsText->Object().SetActive(type != CollectItems);
     _deadText->Object().SetActive(type == DeathMatch);
 }
-
-void Column::CustomizeResultColumn(CompetitionType type) { ChooseMainColumn(type, true); }
 
 void Header::CustomizeColumn(CompetitionType type) {
     Column::CustomizeColumn(type);
@@ -51,7 +54,7 @@ void HeaderStatistic::OnStart() { CustomizeColumn(SaveManager::CompetitionType);
 void HeaderStatistic::CustomizeColumn(CompetitionType type) {
     Log::Info("{}", ToString(type));
     _raceIndexText->SetText(LocalizationManager::GetString(type == CollectItems ? "ITEMS" : "TOP"));
-    CustomizeResultColumn(type);
+    ChooseMainColumn(type);
     SetColoredMainColumn();
 }
 

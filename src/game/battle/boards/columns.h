@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -31,13 +33,17 @@ public:
     virtual void CustomizeColumn(CompetitionType type);
 
 protected:
-    /// For the results, which hide only the race index, and rank a race by it.
-    void CustomizeResultColumn(CompetitionType type);
+    /// The deciding column of each mode. A mode without one is decided by score.
+    virtual void FillMainColumnsList() { FillMainColumns(_scoreText); }
+    /// `race` decides a race to a target: the score while it runs, the places reached once it is over.
+    void FillMainColumns(engine::Ref<engine::ui::Label> race);
+    /// Puts the deciding column last, and shows the race index only where it decides.
+    void ChooseMainColumn(CompetitionType type);
 
     engine::Ref<engine::ui::Label> mainText;
 
 private:
-    void ChooseMainColumn(CompetitionType type, bool raceHasPlaces);
+    std::vector<std::pair<CompetitionType, engine::Ref<engine::ui::Label>>> _mainColumn;
 };
 
 /// The row of captions.
@@ -56,6 +62,9 @@ protected:
 class HeaderStatistic : public Header, public StatisticLabels {
 public:
     void CustomizeColumn(CompetitionType type) override;
+
+protected:
+    void FillMainColumnsList() override { FillMainColumns(_raceIndexText); }
 
 private:
     void OnStart() override;
@@ -94,8 +103,12 @@ public:
 /// In the results.
 class StatisticPanelLine : public PanelLine, public StatisticLabels {
 public:
-    void CustomizeColumn(CompetitionType type) override { CustomizeResultColumn(type); }
+    /// The results hide only the race index.
+    void CustomizeColumn(CompetitionType type) override { ChooseMainColumn(type); }
     void UpdateUI() override;
+
+protected:
+    void FillMainColumnsList() override { FillMainColumns(_raceIndexText); }
 
 private:
     void OnEnable() override;

@@ -46,10 +46,12 @@ void MoneyForRewardButton::Pay() {
 }
 
 void RespawnController::OnEnable() {
-    Listen(MoneyForRewardButton::OnAddMoney, [this] {
-        moneyForRewardButton->SetActive(false);
-        restartButton->SetActive(true);
-    });
+    Listen(MoneyForRewardButton::OnAddMoney, &RespawnController::MoneyForRewardButton_OnAddMoney);
+}
+
+void RespawnController::MoneyForRewardButton_OnAddMoney() {
+    moneyForRewardButton->SetActive(false);
+    restartButton->SetActive(true);
 }
 
 }  // namespace game

@@ -48,6 +48,7 @@ public:
 
 private:
     void OnEnable() override;
+    void MoneyForRewardButton_OnAddMoney();
 };
 
 }  // namespace game

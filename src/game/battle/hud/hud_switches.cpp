@@ -13,9 +13,9 @@ void OnEnableItemObjectsActivator::EnableUI() {
     SetAllActive(VarStatic::Multyplayer ? _itemToEnableMultiplyer : _itemToEnable, true);
 }
 
-void PauseMoneyCounter::OnEnable() {
-    Listen(PauseManager::OnPause, [this](bool paused) { SetAllActive(objects, paused); });
-}
+void PauseMoneyCounter::OnEnable() { Listen(PauseManager::OnPause, &PauseMoneyCounter::PauseManager_OnPause); }
+
+void PauseMoneyCounter::PauseManager_OnPause(bool paused) { SetAllActive(objects, paused); }
 
 void RestartSceneButton::OnFrame() { _adSign->SetActive(AdsManager::IsAdReady(platform::AdFormat::Interstitial)); }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnEnable() override;
+    void PauseManager_OnPause(bool paused);
 };
 
 /// Marks a restart button while pressing it would bring an advert.

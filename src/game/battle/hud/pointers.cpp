@@ -11,8 +11,10 @@ using namespace engine;
 
 void UIArrowHelper::OnCreate() {
     // Also while the HUD is hidden: a gift that appears then must not be missed.
-    GiftSpawner::OnAppear.Add(this, [this](RigidBody& gift, SceneObject&) { _target = gift.Object(); });
+    GiftSpawner::OnAppear.Add(this, &UIArrowHelper::GiftSpawner_OnAppear);
 }
+
+void UIArrowHelper::GiftSpawner_OnAppear(RigidBody& gift, SceneObject&) { _target = gift.Object(); }
 
 void UIArrowHelper::OnFrame() {
     const Ref<Camera> camera = Camera::Main();

@@ -2,6 +2,10 @@
 
 #include "engine/ui/box.h"
 
+namespace engine {
+class RigidBody;
+}
+
 namespace game {
 
 /// Turns its object so that the arrow under it points to the gift, while that is off screen.
@@ -13,6 +17,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void GiftSpawner_OnAppear(engine::RigidBody& gift, engine::SceneObject& point);
 
     engine::Ref<engine::SceneObject> _target;
 };

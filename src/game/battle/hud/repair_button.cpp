@@ -1,6 +1,6 @@
 #include "game/battle/hud/repair_button.h"
 
-#include "game/battle/roster/car_manager.h"
+#include "game/battle/game_controller.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 
@@ -8,13 +8,18 @@ namespace game {
 
 void RepairButton::OnEnable() {
     Listen(CarHealth::OnChangeHealth, &RepairButton::ShowNeed);
+    Listen(GameController::OnSetPlayerCarController, &RepairButton::GameController_OnSetPlayerCarController);
+    GameController_OnSetPlayerCarController();
     ShowNeed();
+}
+
+void RepairButton::GameController_OnSetPlayerCarController() {
+    if (!_car && GameController::Instance) _car = GameController::Instance->PlayerCarController;
 }
 
 void RepairButton::ShowNeed() {
     constexpr int kGlowPercent = 30;
-    const engine::Ref<CarController> car = CarManager::Player();
-    _glow->SetActive(car && car->CarHealth()->PersantageHealth() <= kGlowPercent);
+    _glow->SetActive(_car && _car->CarHealth()->PersantageHealth() <= kGlowPercent);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class CarController;
+
 /// Asks for a paid repair, and glows while the player's car badly needs one.
 class RepairButton : public engine::Component, public engine::ui::PointerHandler {
 public:
@@ -12,11 +14,13 @@ public:
 
     // Set by the template.
     engine::Ref<engine::SceneObject> _glow;
+    engine::Ref<CarController> _car;  ///< Left empty, the player's car once the level has it.
 
     void OnPointerClick(const engine::ui::Pointer&) override { OnClick.Raise(); }
 
 private:
     void OnEnable() override;
+    void GameController_OnSetPlayerCarController();
     void ShowNeed();
 };
 

@@ -36,9 +36,11 @@ void Gift::OnContactBegin(const Contact& contact) {
     if (!car) return SetGrounded(!contact.otherBody || contact.otherBody->IsKinematic());
     // A falling gift is not in the same place for everyone, so the car's owner decides.
     if (VarStatic::Multyplayer && !car->NetworkView()->IsMine()) return;
-    RaiseEventSender::SendRequest(EventType::PICK_UP_GIFT);
+    SandEvent();
     Collect(*car);
 }
+
+void Gift::SandEvent() { RaiseEventSender::SendRequest(EventType::PICK_UP_GIFT); }
 
 void Gift::OnTriggerBegin(Collider& other) {
     if (const Ref<CarController> car = CarOf(other.Body()); car && IsActiveAndEnabled()) Collect(*car);
@@ -50,7 +52,7 @@ void Gift::Collect(CarController& car) {
 }
 
 void GiftSpawner::OnEnable() {
-    Listen(StartBattleCountdown::OnCountdownEnd, &GiftSpawner::ChoosePoint);
+    Listen(StartBattleCountdown::OnCountdownEnd, &GiftSpawner::StartBattleCountdown_OnCountdownEnd);
     Listen(Gift::OnCollectItem, &GiftSpawner::ChoosePoint);
     Listen(Realtime::Client().OnEvent, [this](const RoomEvent& event) {
         if (event.code != EventType::SPAWN_GIFT) return;

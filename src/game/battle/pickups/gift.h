@@ -23,6 +23,8 @@ private:
     void OnContactBegin(const engine::Contact& contact) override;
     void OnTriggerBegin(engine::Collider& other) override;
     void SetGrounded(bool grounded);
+    /// Tells the others that this gift has been taken.
+    static void SandEvent();
     void Collect(CarController& car);
 
     bool _isGrounded = false;
@@ -40,6 +42,7 @@ public:
 
 private:
     void OnEnable() override;
+    void StartBattleCountdown_OnCountdownEnd() { ChoosePoint(); }  ///< The first gift.
     void ChoosePoint();
     engine::Routine SpawnGift(int pointIndex);
 };

@@ -57,8 +57,6 @@ Vec3 TakePoint(const CarSpawner::Points& points) {
     return std::ranges::max(points, {}, merit)->GetPoint();
 }
 
-void Park(CarController& car, Vec3 position) { car.Place(position, 0, 0); }
-
 /// Metres. The owner sends the point's own position, and every game builds the level alike.
 constexpr float kRespawnPointTolerance = 0.5f;
 
@@ -178,14 +176,16 @@ void CarSpawner::RespawnCar(Ref<CarController> car) {
 void CarSpawner::RespawnCar(Ref<CarController> car, Vec3 position) {
     if (!car) car = _gameController->PlayerCarController;
     car->SetEnabled(false);
-    Park(*car, position);
+    ResetVelocity(*car, position);
     Tween::DelayedCall(this, kRespawnDelay, [this, car, position] {
         if (car) FinishRespawn(*car, position);
     });
 }
 
+void CarSpawner::ResetVelocity(CarController& car, Vec3 position) { car.Place(position, 0, 0); }
+
 void CarSpawner::FinishRespawn(CarController& car, Vec3 position) {
-    Park(car, position);
+    ResetVelocity(car, position);
     car.CarHealth()->FixCar(1, true, true);
     car.CarHealth()->Respawn();
     car.SetEnabled(true);

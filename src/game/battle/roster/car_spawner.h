@@ -66,6 +66,9 @@ private:
     void OnEnable() override;
 
     void RespawnEnemyCar(CarController& car);
+    /// Stops the car dead on `position`, upright and facing +z. One move with the stop, so that its wheels, its gear
+    /// and the camera that follows it start afresh there.
+    static void ResetVelocity(CarController& car, engine::Vec3 position);
     void FinishRespawn(CarController& car, engine::Vec3 position);
     CarController& SpawnOwnOnlineCar(engine::Vec3 position);
     /// On the master, tells the room which points are free.

@@ -53,7 +53,7 @@ void CarHealth::OnEnable() {
     for (const Ref<Wheel>& wheel : _car->Wheels)
         Listen(wheel->OnChangeHealthAfterHitVehicleAction, &CarHealth::OnChangedHealth);
     Listen(_damageController->OnDamageAction, &CarHealth::OnVechicleDamageTaken);
-    Listen(_damageController->OnFinalizedDamage, &CarHealth::AnnounceDeath);
+    Listen(_damageController->OnFinalizedDamage, &CarHealth::DamageController_OnFinalizedDamage);
     ListenToNetwork();
     SetActiveHealthCanvas(IsAlive());
 }
@@ -106,6 +106,8 @@ void CarHealth::MarkDead() {
     _persentageHealth = 0;
     if (_car->EngineDamageableObject) _car->EngineDamageableObject->SetDamage(99999, nullptr);
 }
+
+void CarHealth::DamageController_OnFinalizedDamage(Ref<VehicleDamageController>) { AnnounceDeath(); }
 
 void CarHealth::AnnounceDeath() {
     if (!_isDie) return;
@@ -189,7 +191,8 @@ void CarHealth::UpdateUI() {
 }
 
 void CarHealth::ShowDamageText(int damage) {
-    if (damage <= 0 || !ObjectPool::instance || !ObjectPool::instance->Object().IsActiveInHierarchy()) return;
+    const Ref<ObjectPool> pool = DamageTextPool();
+    if (damage <= 0 || !pool || !pool->Object().IsActiveInHierarchy()) return;
     _timerSpawnDamageText = 0;
     _damageToDisplay += damage;
 }
@@ -200,17 +203,29 @@ void CarHealth::OnFrame() {
     if (_timerSpawnDamageText > TIME_TO_DISPLAY_DAMAGE) SpawnDamageText(std::exchange(_damageToDisplay, 0));
 }
 
+Ref<ObjectPool> CarHealth::DamageTextPool() { return ObjectPool::instance; }
+
 void CarHealth::SpawnDamageText(int damage) {
-    if (!ObjectPool::instance || !_poolRoot) return;
-    const Ref<SceneObject> number = ObjectPool::instance->SpawnFromPool("DamageText", _poolRoot);
+    const Ref<ObjectPool> pool = DamageTextPool();
+    if (!pool || !_poolRoot) return;
+    const Ref<SceneObject> number = pool->SpawnFromPool("DamageText", _poolRoot);
     if (!number) return;
     number->SetName(_poolRoot->Name());
     number->SetLocalRotation(kNoRotation);
-    if (const auto text = number->Get<DamageText>()) {
+    if (const Ref<DamageText> text = number->Get<DamageText>()) {
         text->SetText(fmt::format("-{}", damage));
         text->AlignPosition();
+        if (std::ranges::find(_damageTexts, text) == _damageTexts.end()) {
+            _damageTexts.push_back(text);
+            text->OnTextDisable.Add(this, &CarHealth::DamageText_OnTextDisable);
+        }
         OnSpawnDamageText.Raise(damage);
     }
+}
+
+void CarHealth::DamageText_OnTextDisable(DamageText& damageText) {
+    std::erase(_damageTexts, Ref<DamageText>{damageText});
+    damageText.OnTextDisable.Remove(this, &CarHealth::DamageText_OnTextDisable);
 }
 
 }  // namespace game

@@ -19,7 +19,9 @@ struct RoomEvent;
 namespace game {
 
 class CarController;
+class DamageText;
 class IHealedObject;
+class ObjectPool;
 class VehicleDamageController;
 struct DamageData;
 enum class EventType : std::uint8_t;
@@ -99,8 +101,12 @@ private:
     void AddToScore(int damage);
     void MarkDead();
     void DieOutright(const engine::Contact* collision);
+    /// Every finished damage pass of a wreck announces its death again.
+    void DamageController_OnFinalizedDamage(engine::Ref<VehicleDamageController> damageController);
     void AnnounceDeath();
+    static engine::Ref<ObjectPool> DamageTextPool();
     void SpawnDamageText(int damage);
+    void DamageText_OnTextDisable(DamageText& damageText);
 
     // car_health_network.cpp
     /// Sent in place of a health of 0 for a death that is to nobody's credit.
@@ -124,6 +130,7 @@ private:
     std::optional<float> _ownersHealthSinceRespawn;  ///< The owner's last word of this copy's health since its respawn.
     engine::RoutineHandle _healthAnswer;
     int _persentageHealth = 100;
+    std::vector<engine::Ref<DamageText>> _damageTexts;  ///< On screen.
     int _damageToDisplay = 0;
     float _timerSpawnDamageText = 0;
     float _wheelHealthMP = 1;  ///< Wheels weigh nothing in the car's health; this would be their share.

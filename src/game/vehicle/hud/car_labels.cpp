@@ -46,7 +46,7 @@ void DamageText::AlignPosition() {
 }
 
 void DisappearingText::DisappearOn(DisappearAction action) {
-    if (action == Action && Text && !_fade.IsRunning()) _fade = StartRoutine(Disappear());
+    if (action == Action && Text && !_disappearCoroutine.IsRunning()) _disappearCoroutine = StartRoutine(Disappear());
 }
 
 Routine DisappearingText::Disappear() {

@@ -71,7 +71,7 @@ private:
     void DisappearOn(DisappearAction action);
     engine::Routine Disappear();
 
-    engine::RoutineHandle _fade;
+    engine::RoutineHandle _disappearCoroutine;
 };
 
 }  // namespace game

@@ -65,7 +65,12 @@ void ListField::AddField(float value) {
     field.fieldName->SetText(field.Object().Name());
     field.UpdateSettings(value);
     field.OnValueChanged.Add(this, &ListField::OnFieldValueChanged);
-    field.reset->OnClick.Add(this, [this, &field, index] { field.UpdateSettings(OnElementValueReset(index)); });
+    field.reset->OnClick.Add(this, [this, &field] { OnReset(field); });
+}
+
+void ListField::OnReset(FloatField& field) {
+    const auto place = std::ranges::find(fields, Ref<FloatField>{field});
+    if (place != fields.end()) field.UpdateSettings(OnElementValueReset(place - fields.begin()));
 }
 
 }  // namespace game

@@ -87,6 +87,8 @@ public:
     void UpdateSettings(const std::vector<float>& values) override;
 
 private:
+    /// Puts the element back to the value that `OnElementValueReset` gives for its place.
+    void OnReset(FloatField& field);
     void OnFieldValueChanged();
     void AddField(float value);
 

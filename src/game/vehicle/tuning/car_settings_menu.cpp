@@ -60,13 +60,17 @@ Field& CarSettingsMenu::CreateField(SceneObject& block, const Template& prefab, 
         if (_editsCar)
             std::tie(carController->Engine, carController->Gearbox) = {carSettings.Engine, carSettings.Gearbox};
     });
-    field.reset->OnClick.Add(this, [this, place, &field] {
-        field.UpdateSettings(place(carSettingsStart));
-        place(carSettings) = place(carSettingsStart);
-        WriteRecord();
-        SaveSettings();
-    });
+    field.reset->OnClick.Add(this, [this, place, &field] { OnReset(field, place); });
     return field;
+}
+
+template <typename Field>
+void CarSettingsMenu::OnReset(Field& field, const Place<typename Field::ValueType>& place) {
+    // Shown first: the field reports the value, which also hands it to a car that is being edited before it is set up.
+    field.UpdateSettings(place(carSettingsStart));
+    place(carSettings) = place(carSettingsStart);
+    WriteRecord();
+    SaveSettings();
 }
 
 SliderField& CarSettingsMenu::CreateSliderField(SceneObject& parrent, const std::string& name, Place<float> parameter,

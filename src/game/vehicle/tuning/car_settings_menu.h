@@ -48,6 +48,9 @@ private:
     template <typename Field>
     Field& CreateField(engine::SceneObject& block, const engine::Template& prefab, const std::string& name,
                        Place<typename Field::ValueType> place);
+    /// Puts the field's value back to the start record's, and stores and applies the record.
+    template <typename Field>
+    void OnReset(Field& field, const Place<typename Field::ValueType>& place);
     void WriteRecord() const;
 
     CarSettings carSettings;
