@@ -245,6 +245,17 @@ protected:
         Until("Mallory's room", [&] { return mallory.InRoom(); });
     }
 
+    /// Ann into Mallory's own room for two on the arena, and on into its level.
+    void LeadIntoTheArena(Player& ann, const std::string& mode) {
+        Connect();
+        HostRoom(game::NetworkManager::customLobby, "Trap", mode, 2);
+        party.Search(ann, "Arena", mode);
+        party.Tap(ann, "Ready");
+        Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
+        mallory.SendInRoom(wire::SetScene{"Arena"});
+        party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+    }
+
     Party party;
     test::Peer mallory;
 };
@@ -413,13 +424,7 @@ TEST_F(HostileClient, AMasterWhoLeadsAWaitingRoomElsewhereLeavesItsMembersInTheM
 
 TEST_F(HostileClient, AMasterLeadsNobodyOutOfTheRoomsMap) {
     Player& ann = party.Add("Ann");
-    Connect();
-    HostRoom(game::NetworkManager::customLobby, "Trap", "DeathMatch", 2);
-    party.Search(ann, "Arena", "DeathMatch");
-    party.Tap(ann, "Ready");
-    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
-    mallory.SendInRoom(wire::SetScene{"Arena"});
-    party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+    LeadIntoTheArena(ann, "DeathMatch");
 
     // Once with the room's map as it was, and once said to be the one that the master loads.
     for (const auto& [scene, saidMap] : {std::pair{"WAR", "Arena"}, {"BlockPress", "BlockPress"}}) {
@@ -437,13 +442,7 @@ TEST_F(HostileClient, AMasterLeadsNobodyOutOfTheRoomsMap) {
 
 TEST_F(HostileClient, AMasterLaysHealsOnlyOnTheLevelsOwnSpots) {
     Player& ann = party.Add("Ann");
-    Connect();
-    HostRoom(game::NetworkManager::customLobby, "Trap", "DeathMatch", 2);
-    party.Search(ann, "Arena", "DeathMatch");
-    party.Tap(ann, "Ready");
-    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
-    mallory.SendInRoom(wire::SetScene{"Arena"});
-    party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+    LeadIntoTheArena(ann, "DeathMatch");
 
     const Json spot = ann.Do("find HealSpot")["positions"][0];
     const auto lay = [&](const Json& at) {
@@ -636,13 +635,7 @@ TEST_F(HostileStandings, AMasterChangesNeitherTheModeOfTheRoomNorTheAwardsOfItsB
 
 TEST_F(HostileStandings, ACarThatComesAfterAnotherHasLeftIsBorneOutByNothingOfThatOne) {
     Player& ann = party.Add("Ann");
-    Connect();
-    HostRoom(game::NetworkManager::customLobby, "Trap", "Time", 2);  // Which Mallory, its master, never closes.
-    party.Search(ann, "Arena", "Time");
-    party.Tap(ann, "Ready");
-    Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
-    mallory.SendInRoom(wire::SetScene{"Arena"});
-    party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+    LeadIntoTheArena(ann, "Time");  // Into a room which Mallory, its master, never closes.
     Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
     Send(EventType::BATTLE_COUNTDOWN, {});
     party.UntilAll("the start", [](const Json& look) { return look["battle"]["started"] == true; });
