@@ -19,11 +19,13 @@ void ConnectingPlayersPanel::OnEnable() {
         if (_lines.empty() && !StartsWithoutCountdown()) StartRoutine(Fill(standings));
     });
     Listen(BattleStatistics::OnUpdateButtleStatistics, &ConnectingPlayersPanel::Sort);
-    Listen(Realtime::Client().OnEvent, [this](const platform::RoomEvent& event) {
-        if (event.code != EventType::BATTLE_COUNTDOWN) return;
-        _masterHasStarted = true;
-        ClosePanel();
-    });
+    Listen(Realtime::Client().OnEvent, &ConnectingPlayersPanel::OnEvent);
+}
+
+void ConnectingPlayersPanel::OnEvent(const platform::RoomEvent& event) {
+    if (event.code != EventType::BATTLE_COUNTDOWN) return;
+    _masterHasStarted = true;
+    ClosePanel();
 }
 
 void ConnectingPlayersPanel::OnStart() {

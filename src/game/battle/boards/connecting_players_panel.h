@@ -2,6 +2,10 @@
 
 #include "game/battle/boards/columns.h"
 
+namespace platform {
+struct RoomEvent;
+}
+
 namespace game {
 
 /// The table of cars before a battle. It fills line by line and then closes, which starts the countdown; online the
@@ -30,6 +34,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    void OnEvent(const platform::RoomEvent& event);
     engine::Routine Fill(Standings standings);
     engine::Routine SlideIn(std::shared_ptr<const ButtleCarContainer> car);
     void Sort();

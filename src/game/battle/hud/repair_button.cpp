@@ -7,7 +7,7 @@
 namespace game {
 
 void RepairButton::OnEnable() {
-    Listen(CarHealth::OnChangeHealth, &RepairButton::ShowNeed);
+    Listen(CarHealth::OnChangeHealth, &RepairButton::CarHealth_OnChangeHealth);
     Listen(GameController::OnSetPlayerCarController, &RepairButton::GameController_OnSetPlayerCarController);
     GameController_OnSetPlayerCarController();
     ShowNeed();
@@ -17,9 +17,10 @@ void RepairButton::GameController_OnSetPlayerCarController() {
     if (!_car && GameController::Instance) _car = GameController::Instance->PlayerCarController;
 }
 
-void RepairButton::ShowNeed() {
-    constexpr int kGlowPercent = 30;
-    _glow->SetActive(_car && _car->CarHealth()->PersantageHealth() <= kGlowPercent);
+void RepairButton::CarHealth_OnChangeHealth(CarController& car, int percent) {
+    if (_car == &car) _glow->SetActive(percent <= kGlowPercent);
 }
+
+void RepairButton::ShowNeed() { _glow->SetActive(_car && _car->CarHealth()->PersantageHealth() <= kGlowPercent); }
 
 }  // namespace game

@@ -20,7 +20,10 @@ public:
 
 private:
     void OnEnable() override;
+    static constexpr int kGlowPercent = 30;
+
     void GameController_OnSetPlayerCarController();
+    void CarHealth_OnChangeHealth(CarController& car, int percent);
     void ShowNeed();
 };
 

@@ -18,9 +18,11 @@ using platform::RoomEvent;
 
 void Gift::OnEnable() {
     SetGrounded(false);
-    Listen(Realtime::Client().OnEvent, [this](const RoomEvent& event) {
-        if (event.code == EventType::PICK_UP_GIFT) Object().SetActive(false);
-    });
+    Listen(Realtime::Client().OnEvent, &Gift::OnEvent);
+}
+
+void Gift::OnEvent(const RoomEvent& event) {
+    if (event.code == EventType::PICK_UP_GIFT) Object().SetActive(false);
 }
 
 void Gift::SetGrounded(bool grounded) {
@@ -53,18 +55,22 @@ void Gift::Collect(CarController& car) {
 
 void GiftSpawner::OnEnable() {
     Listen(StartBattleCountdown::OnCountdownEnd, &GiftSpawner::StartBattleCountdown_OnCountdownEnd);
-    Listen(Gift::OnCollectItem, &GiftSpawner::ChoosePoint);
-    Listen(Realtime::Client().OnEvent, [this](const RoomEvent& event) {
-        if (event.code != EventType::SPAWN_GIFT) return;
-        if (const auto index = event.data.IndexInto(0, _giftSpawnPoints.size())) StartRoutine(SpawnGift(*index));
-    });
+    Listen(Gift::OnCollectItem, &GiftSpawner::Gift_OnCollectItem);
+    Listen(Realtime::Client().OnEvent, &GiftSpawner::OnEvent);
 }
 
 void GiftSpawner::ChoosePoint() {
     if (VarStatic::Multyplayer && !Realtime::Client().IsMaster()) return;
     const int index = Random::Int(0, static_cast<int>(_giftSpawnPoints.size()));
     StartRoutine(SpawnGift(index));
-    RaiseEventSender::SendRequest(EventType::SPAWN_GIFT, {index});
+    SandSpawnEvent(index);
+}
+
+void GiftSpawner::SandSpawnEvent(int index) { RaiseEventSender::SendRequest(EventType::SPAWN_GIFT, {index}); }
+
+void GiftSpawner::OnEvent(const RoomEvent& event) {
+    if (event.code != EventType::SPAWN_GIFT) return;
+    if (const auto index = event.data.IndexInto(0, _giftSpawnPoints.size())) StartRoutine(SpawnGift(*index));
 }
 
 Routine GiftSpawner::SpawnGift(int pointIndex) {

@@ -8,6 +8,10 @@ namespace engine {
 class RigidBody;
 }
 
+namespace platform {
+struct RoomEvent;
+}
+
 namespace game {
 
 class CarController;
@@ -22,6 +26,7 @@ private:
     void OnEnable() override;
     void OnContactBegin(const engine::Contact& contact) override;
     void OnTriggerBegin(engine::Collider& other) override;
+    void OnEvent(const platform::RoomEvent& event);
     void SetGrounded(bool grounded);
     /// Tells the others that this gift has been taken.
     static void SandEvent();
@@ -42,8 +47,12 @@ public:
 
 private:
     void OnEnable() override;
-    void StartBattleCountdown_OnCountdownEnd() { ChoosePoint(); }  ///< The first gift.
+    void StartBattleCountdown_OnCountdownEnd() { ChoosePoint(); }                       ///< The first gift.
+    void Gift_OnCollectItem(CarController& /*car*/, Gift& /*gift*/) { ChoosePoint(); }  ///< The next one.
     void ChoosePoint();
+    /// Tells the others where the next gift falls.
+    static void SandSpawnEvent(int index);
+    void OnEvent(const platform::RoomEvent& event);
     engine::Routine SpawnGift(int pointIndex);
 };
 
