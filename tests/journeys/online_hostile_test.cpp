@@ -587,18 +587,15 @@ TEST_F(HostileStandings, ACarThatTheGameHasSeenDieIsOutWhateverItsOwnerClaims) {
     EXPECT_EQ(standings[1]["deaths"], 0) << "no fewer than none " << standings;
     EXPECT_EQ(standings[1]["race_index"], 0) << standings;
 
-    const int dollars = ann.Look()["dollars"];
-    party.Tap(ann, "BattleOver/Sheet/Next");
-    party.Until("the results", [&] { return ann.CanTap("Results/Safe/Sheet/Next"); });
-    const Json look = ann.Look();
-    for (const Json& label : look["labels"]) {
-        if (label["path"].get<std::string>().ends_with("/Distance")) EXPECT_NE(label["text"].front(), '-') << label;
-    }
-    ASSERT_EQ(look["cars"].size(), 2u) << "on the podium";
-    for (const Json& car : look["cars"]) EXPECT_EQ(car["asset"], "vaz2109") << "on the podium";
-    for (const char* button : {"Results/Safe/Sheet/Next", "Take"}) party.Tap(ann, button);
-    party.Until("the garage", [&] { return ann.Look()["scene"] == "Menu"; });
-    EXPECT_EQ(ann.Look()["dollars"].get<int>() - dollars, 200);
+    const auto expectTheRowsBorneOut = [&] {
+        const Json look = ann.Look();
+        for (const Json& label : look["labels"]) {
+            if (label["path"].get<std::string>().ends_with("/Distance")) EXPECT_NE(label["text"].front(), '-') << label;
+        }
+        ASSERT_EQ(look["cars"].size(), 2u) << "on the podium";
+        for (const Json& car : look["cars"]) EXPECT_EQ(car["asset"], "vaz2109") << "on the podium";
+    };
+    EXPECT_EQ(party.TakeReward(ann, expectTheRowsBorneOut), 200);
     ann.ExpectNoErrors();
 }
 
@@ -619,17 +616,13 @@ TEST_F(HostileStandings, AMasterChangesNeitherTheModeOfTheRoomNorTheAwardsOfItsB
     Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
     ASSERT_TRUE(ann.WaitUntil(IsOver, 30, 10)) << "a death match is over when one car is left";
 
-    const int dollars = ann.Look()["dollars"];
-    party.Tap(ann, "BattleOver/Sheet/Next");
-    party.Until("the results", [&] { return ann.CanTap("Results/Safe/Sheet/Next"); });
-    // And back into the room's map, from the awards.
-    mallory.SendInRoom(wire::SetScene{"Arena"});
-    party.Play(3);
-    mallory.Poll();
-    EXPECT_EQ(ann.Look()["scene"], "Awards");
-    for (const char* button : {"Results/Safe/Sheet/Next", "Take"}) party.Tap(ann, button);
-    party.Until("the garage", [&] { return ann.Look()["scene"] == "Menu"; });
-    EXPECT_EQ(ann.Look()["dollars"].get<int>() - dollars, 200);
+    const auto leadBackIntoTheMap = [&] {  // From the awards, into the room's map.
+        mallory.SendInRoom(wire::SetScene{"Arena"});
+        party.Play(3);
+        mallory.Poll();
+        EXPECT_EQ(ann.Look()["scene"], "Awards");
+    };
+    EXPECT_EQ(party.TakeReward(ann, leadBackIntoTheMap), 200);
     ann.ExpectNoErrors();
 }
 

@@ -150,9 +150,14 @@ void Party::Ram(Player& attacker, Player& victim) {
     Play(2.5);
 }
 
-int Party::TakeReward(Player& player) {
+int Party::TakeReward(Player& player, const std::function<void()>& atTheResults) {
     const int before = player.Look()["dollars"];
-    for (const char* button : {"BattleOver/Sheet/Next", "Results/Safe/Sheet/Next", "Take"}) Tap(player, button);
+    Tap(player, "BattleOver/Sheet/Next");
+    if (atTheResults) {
+        Until("the results", [&] { return player.CanTap("Results/Safe/Sheet/Next"); });
+        atTheResults();
+    }
+    for (const char* button : {"Results/Safe/Sheet/Next", "Take"}) Tap(player, button);
     Until("the garage", [&] { return player.Look()["scene"] == "Menu"; });
     return player.Look()["dollars"].get<int>() - before;
 }

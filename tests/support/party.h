@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <deque>
 
 #include "tests/support/player.h"
@@ -53,8 +55,9 @@ public:
     void AwaitCars(const std::string& map);
     /// A crash head on, in the arena's lane.
     void Ram(Player& attacker, Player& victim);
-    /// From the end of a battle through the awards to the garage. Returns the Dollars paid.
-    int TakeReward(Player& player);
+    /// From the end of a battle through the awards to the garage, stopping at the results for `atTheResults` when
+    /// given. Returns the Dollars paid.
+    int TakeReward(Player& player, const std::function<void()>& atTheResults = {});
 
 private:
     std::vector<std::string> _relayArguments;
