@@ -105,11 +105,14 @@ void BattleStatistics::Open(CarController& car) {
 
 void BattleStatistics::NameAfterRoom(ButtleCarContainer& container) const {
     const std::optional<std::string> name = NameInRoom(container);
-    // A player who takes another's name in the room does not take their row's name with it.
+    if (!name) return;
+    // A player who takes another's name in the room does not take their row's name with it, nor one told apart.
+    const platform::RoomPlayer& owner = *Realtime::Client().CurrentRoom().FindPlayer(OwnerOf(container));
     const auto isBorne = [&](const auto& other) {
-        return other.get() != &container && RoomNickname::IsSameName(other->_name, *name);
+        return other.get() != &container && (RoomNickname::IsSameName(other->_name, *name) ||
+                                             RoomNickname::IsSameName(other->_name, owner.nickname));
     };
-    if (name && std::ranges::none_of(_buttleCarContainers, isBorne)) container._name = *name;
+    if (std::ranges::none_of(_buttleCarContainers, isBorne)) container._name = *name;
 }
 
 void BattleStatistics::NicknameSetter_OnNamesSetted(const CarList& cars) {
