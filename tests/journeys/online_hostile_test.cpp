@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "game/multiplayer/event_type.h"
 #include "game/multiplayer/network_manager.h"
@@ -54,6 +55,20 @@ std::vector<Payload> Spoiled(const std::vector<Payload>& payloads) {
     }
     return spoiled;
 }
+
+/// The nickname that the player's game keeps for them.
+Text SavedNickname(Player& player) {
+    sqlite3* preferences = nullptr;
+    sqlite3_open((player.DataFolder() / "preferences.db").c_str(), &preferences);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(preferences, "SELECT value FROM preferences WHERE key = '你'", -1, &query, nullptr);
+    Text name = sqlite3_step(query) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(query, 0)) : "";
+    sqlite3_finalize(query);
+    sqlite3_close(preferences);
+    return name;
+}
+
+Vec3 ToVec3(const Json& at) { return {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()}; }
 
 /// Connections from another address of this machine, each asking for a room of its own, and kept alive meanwhile.
 class Swarm {
@@ -234,26 +249,54 @@ protected:
     }
 
     /// Mallory's own room on the arena, which Mallory is the master of.
-    void HostRoom(const platform::Lobby& lobby, const std::string& name, const std::string& mode, int seats) {
+    void HostRoom(const platform::Lobby& lobby, const std::string& name, const std::string& mode, int seats,
+                  const std::string& map = "Arena") {
         mallory.JoinLobby(lobby);
         Until("Mallory in the lobby", [&] { return mallory.CurrentLobby().has_value(); });
         using game::RoomExtension;
         mallory.CreateRoom(name, {.maxPlayers = seats,
-                                  .properties = RoomExtension::GenerateCustomProperties("Arena", mode, "", ""),
+                                  .properties = RoomExtension::GenerateCustomProperties(map, mode, "", ""),
                                   .lobbyKeys = RoomExtension::GetLobbyProperties(),
                                   .secretKey = RoomExtension::PASSWORD_KEY});
         Until("Mallory's room", [&] { return mallory.InRoom(); });
     }
 
-    /// Ann into Mallory's own room for two on the arena, and on into its level.
-    void LeadIntoTheArena(Player& ann, const std::string& mode) {
+    /// Ann into Mallory's own room for two on the map, and on into its level.
+    void LeadIntoTheArena(Player& ann, const std::string& mode, const std::string& map = "Arena") {
         Connect();
-        HostRoom(game::NetworkManager::customLobby, "Trap", mode, 2);
-        party.Search(ann, "Arena", mode);
+        HostRoom(game::NetworkManager::customLobby, "Trap", mode, 2, map);
+        party.Search(ann, map, mode);
         party.Tap(ann, "Ready");
         Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
-        mallory.SendInRoom(wire::SetScene{"Arena"});
-        party.Until("Ann in the arena", [&] { return ann.Look()["scene"] == "Arena"; });
+        mallory.SendInRoom(wire::SetScene{map});
+        party.Until("Ann in the level", [&] { return ann.Look()["scene"] == map; });
+    }
+
+    /// Mallory's car in the level, and the battle started.
+    void StartTheBattle() {
+        Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{"Mallory"}, 0, -1});
+        Send(EventType::BATTLE_COUNTDOWN, {});
+        party.UntilAll("the start", [](const Json& look) { return look["battle"]["started"] == true; });
+    }
+
+    /// Until Ann has dealt with everything that Mallory has sent: events keep their order.
+    void AwaitLastWord(Player& ann) {
+        Send(EventType::UPDATE_NICKNAME_IN_LEVEL, {OwnViewId(), Text{"Done"}});
+        Until("the last word", [&] { return !CarNamed(ann.Look(), "Done").is_null(); });
+    }
+
+    /// Slowly enough for the relay to put up with it, while everybody plays.
+    template <typename Each>
+    void Flood(int times, const Each& each) {
+        constexpr int kBurst = 200;
+        for (int sent = 0; sent < times; ++sent) {
+            each(sent);
+            if (sent % kBurst == kBurst - 1) {
+                party.Play(0.05);
+                const double next = wire::WallSeconds() + 0.25;
+                test::Await([&] { return wire::WallSeconds() > next; });
+            }
+        }
     }
 
     Party party;
@@ -287,20 +330,69 @@ TEST_F(HostileClient, NeitherStartsAMatchAloneNorChangesItsScore) {
     ExpectHarmless({&ann});
 }
 
-TEST_F(HostileClient, WhoTakesAPlayersNameAtTheLastMomentMakesThemChooseAnotherInTheLevel) {
+TEST_F(HostileClient, NoOtherPlayersNameTakesAPlayersOwnNorShowsAsTyped) {
     Player& ann = party.Add("Ann");
     MatchWith(ann);
+    const auto seats = [&] {
+        std::vector<Text> names;
+        const Json look = ann.Look();
+        for (const Json& label : look["labels"]) {
+            const Text path = label["path"];
+            if (path.find("/Seats/") != Text::npos && path.ends_with("/Name")) names.push_back(label["text"]);
+        }
+        return names;
+    };
+    const Text numbered = fmt::format("#{}", mallory.PlayerNumber());
+    // What Mallory calls itself, and how Ann's game shows it.
+    const std::pair<Text, Text> names[]{
+        {"Ann", "Ann" + numbered},          {"ann", "ann" + numbered},       {"Ann ", "Ann" + numbered},
+        {" ANN\t", "ANN" + numbered},       {"\u202EAnn", "Ann" + numbered}, {"Ann\u2066", "Ann" + numbered},
+        {"Mal\x1b[2Jlory", "Mal[2Jlory"},   {"Mal\nlory\r", "Mallory"},      {Text("Mal\0lory", 8), "Mallory"},
+        {"\u202Eyrollam\u202C", "yrollam"}, {"\u200F\u200E", numbered},
+    };
+    for (int step = 0; const auto& [name, shown] : names) {
+        SCOPED_TRACE(name);
+        const Text mark = fmt::format("Step{}", step++);
+        for (const Text& said : {mark, name}) {
+            mallory.SetNickname(said);
+            Send(EventType::UPDATE_UI_REQUEST, {});
+            Until("the name", [&] { return ann.Sees(mark) == (said == mark); });
+        }
+        EXPECT_EQ(seats(), (std::vector<Text>{"Ann", shown}));
+    }
+
+    // Into the level as "Ann", where Ann's game looks for a clash again.
     mallory.SetNickname("Ann");
     Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
     party.Tap(ann, "Ready");
-    Until("the warning", [&] { return ann.CanTap("NicknameTaken/Frame/Confirm"); });
-    party.Type(ann, "Nickname", "Anna");
-    party.Tap(ann, "NicknameTaken/Frame/Confirm");
-    EXPECT_EQ(OwnCar(ann.Look())["name"], "Anna");
+    Until("the level", [&] { return !mallory.CurrentRoom().scene.empty(); });
+    Send(EventType::SPAWN_PLAYER, {Vec3{0, 1, 40}, Text{"vaz2109"}, OwnViewId(), Text{" ann"}, 0, -1});
+    party.Until("the start", [&] { return ann.Look()["battle"].is_object() && ann.Look()["battle"]["started"]; });
+    party.Play(1);
+    EXPECT_FALSE(ann.CanTap("NicknameTaken/Frame/Confirm"));
+    Json look = ann.Look();
+    EXPECT_EQ(OwnCar(look)["name"], "Ann");
+    EXPECT_FALSE(CarNamed(look, "ann" + numbered).is_null()) << look["cars"];
+    const auto rowNames = [](const Json& look) {
+        std::set<Text> rows;
+        for (const Json& row : look["battle"]["standings"]) rows.insert(row["name"]);
+        return rows;
+    };
+    EXPECT_EQ(rowNames(look), (std::set<Text>{"Ann", "Ann" + numbered}));
+    Send(EventType::UPDATE_NICKNAME_IN_LEVEL, {OwnViewId(), Text{"ANN\x1b"}});
+    Until("the rename", [&] { return !CarNamed(ann.Look(), "ANN" + numbered).is_null(); });
 
     mallory.Disconnect();
-    Until("the end", [&] { return ann.Look()["battle"]["over"] == true; });
-    EXPECT_EQ(ann.Look()["battle"]["standings"][0]["name"], "Anna");
+    ASSERT_TRUE(ann.WaitUntil([](const Json& look) { return look["battle"]["over"] == true; }, 6 * 60, 10));
+    EXPECT_EQ(ann.Look()["battle"]["standings"][0]["name"], "Ann");
+    EXPECT_EQ(party.TakeReward(ann), 200);
+    EXPECT_EQ(SavedNickname(ann), "Ann");
+
+    // A name typed with what may not be shown is taken without it.
+    party.OpenLobby(ann);
+    party.Type(ann, "Nickname", "\u202E\x1b Anna ");
+    ann.Wait(0.1);
+    EXPECT_EQ(SavedNickname(ann), "Anna");
     ann.ExpectNoErrors();
 }
 
@@ -378,6 +470,37 @@ TEST_F(HostileClient, AHitThatCameWithTheRespawnOfACarIsNotRepairedAway) {
     const Json mallorys = CarNamed(ann.Look(), "Mallory");
     EXPECT_EQ(mallorys["dead"], false);
     EXPECT_EQ(mallorys["health"], 80);
+    ann.ExpectNoErrors();
+}
+
+TEST_F(HostileClient, OnlyARespawnBringsAWreckBackAndOnlyOnASpawnPoint) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, "TillNumberKills");  // Where wrecks come back.
+    const Json before = ann.Look()["battle"]["standings"];
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), -1.f, false});
+    Until("Mallory's wreck", [&] { return CarNamed(ann.Look(), "Mallory")["dead"] == true; });
+    const Json wreck = CarNamed(ann.Look(), "Mallory");
+
+    // Whole again by its owner's word, mended or not, and no respawn.
+    for (const bool isRepaired : {false, true}) Send(EventType::UPDATE_HEALTH, {OwnViewId(), 1.f, isRepaired});
+    AwaitLastWord(ann);
+    party.Play(1);
+    const Json mallorys = CarNamed(ann.Look(), "Done");
+    EXPECT_EQ(mallorys["dead"], true);
+    EXPECT_EQ(mallorys["health"], 0);
+    EXPECT_LT(Distance(ToVec3(mallorys["position"]), ToVec3(wreck["position"])), 1) << mallorys;
+    EXPECT_EQ(ann.Look()["battle"]["standings"][0]["name"], "Ann");
+
+    // The respawn brings it back, as its owner sends it.
+    const Vec3 point = ToVec3(ann.Do("find SpawnPoint")["positions"][0]);
+    Send(EventType::UPDATE_HEALTH, {OwnViewId(), 1.f, false});
+    Send(EventType::RESPAWN, {OwnViewId(), point});
+    party.Play(1);
+    const Json back = CarNamed(ann.Look(), "Done");
+    EXPECT_EQ(back["dead"], false);
+    EXPECT_EQ(back["health"], 100);
+    EXPECT_LT(Distance(ToVec3(back["position"]), point), 2) << back;
+    ExpectUnhurt(ann);
     ann.ExpectNoErrors();
 }
 
@@ -461,6 +584,82 @@ TEST_F(HostileClient, AMasterLaysHealsOnlyOnTheLevelsOwnSpots) {
     ann.ExpectNoErrors();
 }
 
+TEST_F(HostileClient, AMasterWhoLaysHealsOverAndOverLeavesOneOnEachSpot) {
+    Player& ann = party.Add("Ann");
+    LeadIntoTheArena(ann, "DeathMatch");
+    StartTheBattle();
+    const Json spots = ann.Do("find HealSpot")["positions"];
+    ASSERT_FALSE(spots.empty());
+    const double before = ann.Do("measure 2")["mean_frame_ms"];
+
+    constexpr int kLevelViews = 8;  // Whichever of them the heals answer to.
+    constexpr int kRequests = 8000;
+    Flood(kRequests, [&](int sent) {
+        const Json& at = spots[sent / kLevelViews % spots.size()];
+        mallory.SendInRoom(wire::RemoteCall{
+            1 + sent % kLevelViews, "SyncHealRPC", {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()}});
+    });
+    AwaitLastWord(ann);
+    EXPECT_EQ(ann.Look()["battle"]["heals"].size(), spots.size());
+    const double after = ann.Do("measure 2")["mean_frame_ms"];
+    std::cout << fmt::format("Mean frame: {:.2f} ms before {} requests, {:.2f} ms after\n", before, kRequests, after);
+    ExpectUnhurt(ann);
+    ann.ExpectNoErrors();
+}
+
+TEST_F(HostileClient, AMasterSinksCubesAndMovesPressesOnlyAsTheLevelsOwnWavesWould) {
+    Player& ann = party.Add("Ann");
+    LeadIntoTheArena(ann, "DeathMatch", "BlockPress");
+    StartTheBattle();
+    ann.Do("place 0 0.2 0 0 0");
+    const auto cubes = [&] { return ann.Do("cubes")["cubes"]; };
+    const auto presses = [&] {
+        Json heads = ann.Do("find PressMoving")["positions"];
+        // Not the drop hammer behind the arena.
+        heads.erase(std::remove_if(heads.begin(), heads.end(), [](const Json& head) { return head[2] < -70; }),
+                    heads.end());
+        return heads;
+    };
+    constexpr int kAcross = 13, kLevelViews = 400;
+    const auto pressEverywhere = [&] {
+        Flood(kLevelViews, [&](int view) {
+            Send(EventType::BATTLE_SPAWN_PRESS, {Vec3{}, view + 1, view * 37 % (kAcross * kAcross)});
+        });
+        AwaitLastWord(ann);
+    };
+
+    // Presses over cubes that stand, where the level would not have them.
+    pressEverywhere();
+    EXPECT_EQ(presses(), Json::array());
+
+    // Every cube marked at once, and then told to sink without waiting for the warning.
+    for (int i = 0; i < kAcross; ++i) {
+        for (int j = 0; j < kAcross; ++j) Send(EventType::BATTLE_PRESS_CUBE_DISCONNECT, {Vec2(i, j)});
+    }
+    Flood(kLevelViews, [&](int view) { mallory.SendInRoom(wire::RemoteCall{view + 1, "SyncState", {view + 1, 1}}); });
+    AwaitLastWord(ann);
+    party.Play(1);
+    const Json marked = cubes();
+    EXPECT_THAT(marked.size(), testing::AllOf(testing::Ge(3u), testing::Le(5u))) << marked;
+    for (const Json& cube : marked) EXPECT_GT(cube[1], -0.1) << marked;
+
+    // Presses again: one over each marked cube at most.
+    pressEverywhere();
+    const Json heads = presses();
+    EXPECT_LE(heads.size(), marked.size());
+    for (const Json& head : heads) {
+        const auto isUnder = [&](const Json& cube) {
+            return std::abs(head[0].get<float>() - cube[0].get<float>()) < 1 &&
+                   std::abs(head[2].get<float>() - cube[2].get<float>()) < 1;
+        };
+        EXPECT_TRUE(std::ranges::any_of(marked, isUnder)) << head << marked;
+    }
+    party.Play(8);
+    ExpectUnhurt(ann);
+    EXPECT_EQ(ann.Look()["battle"]["standings"][0]["name"], "Ann");
+    ann.ExpectNoErrors();
+}
+
 TEST(HostileMachine, TakesNeitherEverySeatNorEveryRoom) {
     Party party({"--max-players", "40", "--max-rooms", "12"});
     Swarm swarm(party.RelayPort(), 40);
@@ -483,12 +682,6 @@ protected:
     void ClaimAsAnn(int kills, int score) {
         Send(EventType::UPDATE_BATTLE_STATS,
              {1, 0, Text{"Ann"}, Text{"vaz2109"}, kills, score, 0, score, 0.f, false, 0, OwnViewId()});
-    }
-
-    /// Until Ann has dealt with everything that Mallory has sent: events keep their order.
-    void AwaitLastWord(Player& ann) {
-        Send(EventType::UPDATE_NICKNAME_IN_LEVEL, {OwnViewId(), Text{"Done"}});
-        Until("the last word", [&] { return !CarNamed(ann.Look(), "Done").is_null(); });
     }
 
     static Json Standings(Player& player) { return player.Look()["battle"]["standings"]; }

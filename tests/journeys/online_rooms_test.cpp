@@ -209,10 +209,10 @@ TEST(OnlineRooms, TwoWhoSearchAtTheSameMomentFindEachOther) {
 TEST(OnlineRooms, ATakenNicknameMustBeChanged) {
     Party party;
     Player& first = party.Add("Ann");
-    Player& second = party.Add("Ann");
+    Player& second = party.Add("ann");
     party.Search(first, "Arena", "Time");
     party.Search(second, "Arena", "Time");
-    AwaitText(party, second, "The name Ann is taken");
+    AwaitText(party, second, "The name ann is taken");
 
     const std::string confirm = "NicknameTaken/Frame/Confirm";
     party.Type(second, "Nickname", "Ann");
@@ -222,6 +222,29 @@ TEST(OnlineRooms, ATakenNicknameMustBeChanged) {
     party.Tap(second, confirm);
     AwaitText(party, first, "Anna");
     EXPECT_TRUE(second.CanTap("Ready"));
+}
+
+TEST(OnlineRooms, ALateComerSeesACarThatHasComeBackFromAWreckAsItsOwnerDoes) {
+    Party party;
+    Player& ann = party.Add("Ann");
+    Player& bob = party.Add("Bob");
+    party.StartFreePlay({&ann, &bob});
+    bob.Do("place 0 -60 0 0 0");
+    party.UntilAll("Bob's wreck", [](const Json& look) { return CarNamed(look, "Bob")["dead"] == true; });
+    party.Until("Bob back", [&] {
+        bob.Try("tap Respawn");
+        return CarNamed(ann.Look(), "Bob")["dead"] == false;
+    });
+
+    Player& cat = party.Add("Cat");
+    party.JoinRoom(cat, "Yard");
+    party.Until("Cat to see Bob's car", [&] {
+        const Json look = cat.Look();
+        return look["scene"] == "Arena" && !CarNamed(look, "Bob").is_null();
+    });
+    party.Play(1);
+    EXPECT_EQ(CarNamed(cat.Look(), "Bob")["dead"], false);
+    for (Player* player : {&ann, &bob, &cat}) player->ExpectNoErrors();
 }
 
 TEST(OnlineRooms, TwoCopiesOnOneMachineMeetWithoutARelayProgram) {

@@ -256,7 +256,7 @@ void NetworckMenuEventHandler::UpdateUI() {
         _uiMultiplayer->SetActiveReadyButton(room.playerCount >= room.maxPlayers);
     }
     for (int seat = 0; const auto& line : _connectedPlayerLines) {
-        line->SetName(seat < std::ssize(room.players) ? room.players[seat].nickname : "N/A");
+        line->SetName(seat < std::ssize(room.players) ? RoomNickname::ShownName(room.players[seat].number) : "N/A");
         line->Object().SetActive(seat++ < room.maxPlayers);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/input_field.h"
 #include "game/game_shell/helpers/simple_camera_shake.h"
+#include "game/multiplayer/room_nickname.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -18,8 +19,11 @@ std::string PlayerNameSaver::GetPlayerName() {
 
 void PlayerNameSaver::SetName(const std::string& name) { platform::Preferences::SetString(_playerNameKey, name); }
 
-void PlayerNameSaver::ChangeName(const std::string& name) {
+void PlayerNameSaver::ChangeName(const std::string& typed) {
+    // What others would be shown of it.
+    const std::string name = RoomNickname::Cleaned(typed);
     if (name.empty()) return _inputField->SetTextSilently(GetPlayerName());
+    if (name != typed) _inputField->SetTextSilently(name);
     SetName(name);
     OnChangeName.Raise();
 }

@@ -21,8 +21,9 @@ public:
 
     static std::string GetPlayerName();
     static void SetName(const std::string& name);
-    /// An empty name brings the old one back.
-    void ChangeName(const std::string& name);
+    /// Takes it without control characters, those that turn the direction of the text, and the blanks around it. A name
+    /// with nothing else brings the old one back.
+    void ChangeName(const std::string& typed);
 
 private:
     void OnEnable() override;

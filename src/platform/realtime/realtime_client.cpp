@@ -96,6 +96,15 @@ void RealtimeClient::FinishClosing() {
 void RealtimeClient::ForgetRoom() {
     _room = {};
     _number = 0;
+    _namedAt.clear();
+}
+
+bool RealtimeClient::HasHadNameLonger(int number, int other) const {
+    const auto since = [this](int player) {
+        const auto found = _namedAt.find(player);
+        return found == _namedAt.end() ? UINT64_MAX : found->second;
+    };
+    return since(number) < since(other);
 }
 
 bool RealtimeClient::JoinLobby(const Lobby& lobby) {
@@ -219,6 +228,8 @@ void RealtimeClient::Handle(const RoomJoined& notice) {
     _lobby.reset();
     _room = notice.room;
     _number = notice.number;
+    _namedAt.clear();
+    for (const RoomPlayer& player : _room.players) _namedAt[player.number] = ++_namings;
     _wayBack = RejoinRoom{.name = _room.name, .ticket = notice.ticket};
 
     if (notice.created) OnRoomCreated.Raise();
@@ -248,13 +259,16 @@ void RealtimeClient::Apply(const PlayerEntered& notice) {
     auto& players = _room.players;
     if (_room.FindPlayer(notice.player.number) || players.size() >= kMaxRoomPlayers) return;
     players.insert(std::ranges::lower_bound(players, notice.player.number, {}, &RoomPlayer::number), notice.player);
+    _namedAt[notice.player.number] = ++_namings;
     _room.playerCount = static_cast<int>(players.size());
     OnPlayerEntered.Raise(notice.player);
 }
 
 void RealtimeClient::Apply(const PlayerRenamed& notice) {
     const auto player = std::ranges::find(_room.players, notice.player.number, &RoomPlayer::number);
-    if (player != _room.players.end()) *player = notice.player;
+    if (player == _room.players.end()) return;
+    if (player->nickname != notice.player.nickname) _namedAt[player->number] = ++_namings;
+    *player = notice.player;
 }
 
 void RealtimeClient::Apply(const PlayerLeft& notice) {
@@ -262,6 +276,7 @@ void RealtimeClient::Apply(const PlayerLeft& notice) {
     if (found == _room.players.end()) return;
     const RoomPlayer player = std::move(*found);
     _room.players.erase(found);
+    _namedAt.erase(player.number);
     _room.playerCount = static_cast<int>(_room.players.size());
     ChangeMaster(notice.master);
     OnPlayerLeft.Raise(player);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +97,9 @@ public:
     int PlayerNumber() const { return _number; }
     const std::string& Nickname() const { return _nickname; }
     void SetNickname(std::string nickname);
+    /// Whether player `number` of the room has had their present nickname since before player `other` took theirs, as
+    /// far as this client has seen: those who were there when it came in, in the order of their numbers.
+    bool HasHadNameLonger(int number, int other) const;
 
     /// Seconds on the relay's clock, which all players share.
     double ServerTime() const;
@@ -156,6 +161,9 @@ private:
     std::optional<Lobby> _lobby;
     Room _room;
     int _number = 0;
+    /// For each player of the room, when they took their present nickname, counted in `_namings`.
+    std::map<int, std::uint64_t> _namedAt;
+    std::uint64_t _namings = 0;
     std::optional<wire::RejoinRoom> _wayBack;
     bool _rejoining = false;
     engine::Event<Refusal>* _onEntryFailure = &OnJoinFailed;

@@ -19,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSyncCall = "SyncHealRPC";
+/// How near a kit lies to its spot.
+constexpr float kSpotMetres = 0.5f;
 
 }  // namespace
 
@@ -73,9 +75,14 @@ void HealsSpawner::OnFrame() {
         return;
     }
     if (ActiveHeals() >= _maxActiveHeals) return;
+    // One kit to a spot, as every other game takes it.
+    const auto free = std::ranges::find_if(_healPointsQueue,
+                                           [this](const Ref<SceneObject>& each) { return !IsTaken(each->Position()); });
+    if (free == _healPointsQueue.end()) return;
 
-    const Ref<SceneObject> spot = _healPointsQueue.front();
-    std::ranges::rotate(_healPointsQueue, _healPointsQueue.begin() + 1);
+    const Ref<SceneObject> spot = *free;
+    _healPointsQueue.erase(free);
+    _healPointsQueue.push_back(spot);
     std::erase(_healPoint, spot);
     _timer = 0;
 
@@ -90,6 +97,12 @@ int HealsSpawner::ActiveHeals() const {
         std::ranges::count_if(_spawnedHeal, [](Ref<Heal> heal) { return heal && heal->IsActiveAndEnabled(); }));
 }
 
+bool HealsSpawner::IsTaken(Vec3 spot) const {
+    return std::ranges::any_of(_spawnedHeal, [&](Ref<Heal> heal) {
+        return heal && heal->IsActiveAndEnabled() && Distance(heal->Object().Position(), spot) <= kSpotMetres;
+    });
+}
+
 SceneObject& HealsSpawner::Lay(Vec3 position) {
     SceneObject& pickup = *_objectPool->SpawnFromPool("Healing", position, kNoRotation);
     if (const Ref<Heal> heal = pickup.Get<Heal>(); heal && std::ranges::count(_spawnedHeal, heal) == 0) {
@@ -100,13 +113,17 @@ SceneObject& HealsSpawner::Lay(Vec3 position) {
 }
 
 void HealsSpawner::SyncHealRPC(float x, float y, float z) {
-    constexpr float kSpotMetres = 0.5f;
     const Vec3 position{x, y, z};
     // A spot that has gone down with its ring is no longer one.
-    const bool isSpot = std::ranges::any_of(LevelSpots(), [&](const Ref<SceneObject>& spot) {
-        return spot && spot->IsActiveInHierarchy() && Distance(spot->Position(), position) <= kSpotMetres;
+    const auto spot = std::ranges::find_if(LevelSpots(), [&](const Ref<SceneObject>& each) {
+        return each && each->IsActiveInHierarchy() && Distance(each->Position(), position) <= kSpotMetres;
     });
-    if (!isSpot) return Log::Warning("Ignored a repair kit at ({}, {}, {}), where the level has no spot", x, y, z);
+    if (spot == LevelSpots().end()) {
+        return Log::Warning("Ignored a repair kit at ({}, {}, {}), where the level has no spot", x, y, z);
+    }
+    if (IsTaken((*spot)->Position())) {
+        return Log::Warning("Ignored a repair kit at ({}, {}, {}), where one lies already", x, y, z);
+    }
     Lay(position);
 }
 

@@ -64,6 +64,8 @@ private:
     /// Every spot of the level, as it was before any was used.
     const std::vector<engine::Ref<engine::SceneObject>>& LevelSpots();
     int ActiveHeals() const;
+    /// Whether a kit lies on the spot.
+    bool IsTaken(engine::Vec3 spot) const;
     engine::SceneObject& Lay(engine::Vec3 position);
     /// The master's word of a pickup, taken only on a spot of this level.
     void SyncHealRPC(float x, float y, float z);

@@ -11,6 +11,7 @@
 #include "game/multiplayer/car_network.h"
 #include "game/multiplayer/event_type.h"
 #include "game/multiplayer/network_level_manager.h"
+#include "game/multiplayer/room_nickname.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 #include "game/vehicle/drive/car_controller.h"
@@ -138,13 +139,16 @@ void CarManager::OnEvent(const RoomEvent& eventData) {
     const platform::Payload& data = eventData.data;
     if (eventData.code == EventType::RESPAWN) RespawnPlayerEventHandler(data.Get<int>(0), data.Get<Vec3>(1));
     if (eventData.code == EventType::UPDATE_NICKNAME_IN_LEVEL) {
-        if (const auto car = GetCarByViewID(data.Get<int>(0))) car->Nickname()->SetName(data.Get<std::string>(1));
+        if (const auto car = GetCarByViewID(data.Get<int>(0))) {
+            car->Nickname()->SetName(RoomNickname::ShownName(eventData.sender.number, data.Get<std::string>(1)));
+        }
     }
 }
 
 void CarManager::RespawnPlayerEventHandler(int viewId, Vec3 position) {
     const Ref<CarController> car = GetCarByViewID(viewId);
     if (!car) return Log::Info("Player with viewID {} dosn't exist in CarManager", viewId);
+    if (car->NetworkView()->IsMine()) return;  // The room's cache tells whoever comes back of their own respawns too.
     // Only a wreck comes back, and only on a spawn point: anything else would be a jump to wherever its owner likes.
     const Ref<CarNetwork> copy = car->Object().Get<CarNetwork>();
     if (!copy || !copy->IsDueToRespawn() || !_spawner || !_spawner->IsRespawnPoint(position)) {

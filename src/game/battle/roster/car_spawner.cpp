@@ -16,6 +16,7 @@
 #include "game/multiplayer/player_name_saver.h"
 #include "game/multiplayer/raise_event_sender.h"
 #include "game/multiplayer/room_extension.h"
+#include "game/multiplayer/room_nickname.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 #include "game/vehicle/data/car_so.h"
@@ -145,7 +146,7 @@ CarController& CarSpawner::SpawnRequest(const platform::RoomEvent& eventData) {
     CarController& car = SpawnCar(data.Get<Vec3>(0), carName.empty() ? defaultCarName : carName);
     car.CarControl = car.Object().Add<MultiplayerControl>();
     car.NetworkView()->SetViewId(data.Get<int>(2));
-    car.Nickname()->SetName(data.Get<std::string>(3));
+    car.Nickname()->SetName(RoomNickname::ShownName(eventData.sender.number, data.Get<std::string>(3)));
 
     MaterialSaver& paint = *car.Object().Get<MaterialSaver>();
     paint.SetColor(data.Get<int>(4));
@@ -191,7 +192,10 @@ void CarSpawner::FinishRespawn(CarController& car, Vec3 position) {
     car.SetEnabled(true);
     _gameController->RespawnCar(car);
     if (VarStatic::Multyplayer && car.NetworkView()->IsMine()) {
-        RaiseEventSender::SendRequest(EventType::RESPAWN, {car.NetworkView()->ViewId(), position});
+        // Kept for whoever comes later: after the death that the room's cache tells them of, nothing else brings it
+        // back.
+        RaiseEventSender::SendRequest(EventType::RESPAWN, {car.NetworkView()->ViewId(), position},
+                                      platform::Receivers::Others, platform::Caching::AddToRoomCache);
     }
     OnCarRespawn.Raise(car);
 }

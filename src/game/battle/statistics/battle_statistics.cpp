@@ -13,6 +13,7 @@
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/event_type.h"
 #include "game/multiplayer/network_manager.h"
+#include "game/multiplayer/room_nickname.h"
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/drive/car_controller.h"
 #include "platform/realtime/network_view.h"
@@ -34,10 +35,11 @@ int OwnerOf(const ButtleCarContainer& container) {
     return view ? view->ViewId() / platform::kViewIdsPerPlayer : 0;
 }
 
-/// The nickname under which the room knows the player who owns the car, or nothing when it does not.
-const std::string* NameInRoom(const ButtleCarContainer& container) {
-    const platform::RoomPlayer* owner = Realtime::Client().CurrentRoom().FindPlayer(OwnerOf(container));
-    return owner ? &owner->nickname : nullptr;
+/// The nickname under which the room knows the player who owns the car, as it is shown, or nothing when it does not.
+std::optional<std::string> NameInRoom(const ButtleCarContainer& container) {
+    const int owner = OwnerOf(container);
+    if (!Realtime::Client().CurrentRoom().FindPlayer(owner)) return std::nullopt;
+    return RoomNickname::ShownName(owner);
 }
 
 /// Adds up without overflowing.
@@ -98,14 +100,19 @@ void BattleStatistics::Open(CarController& car) {
     container->_departuresBefore = std::ssize(_departed);
     if (container->IsUpdateStat()) return;
     // Its label says what its owner announced.
-    if (const std::string* name = NameInRoom(*container)) container->_name = *name;
+    if (const std::optional<std::string> name = NameInRoom(*container)) container->_name = *name;
 }
 
 void BattleStatistics::NameAfterRoom(ButtleCarContainer& container) const {
-    const std::string* name = NameInRoom(container);
-    // A player who takes another's name in the room does not take their row's name with it.
-    const auto isBorne = [&](const auto& other) { return other.get() != &container && other->_name == *name; };
-    if (name && std::ranges::none_of(_buttleCarContainers, isBorne)) container._name = *name;
+    const std::optional<std::string> name = NameInRoom(container);
+    if (!name) return;
+    // A player who takes another's name in the room does not take their row's name with it, nor one told apart.
+    const platform::RoomPlayer& owner = *Realtime::Client().CurrentRoom().FindPlayer(OwnerOf(container));
+    const auto isBorne = [&](const auto& other) {
+        return other.get() != &container && (RoomNickname::IsSameName(other->_name, *name) ||
+                                             RoomNickname::IsSameName(other->_name, owner.nickname));
+    };
+    if (std::ranges::none_of(_buttleCarContainers, isBorne)) container._name = *name;
 }
 
 void BattleStatistics::NicknameSetter_OnNamesSetted(const CarList& cars) {

@@ -1,7 +1,10 @@
 #include "game/event_scenes/block_crash/cube_block_crash.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/event_scenes/block_crash/cube_chooser.h"
 #include "game/multiplayer/authority.h"
 #include "game/multiplayer/network_manager.h"
 
@@ -46,6 +49,10 @@ void CubeBlockCrash::TellOthers() const {
 
 void CubeBlockCrash::PrepareToDisconnect(bool clientCall) {
     if (_state == Prepare) return;  // The master's call and its event both bring the mark.
+    if (clientCall && !IsMarkAllowed()) {
+        return Log::Warning("Ignored the master's mark of {}: more than a wave of the level's", Object().Name());
+    }
+    _markedAt = Clock::Time();
     CubeBase::PrepareToDisconnect(clientCall);
     _navMeshSourceTag->SetEnabled(false);
     SetState(Prepare);
@@ -63,10 +70,30 @@ void CubeBlockCrash::SyncState(int viewId, int cubeState) {
     if (viewId != networkView->ViewId() || cubeState < 0 || cubeState > static_cast<int>(Prepare)) return;
     const auto state = static_cast<CubeState>(cubeState);
     if (state == Prepare) return PrepareToDisconnect(true);
+    if (!FollowsOn(state)) {
+        return Log::Warning("Ignored the master's step of {} to state {} without its warning", Object().Name(),
+                            cubeState);
+    }
     _meshRenderer->materials = {_startMaterial};
     _isDisconnected = true;
     SetState(state);
     if (state == None) TakePlace();
+}
+
+bool CubeBlockCrash::IsMarkAllowed() {
+    if (!_chooser) _chooser = World::FindFirst<BlockCrash::CubeDisconnecter>();
+    return !_chooser || _chooser->AllowsMastersMark();
+}
+
+bool CubeBlockCrash::FollowsOn(CubeState state) const {
+    // The master's warning may have begun a little before this player's.
+    constexpr float kEarly = 2;
+    switch (state) {
+        case None: return true;
+        case MoveDown:
+            return _state != None && (_state != Prepare || Clock::Time() - _markedAt >= _timeBeforeDisconnect - kEarly);
+        default: return _state != None && _state != Prepare;
+    }
 }
 
 bool CubeBlockCrash::HasReached(Vec3 position) const { return Distance(_rigidbody->Position(), position) < 0.1f; }

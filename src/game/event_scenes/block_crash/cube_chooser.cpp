@@ -45,6 +45,19 @@ void CubeDisconnecter::OnFrame() {
     if (HasAuthority()) MarkWave();
 }
 
+bool CubeDisconnecter::AllowsMastersMark() {
+    constexpr int kMostInWave = 5;
+    constexpr float kWaveArrives = 3;  // Seconds in which even a poor link hands over a whole wave.
+    constexpr float kEarly = 5;        // Seconds by which the master's clock may be ahead of this one's.
+    const float now = Clock::Time();
+    if (now - _mastersWaveAt > kWaveArrives) {
+        if (now - _mastersWaveAt < _disconnectTimer - kEarly) return false;
+        _mastersWaveAt = now;
+        _mastersWave = 0;
+    }
+    return _mastersWave < kMostInWave && ++_mastersWave > 0;
+}
+
 /// The size is drawn anew before each cube, so a wave has three, four or five with odds of 3 : 4 : 2.
 void CubeDisconnecter::MarkWave() {
     for (int marked = 0; marked < Random::Int(3, 6); ++marked) {

@@ -14,6 +14,9 @@ public:
     void EnableTimer() { _isActive = true; }
     void DisableTimer() { _isActive = false; }
     static void SendRequest(engine::Vec2 cubeIndexes);
+    /// Whether the master's word may mark one more cube now, and counts it if so: as many at once as a wave of this
+    /// level's, and the waves as far apart.
+    bool AllowsMastersMark();
 
 private:
     void OnEnable() override;
@@ -29,6 +32,8 @@ private:
     CubeList _cubes;
     float _timer = 0;
     bool _isActive = false;
+    float _mastersWaveAt = -1e9f;  ///< Game time when the last wave that the master marked here began.
+    int _mastersWave = 0;          ///< Its cubes so far.
 };
 
 }  // namespace game::BlockCrash

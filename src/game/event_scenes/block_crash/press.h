@@ -36,6 +36,7 @@ public:
     platform::NetworkView& networkView() const { return *_networkView; }
     game::PressNonStatic& PressNonStatic() const { return *_pressNonStatic; }
     int getIndex() const { return _cube->index; }
+    bool StandsOver(const CubeBase& cube) const { return Object().IsActive() && _cube.Get() == &cube; }
 
     void SetCubeBase(CubeBase& cube);
     void Cube_OnConnect() { Object().SetActive(false); }

@@ -91,7 +91,14 @@ void PressController::ShowPress(int viewId, int cubeIndex) {
     const auto press =
         std::ranges::find(_presses, viewId, [](Ref<PressRoot> it) { return it->networkView().ViewId(); });
     if (press == _presses.end()) return Log::Warning("Press with ViewID {} not found", viewId);
-    Place(**press, *_cubeList[cubeIndex]);
+    CubeBase& cube = *_cubeList[cubeIndex];
+    // As the level's own: over a cube that is marked, one to a cube.
+    const bool isTaken =
+        std::ranges::any_of(_presses, [&](Ref<PressRoot> other) { return other != *press && other->StandsOver(cube); });
+    if (cube.IsSafeState() || isTaken) {
+        return Log::Warning("Ignored a press over cube {}, which is not marked or has one", cubeIndex);
+    }
+    Place(**press, cube);
 }
 
 }  // namespace game::BlockCrash

@@ -91,22 +91,20 @@ void CarHealth::OnEvent(const RoomEvent& event) {
     if (event.code != EventType::UPDATE_HEALTH || !IsAbout(event)) return;
     const float health = event.data.Get<float>(1);
     if (health == kKilledOutright) return DieOutright(nullptr);
+    // Only a respawn brings a wreck back, on a spawn point. Its owner's word of a whole car comes just before it.
+    if (_isDie) return;
 
     _car->SetEnabled(true);
     TakeOwnersHealth(health);
-    // Whoever joins late hears of old deaths from the room's cache, but not of the respawns after them.
-    const bool isBack = _isDie && IsAlive();
-    const bool isRepaired = isBack || event.data.Get<bool>(2);
+    const bool isRepaired = event.data.Get<bool>(2);
     _carControlCollision = isRepaired ? nullptr : LikelyAttacker();
-    if (isBack) Respawn();
     if (isRepaired) {
         _damageController->FixCar(-1);
         OnTakeHeal.Raise(*_car, WholePercent());
     }
     // The owner's word may come after the last hit that is seen here, and no later hit need announce the death.
-    const bool wasDead = _isDie;
     TakeDamage();
-    if (!wasDead) AnnounceDeath();
+    AnnounceDeath();
 }
 
 void CarHealth::RaiseEventSender_OnGetEvent(EventType code, const RoomEvent& event) {
