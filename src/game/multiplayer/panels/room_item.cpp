@@ -1,5 +1,7 @@
 #include "game/multiplayer/panels/room_item.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/framework/localization/localization_manager.h"

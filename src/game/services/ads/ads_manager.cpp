@@ -59,7 +59,7 @@ void EndRewardedRequests(bool closedEarly) {
 void CallbackRewardClosed() {
     Debug::Log(ADS, "Callback Rewarded Ad Closed");
     AdService::RestartInterstitialInterval();
-    // A failure left to call now was on screen, if at all, without being watched to the end: completion empties them.
+    // On screen until now, and not watched to its end, or its completion would have emptied the failures.
     EndRewardedRequests(AdsInterop::isFullscreenAdVisible());
     AdsInterop::SetFullscreenAdVisible(false);
 }
