@@ -87,6 +87,13 @@ TEST_F(BattleFlow, ARepairEmptiesThePurseAndAnAdvertRefillsIt) {
     player.Tap("MoneyForAdvert");
     WatchAdvert();
     EXPECT_EQ(Dollars(), 50);
+    EXPECT_FALSE(player.CanTap("Restart")) << "the advert's money pays for the respawn";
+    AwaitControl("Respawn");
+    player.Tap("Respawn");
+    EXPECT_EQ(Dollars(), 30);
+    EXPECT_FALSE(OwnCar(player.Look())["dead"]);
+
+    player.Tap("Pause");
     player.Tap("Restart");
     player.Do("until-scene Arena");
     EXPECT_EQ(OwnCar(player.Look())["health"], 100);

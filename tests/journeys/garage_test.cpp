@@ -114,6 +114,20 @@ INSTANTIATE_TEST_SUITE_P(Garage, DoublingTheDay,
                                          NoAdvert{"NoneCanBeShown", {"--set", "adverts.fault=fail"}, false}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(Garage, ADoublingAdvertClosedBeforeItsEndIsSaidToBeSoInEitherLanguage) {
+    for (const auto& [language, words] :
+         {std::pair{"en", "closed before its end"}, std::pair{"ru", "закрыта раньше времени"}}) {
+        Customer player{language};
+        const int before = player.Dollars();
+        player.AwaitAdverts();
+        player.TapAll({"OpenDailyPass", "Day1/Claim", "Day1/Claim", "HouseAdverts/Fullscreen/Safe/Close"});
+        EXPECT_TRUE(player.Sees(words)) << player.Look()["labels"];
+        EXPECT_EQ(player.Dollars(), before + 200);
+        EXPECT_TRUE(player.CanTap("Day1/Claim")) << "the offer stays for another try";
+        player.ExpectNoErrors();
+    }
+}
+
 TEST(Garage, WhatCannotBeAffordedStaysAsItWasUntilMoneyComes) {
     Customer player;
     const Json stock = Fittings(player.ShownCar());

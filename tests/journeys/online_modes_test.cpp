@@ -112,14 +112,15 @@ TEST(OnlineModes, OnlyTheMasterOfAMatchMayStartItBeforeEverybodyIsReady) {
     EXPECT_EQ(RoomButtons(ann.Look()), (Buttons{{"Ready", "WAITING FOR PLAYERS..."}}));
     EXPECT_FALSE(ann.CanTap("Start"));
 
-    // The room list's names of maps, and the ready button's words, are the same in every language.
+    // The room list names the maps as their cards do, in the player's language.
     party.Tap(bob, "Modes/Sandbox");
-    party.Until("the list of rooms", [&] { return bob.Sees("CAR WAR"); });
-    EXPECT_TRUE(bob.Sees("CRUSHER"));
+    party.Until("the list of rooms", [&] { return bob.Sees("ВОЙНА МАШИН"); });
+    for (const char* map : {"АРЕНА", "ДАВИЛКА"}) EXPECT_TRUE(bob.Sees(map)) << map;
+    EXPECT_FALSE(bob.Sees("CAR WAR"));
     party.Search(bob, "Arena", "TillNumberKills");
     party.Until("the opponent", [&] { return ann.CanTap("Start"); });
     EXPECT_EQ(RoomButtons(ann.Look()), (Buttons{{"Ready", "READY"}, {"Start", "START"}}));
-    EXPECT_EQ(RoomButtons(bob.Look()), (Buttons{{"Ready", "READY"}}));
+    EXPECT_EQ(RoomButtons(bob.Look()), (Buttons{{"Ready", "READY"}})) << "the ready button's words are in English";
     EXPECT_FALSE(bob.CanTap("Start"));
 
     party.Tap(ann, "Start");

@@ -14,6 +14,9 @@ namespace {
 /// Long enough for a busy machine, and short enough to wait for.
 const std::string kTimeout = "4";
 
+/// The heading of the pause panel.
+const std::string kPauseTitle = "PAUSE";
+
 void AwaitText(Party& party, Player& player, const std::string& text) {
     party.Until(text, [&] { return player.Sees(text); });
 }
@@ -140,6 +143,30 @@ TEST(OnlineRooms, HealsGoOnWhenTheMasterLosesFocusQuitsOrIsKilled) {
     dan.ExpectNoErrors();
 }
 
+TEST(OnlineRooms, APauseLeftOpenInOneBattleIsNotOpenInTheNext) {
+    Party party;
+    Player& ann = party.Add("Ann");
+    Player& bob = party.Add("Bob");
+    party.StartMatch(ann, bob, "Arena", "Time");
+    for (Player* player : {&ann, &bob}) {
+        player->Do("key Escape press");
+        AwaitText(party, *player, kPauseTitle);
+    }
+    for (Player* player : {&ann, &bob}) {
+        party.Tap(*player, "Garage");
+        party.Until("the garage", [&] { return player->Look()["scene"] == "Menu"; });
+        party.OpenLobby(*player);
+    }
+
+    party.StartMatch(ann, bob, "Arena", "Time");
+    for (Player* player : {&ann, &bob}) {
+        EXPECT_FALSE(player->Sees(kPauseTitle)) << "a battle opens with nothing over it";
+        player->Do("key Escape press");
+        AwaitText(party, *player, kPauseTitle);
+        player->ExpectNoErrors();
+    }
+}
+
 TEST(OnlineRooms, WhenTheRelayDiesEverybodyIsToldInTheMenuAndCanConnectAgain) {
     Party party;
     const std::vector<std::string> impatient{"--set", "relay.timeout=" + kTimeout};
@@ -147,6 +174,8 @@ TEST(OnlineRooms, WhenTheRelayDiesEverybodyIsToldInTheMenuAndCanConnectAgain) {
     Player& bob = party.Add("Bob", impatient);
     party.StartMatch(ann, bob, "Arena", "Time");
     Player& inLobby = party.Add("Cat", impatient);
+    ann.Do("key Escape press");
+    AwaitText(party, ann, kPauseTitle);
 
     party.KillRelay();
     for (Player* player : {&ann, &bob, &inLobby}) {
@@ -160,6 +189,7 @@ TEST(OnlineRooms, WhenTheRelayDiesEverybodyIsToldInTheMenuAndCanConnectAgain) {
     party.RestartRelay();
     for (Player* player : {&ann, &bob}) party.OpenLobby(*player);
     party.StartMatch(bob, ann, "Arena", "DeathMatch");
+    EXPECT_FALSE(ann.Sees(kPauseTitle)) << "the pause went with the connection";
 }
 
 TEST(OnlineRooms, RefusalsAreExplainedAndAVanishedRoomIsMadeAgain) {

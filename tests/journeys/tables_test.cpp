@@ -100,6 +100,20 @@ protected:
 
 TEST_P(EveryTable, IsHeadedWithTheModesOwnCaptions) {
     player.Do("level {} {} vaz2109 5", Mode().level, Mode().mode);
+    // The table before the start fills a line at a time, until it names every car of the battle.
+    const auto named = [&] {
+        std::vector<std::string> names;
+        const Json look = player.Look();
+        for (const Json& label : look["labels"]) {
+            const std::string path = label["path"];
+            if (path.starts_with("Hud/StartTable/Safe/Sheet/Lines/") && path.ends_with("/Name"))
+                names.push_back(label["text"]);
+        }
+        return names;
+    };
+    ASSERT_TRUE(player.WaitUntil([&](const Json& look) { return named().size() == look["cars"].size(); }, 5, 0.25))
+        << testing::PrintToString(named());
+    EXPECT_THAT(named(), testing::Contains("你")) << "the player's own line";
     ASSERT_TRUE(player.WaitUntil([](const Json& look) { return look["battle"]["started"]; }, 15));
     player.Tap("OpenStandings");
     EXPECT_THAT(Captions("Hud/Standings/Frame/Title"), ElementsAreArray({Text("leader_board")}));

@@ -39,7 +39,7 @@ struct LevelInfo {
 
     std::string Name() const { return ToString(scene); }
     /// Keys of the text tables.
-    std::string TitleKey() const { return "level_" + Name(); }
+    std::string TitleKey() const { return game::TitleKeyOf(scene); }
     std::string DescriptionKey() const { return "about_" + Name(); }
     /// Among the assets. `crumple-level-cards` bakes it.
     std::string CardFile() const { return "cards/" + Name() + ".jpg"; }

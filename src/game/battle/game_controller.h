@@ -61,6 +61,8 @@ public:
     void EndButtle();
     /// The battle is over for this player, though not for the others in the room.
     void DisablePlayerControl();
+    /// Shows what the player's death offers in this mode with the Dollars held now.
+    void OfferWayOn();
     /// A car has been put back on a spawn point. Only the player's matters here.
     void RespawnCar(CarController& car);
     void SetDie() { OnDiePlayer.Raise(); }
@@ -88,7 +90,6 @@ private:
     void MoveHealthToHud(CarController& car);
     void CarHealth_OnDieCarControllerStatic(CarController& car);
     void OnPlayerDie(CarController& car);
-    void OfferWayOn();
     void RepairButton_OnClick();
 
     game::CompetitionType _competitionType = game::CompetitionType::None;

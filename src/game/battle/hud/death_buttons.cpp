@@ -51,6 +51,11 @@ void RespawnController::OnEnable() {
 
 void RespawnController::MoneyForRewardButton_OnAddMoney() {
     moneyForRewardButton->SetActive(false);
+    // The advert's money was for a respawn: once it pays for one, the death offers it, as it would have at first.
+    GameController& level = *GameController::Instance;
+    if (!level.IsBattleEnd() && Bank::GetCountCurrency(Currency::Dollars) >= GameController::kRespawnCost) {
+        return level.OfferWayOn();
+    }
     restartButton->SetActive(true);
 }
 

@@ -39,7 +39,7 @@ private:
     void Pay();
 };
 
-/// Once that money has come, puts another button in its place.
+/// Once that money has come, puts another button in its place: the respawn that it pays for, or else a restart.
 class RespawnController : public engine::Component {
 public:
     // Set by the template.

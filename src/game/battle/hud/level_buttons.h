@@ -41,9 +41,11 @@ public:
 
 private:
     void OnCreate() override;
+    /// A pause belongs to its level: however the level is left, the next one opens unpaused.
+    void OnDestroy() override { _isPaused = false; }
     void SetAvtivePausePanel();
 
-    /// Online only. It outlasts the level, so a panel left open comes up again in the next online battle.
+    /// Online only.
     static inline bool _isPaused = false;
 };
 

@@ -57,4 +57,7 @@ inline std::span<const EnumName<Scenes>> NamesOf(Scenes) {
     return kNames;
 }
 
+/// The key of a level's title in the text tables, as its card and the room list show it.
+inline std::string TitleKeyOf(Scenes scene) { return "level_" + ToString(scene); }
+
 }  // namespace game

@@ -49,11 +49,12 @@ void DailyRewardButton::ShowReward() {
     OnClickReward.Raise();
 }
 
-// No advert was to be had, or it was left before its end. The player is told that the day paid once, and the offer
-// stays for another try before the panel closes.
+// No advert was to be had, or it was left before its end. The player is told which, and that the day paid once, and
+// the offer stays for another try before the panel closes.
 void DailyRewardButton::OnRewardRefused() {
     constexpr float kSecondsShown = 3;
-    ServiceMessage::Show(LocalizationManager::GetString("daily_not_doubled"), kSecondsShown);
+    const char* why = AdsManager::RewardedClosedEarly() ? "daily_closed_early" : "daily_not_doubled";
+    ServiceMessage::Show(LocalizationManager::GetString(why), kSecondsShown);
     ButtlePassPanel::instance->StartCloseTimer();
 }
 

@@ -1,19 +1,18 @@
 #include "game/multiplayer/panels/room_item.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "game/framework/localization/localization_manager.h"
 #include "game/multiplayer/room_extension.h"
 
 namespace game {
 
 std::string RoomItem::MapTitle(Scenes scene) {
-    // The same in every language.
-    constexpr std::pair<Scenes, const char*> _scenesAlias[]{
-        {Scenes::Arena, "ARENA"}, {Scenes::WAR, "CAR WAR"}, {Scenes::BlockPress, "CRUSHER"}};
-    for (const auto& [map, title] : _scenesAlias) {
-        if (map == scene) return title;
-    }
-    return "";
+    constexpr Scenes _scenesAlias[]{Scenes::Arena, Scenes::WAR, Scenes::BlockPress};
+    if (std::ranges::count(_scenesAlias, scene) == 0) return "";
+    return LocalizationManager::GetString(TitleKeyOf(scene));
 }
 
 void RoomItem::OnEnable() { SetScene(_scene); }

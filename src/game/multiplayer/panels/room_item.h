@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::ui::Label> _playerCountText;
     engine::Ref<engine::SceneObject> _lock;
 
-    /// What players call an online map; empty for any other scene.
+    /// An online map's title, in the player's language, as its card has it; empty for any other scene.
     static std::string MapTitle(Scenes scene);
 
     const platform::RoomInfo& RoomInfo() const { return _roomInfo; }

@@ -28,6 +28,8 @@ bool awaitsStart = false;
 // Completion empties the failure list before the closing comes, and closing empties the success list.
 SafeEvent<> rewardedSuccessfulOnceEvent;
 SafeEvent<> rewardedFailOnceEvent;
+/// Why the last failure came: the advert was on screen and left before its end, or there was none to watch.
+bool rewardedClosedEarly = false;
 
 /// Played alone, the game stands still behind a fullscreen advert. Online the other players drive on, and this copy
 /// must keep up with them.
@@ -47,7 +49,8 @@ void CallbackRewardCompleted() {
     AdsManager::OnRewardedComplete.Invoke();
 }
 
-void EndRewardedRequests() {
+void EndRewardedRequests(bool closedEarly) {
+    rewardedClosedEarly = closedEarly;
     rewardedFailOnceEvent.InvokeAndClear();
     rewardedSuccessfulOnceEvent.Clear();
     AdsManager::OnRewardedClosed.Invoke();
@@ -56,7 +59,8 @@ void EndRewardedRequests() {
 void CallbackRewardClosed() {
     Debug::Log(ADS, "Callback Rewarded Ad Closed");
     AdService::RestartInterstitialInterval();
-    EndRewardedRequests();
+    // On screen until now, and not watched to its end, or its completion would have emptied the failures.
+    EndRewardedRequests(AdsInterop::isFullscreenAdVisible());
     AdsInterop::SetFullscreenAdVisible(false);
 }
 
@@ -74,7 +78,7 @@ void CallbackClosed(AdFormat format) {
 void CallbackRewardFail(const std::string& error) {
     Debug::Warning(ADS, fmt::format("Rewarded Ad Failed to Show: {}", error));
     AdsInterop::SetFullscreenAdVisible(false);
-    EndRewardedRequests();
+    EndRewardedRequests(false);
 }
 
 void CallbackInterstitialFail(const std::string& error) {
@@ -185,6 +189,8 @@ bool AdsManager::IsAdReady(AdFormat type) {
 }
 
 std::string AdsManager::GetInfoLastActiveAd(AdFormat type) { return Preferences::GetString(LastNetworkKey(type)); }
+
+bool AdsManager::RewardedClosedEarly() { return rewardedClosedEarly; }
 
 bool AdsManager::TryShowRewardedVideoAd(Callback successful, Callback fail) {
     const bool alreadyVisible = AdsInterop::isFullscreenAdVisible();

@@ -56,6 +56,9 @@ public:
     static void ShowRewardedAd(Callback success, Callback fail = {}) {
         TryShowRewardedVideoAd(std::move(success), std::move(fail));
     }
+    /// In a failure callback: whether the advert was on screen and closed before its end. Otherwise none could be
+    /// shown.
+    static bool RewardedClosedEarly();
     static bool TryShowRewardedVideoAd(Callback successful, Callback fail);
     static bool ShowRewardedVideoAd();
     static bool IsDisplayedRewardedVideo() { return AdsInterop::isFullscreenAdVisible(); }
