@@ -253,15 +253,20 @@ TEST_F(Damage, QuickHitsAddUpToOneNumber) {
     EXPECT_FALSE(car.Object().GetInChildren<DamageText>());
 }
 
-TEST_F(Damage, ASuddenDeathShowsWhatItTookAsOneNumber) {
+TEST_F(Damage, AForcedDeathAddsNoNumberOfItsOwn) {
     World::Create("Pool").Add<ObjectPool>().AddObjToPool("DamageText", content::DamageTextTemplate(), 2);
     std::vector<int> shown;
     CarHealth::OnSpawnDamageText.Add([&](int points) { shown.push_back(points); });
     health.SetDie();
-    health.SetDie();  // Deaths repeat; the number does not.
     RunSeconds(0.2);
-    EXPECT_EQ(shown, std::vector{100});
-    EXPECT_EQ(car.Object().GetInChildren<DamageText>()->label->Text(), "-100");
+    EXPECT_THAT(shown, testing::IsEmpty());
+    EXPECT_FALSE(car.Object().GetInChildren<DamageText>());
+
+    health.Respawn();
+    health.ShowDamageText(7);  // A hit just before the fall still shows.
+    health.SetDie();
+    RunSeconds(0.2);
+    EXPECT_EQ(shown, std::vector{7});
 }
 
 TEST_F(Damage, HazardsAndFallsKillToNobodysCredit) {
