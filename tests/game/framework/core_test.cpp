@@ -92,6 +92,25 @@ TEST(CoroutineHandler, RealTimeWaitsGoOnWhileTheGameStandsStill) {
     EXPECT_EQ(game, 2);
 }
 
+TEST(CoroutineHandler, StopsTheRoutineItWasGivenOnEitherHost) {
+    for (const bool onScene : {false, true}) {
+        int stopped = 0;
+        int other = 0;
+        const Routine routine = CoroutineHandler::Wait(0.1f, [&] { ++stopped; }, true, false);
+        CoroutineHandler::Start(routine, onScene);
+        CoroutineHandler::Start(CoroutineHandler::Wait(0.1f, [&] { ++other; }, true, false), onScene);
+        RunSeconds(0.25);
+        EXPECT_EQ(stopped, 2);
+        CoroutineHandler::Stop(routine);
+        RunSeconds(0.3);
+        EXPECT_EQ(stopped, 2) << "on the scene: " << onScene;
+        EXPECT_EQ(other, 5) << "only that one stops";
+        EXPECT_THROW(CoroutineHandler::Start(routine, onScene), std::logic_error) << "a routine runs only once";
+        CoroutineHandler::StopAllOnScene();
+        CoroutineHandler::Instance()->StopAllRoutines();
+    }
+}
+
 TEST(PauseManager, CodeOutranksTheBackgroundAndAnAdvertHidesIt) {
     const auto background = [](bool away) { return [=] { FrameLoop::SendPause(away); }; };
     const auto code = [](bool pause) { return [=] { PauseManager::SetPause(pause); }; };
