@@ -11,6 +11,7 @@
 #include "game/vehicle/hud/car_labels.h"
 #include "game/vehicle/vehicle_layers.h"
 #include "game/vehicle/wheels/wheel.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/proving_ground.h"
 
 namespace {
@@ -193,6 +194,27 @@ TEST_F(Damage, AWheelThatIsPutBackWithoutHealingCarriesTheCarAgain) {
     car.RestoreVehicle();
     RunSeconds(1);
     EXPECT_TRUE(wheel.IsGrounded());
+}
+
+TEST_F(Damage, APartLogsTheVertexItFollowsEachFrameOnlyWhileAskedTo) {
+    const LogCapture log;
+    Wheel& wheel = *car.Wheels.front();
+    const auto lines = [&] {
+        return std::ranges::count_if(log.infos,
+                                     [&](const std::string& line) { return line.ends_with(wheel.Object().Name()); });
+    };
+    RunFrames(2);
+    EXPECT_EQ(lines(), 0);
+    wheel._debug = true;
+    wheel.SetEnabled(false);
+    wheel.SetEnabled(true);
+    wheel.SetEnabled(false);
+    wheel.SetEnabled(true);
+    RunFrames(3);
+    EXPECT_EQ(lines(), 4) << "once as it is switched on, then once a frame";
+    wheel._debug = false;
+    RunFrames(2);
+    EXPECT_EQ(lines(), 4);
 }
 
 TEST_F(Damage, ALostPartVanishesOutOfSightAndGoesWithItsCar) {
