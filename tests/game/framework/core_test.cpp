@@ -12,6 +12,7 @@
 #include "game/framework/core/qel_settings.h"
 #include "game/framework/core/random_utils.h"
 #include "game/framework/core/utils.h"
+#include "game/services/app_store/const_settings.h"
 #include "platform/storage/settings.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
@@ -158,8 +159,8 @@ TEST(PauseManager, HoldsTimeAndRealTimeTweensStill) {
 TEST(Utils, TextsVersionsAndStamps) {
     EXPECT_EQ(Utils::UnencodeHtml("a&#39;b&#x27;c&#"), "abc&#");
     EXPECT_EQ(Utils::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(VersionNumberOf("2.10.5"), 2105u);
-    EXPECT_EQ(VersionNumberOf("99999999999"), 1u);
+    EXPECT_EQ(ConstSettings::GetVersionNumber("2.10.5"), 2105u);
+    EXPECT_EQ(ConstSettings::GetVersionNumber("99999999999"), 1u);
 
     EXPECT_TRUE(Utils::HasTimePassed("stamp", 1, true));
     Utils::SetCurrentTimeToPref("stamp");
