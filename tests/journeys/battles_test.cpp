@@ -161,6 +161,34 @@ TEST(FallingFloor, BotsOutliveTheRingsAndCrossTheBridge) {
     player.ExpectNoErrors();
 }
 
+/// A bot that is wrecked comes back at once; the results count each of its deaths, however many lives it has had.
+TEST(BotDeaths, EveryDeathOfABotThatComesBackIsCounted) {
+    Player player;
+    player.Do("level BlockPress Time vaz2109 7");
+    player.Do("autopilot on");
+    std::map<std::string, int> deaths;
+    std::map<std::string, bool> wasDead;
+    Json standings;
+    const auto secondLives = [&](const Json& look) {
+        bool anyDead = false;
+        for (const Json& car : look["cars"]) {
+            if (car["player"]) continue;
+            const bool isDead = car["dead"];
+            deaths[car["name"]] += isDead && !wasDead[car["name"]];
+            wasDead[car["name"]] = isDead;
+            anyDead |= isDead;
+        }
+        standings = look["battle"]["standings"];
+        return !anyDead && std::ranges::count_if(deaths, [](const auto& bot) { return bot.second >= 2; }) >= 2;
+    };
+    ASSERT_TRUE(player.WaitUntil(secondLives, 290, 0.05));
+    ASSERT_EQ(standings.size(), 8);
+    for (const Json& row : standings) {
+        if (deaths.contains(row["name"])) EXPECT_EQ(row["deaths"], deaths[row["name"]]) << row;
+    }
+    player.ExpectNoErrors();
+}
+
 /// Sixty whole battles, four of each level and mode, for a release: how long did a living bot stand still at most?
 /// Nothing wrecks a bot for standing, so the driving alone must get it loose.
 TEST(BotStands, NoLivingBotStaysPutForLongInSixtyBattles) {

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/core/ref.h"
@@ -50,6 +51,9 @@ private:
 /// The return type of a function that waits across frames. Nothing runs until a component starts it or another
 /// routine awaits it. It can await a Wait, a Routine or a RoutineHandle.
 ///
+/// A copy is the same routine, not a second one: the caller may keep one to stop by what it started. A routine runs
+/// once; starting or awaiting it again throws.
+///
 /// A routine outlives its call: take parameters by value, and never write one as a lambda that captures.
 class [[nodiscard]] Routine {
 public:
@@ -94,22 +98,27 @@ public:
 
     /// An empty routine, which ends at once.
     Routine() = default;
-    Routine(Routine&& other) noexcept : _frame(std::exchange(other._frame, {})) {}
+    Routine(const Routine&) = default;
+    Routine(Routine&& other) noexcept : _life(std::move(other._life)), _frame(std::exchange(other._frame, {})) {}
     Routine& operator=(Routine other) noexcept {
+        std::swap(_life, other._life);
         std::swap(_frame, other._frame);
         return *this;
     }
-    ~Routine() {
-        if (_frame) _frame.destroy();
-    }
+    ~Routine() = default;
 
     explicit operator bool() const { return static_cast<bool>(_frame); }
 
 private:
     friend class RunningRoutine;
 
-    explicit Routine(Frame frame) : _frame(frame) {}
+    explicit Routine(Frame frame)
+        : _life(frame.address(), [](void* address) { Frame::from_address(address).destroy(); }), _frame(frame) {}
 
+    /// Throws if it has been started or awaited before.
+    void Claim(RunningRoutine& running) const;
+
+    std::shared_ptr<void> _life;  ///< The last copy to go frees the frame.
     Frame _frame;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/routine_scheduler.h"
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -21,8 +22,13 @@ void RoutineHandle::Stop() const {
 
 void Routine::WaitAwaiter::await_suspend(Frame frame) { frame.promise().running->Suspend(frame, std::move(wait)); }
 
+void Routine::Claim(RunningRoutine& running) const {
+    if (_frame.promise().running) throw std::logic_error{"a routine runs only once"};
+    _frame.promise().running = &running;
+}
+
 Routine::Frame Routine::InnerAwaiter::await_suspend(Frame outer) const {
-    inner._frame.promise().running = outer.promise().running;
+    inner.Claim(*outer.promise().running);
     inner._frame.promise().outer = outer;
     return inner._frame;
 }
@@ -33,7 +39,7 @@ void Routine::InnerAwaiter::await_resume() const {
 
 RunningRoutine::RunningRoutine(Component& owner, Routine routine)
     : _owner(owner), _routine(std::move(routine)), _innermost(_routine._frame) {
-    _innermost.promise().running = this;
+    _routine.Claim(*this);
 }
 
 void RunningRoutine::Suspend(Routine::Frame innermost, Wait wait) {

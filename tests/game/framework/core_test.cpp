@@ -12,6 +12,7 @@
 #include "game/framework/core/qel_settings.h"
 #include "game/framework/core/random_utils.h"
 #include "game/framework/core/utils.h"
+#include "game/services/app_store/const_settings.h"
 #include "platform/storage/settings.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
@@ -92,6 +93,25 @@ TEST(CoroutineHandler, RealTimeWaitsGoOnWhileTheGameStandsStill) {
     EXPECT_EQ(game, 2);
 }
 
+TEST(CoroutineHandler, StopsTheRoutineItWasGivenOnEitherHost) {
+    for (const bool onScene : {false, true}) {
+        int stopped = 0;
+        int other = 0;
+        const Routine routine = CoroutineHandler::Wait(0.1f, [&] { ++stopped; }, true, false);
+        CoroutineHandler::Start(routine, onScene);
+        CoroutineHandler::Start(CoroutineHandler::Wait(0.1f, [&] { ++other; }, true, false), onScene);
+        RunSeconds(0.25);
+        EXPECT_EQ(stopped, 2);
+        CoroutineHandler::Stop(routine);
+        RunSeconds(0.3);
+        EXPECT_EQ(stopped, 2) << "on the scene: " << onScene;
+        EXPECT_EQ(other, 5) << "only that one stops";
+        EXPECT_THROW(CoroutineHandler::Start(routine, onScene), std::logic_error) << "a routine runs only once";
+        CoroutineHandler::StopAllOnScene();
+        CoroutineHandler::Instance()->StopAllRoutines();
+    }
+}
+
 TEST(PauseManager, CodeOutranksTheBackgroundAndAnAdvertHidesIt) {
     const auto background = [](bool away) { return [=] { FrameLoop::SendPause(away); }; };
     const auto code = [](bool pause) { return [=] { PauseManager::SetPause(pause); }; };
@@ -139,8 +159,8 @@ TEST(PauseManager, HoldsTimeAndRealTimeTweensStill) {
 TEST(Utils, TextsVersionsAndStamps) {
     EXPECT_EQ(Utils::UnencodeHtml("a&#39;b&#x27;c&#"), "abc&#");
     EXPECT_EQ(Utils::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(VersionNumberOf("2.10.5"), 2105u);
-    EXPECT_EQ(VersionNumberOf("99999999999"), 1u);
+    EXPECT_EQ(ConstSettings::GetVersionNumber("2.10.5"), 2105u);
+    EXPECT_EQ(ConstSettings::GetVersionNumber("99999999999"), 1u);
 
     EXPECT_TRUE(Utils::HasTimePassed("stamp", 1, true));
     Utils::SetCurrentTimeToPref("stamp");

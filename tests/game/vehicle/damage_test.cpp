@@ -11,6 +11,7 @@
 #include "game/vehicle/hud/car_labels.h"
 #include "game/vehicle/vehicle_layers.h"
 #include "game/vehicle/wheels/wheel.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/proving_ground.h"
 
 namespace {
@@ -195,6 +196,27 @@ TEST_F(Damage, AWheelThatIsPutBackWithoutHealingCarriesTheCarAgain) {
     EXPECT_TRUE(wheel.IsGrounded());
 }
 
+TEST_F(Damage, APartLogsTheVertexItFollowsEachFrameOnlyWhileAskedTo) {
+    const LogCapture log;
+    Wheel& wheel = *car.Wheels.front();
+    const auto lines = [&] {
+        return std::ranges::count_if(log.infos,
+                                     [&](const std::string& line) { return line.ends_with(wheel.Object().Name()); });
+    };
+    RunFrames(2);
+    EXPECT_EQ(lines(), 0);
+    wheel._debug = true;
+    wheel.SetEnabled(false);
+    wheel.SetEnabled(true);
+    wheel.SetEnabled(false);
+    wheel.SetEnabled(true);
+    RunFrames(3);
+    EXPECT_EQ(lines(), 4) << "once as it is switched on, then once a frame";
+    wheel._debug = false;
+    RunFrames(2);
+    EXPECT_EQ(lines(), 4);
+}
+
 TEST_F(Damage, ALostPartVanishesOutOfSightAndGoesWithItsCar) {
     const Ref<SceneObject> part = damage.DetachableObjects.front()->Object();
     part->Get<DetachableObject>()->Joints.clear();
@@ -253,15 +275,20 @@ TEST_F(Damage, QuickHitsAddUpToOneNumber) {
     EXPECT_FALSE(car.Object().GetInChildren<DamageText>());
 }
 
-TEST_F(Damage, ASuddenDeathShowsWhatItTookAsOneNumber) {
+TEST_F(Damage, AForcedDeathAddsNoNumberOfItsOwn) {
     World::Create("Pool").Add<ObjectPool>().AddObjToPool("DamageText", content::DamageTextTemplate(), 2);
     std::vector<int> shown;
     CarHealth::OnSpawnDamageText.Add([&](int points) { shown.push_back(points); });
     health.SetDie();
-    health.SetDie();  // Deaths repeat; the number does not.
     RunSeconds(0.2);
-    EXPECT_EQ(shown, std::vector{100});
-    EXPECT_EQ(car.Object().GetInChildren<DamageText>()->label->Text(), "-100");
+    EXPECT_THAT(shown, testing::IsEmpty());
+    EXPECT_FALSE(car.Object().GetInChildren<DamageText>());
+
+    health.Respawn();
+    health.ShowDamageText(7);  // A hit just before the fall still shows.
+    health.SetDie();
+    RunSeconds(0.2);
+    EXPECT_EQ(shown, std::vector{7});
 }
 
 TEST_F(Damage, HazardsAndFallsKillToNobodysCredit) {

@@ -59,6 +59,7 @@ void BattleStatistics::ListenToBattle() {
     Listen(CarHealth::OnKillStatic, &BattleStatistics::CarHealth_OnKill);
     Listen(GameController::OnPlayerReborn, &BattleStatistics::MarkAlive);
     Listen(GameController::OnEnemyRespawn, &BattleStatistics::MarkAlive);
+    // A bot that comes back lives again, or its next death, counted once for each life, would go uncounted.
     Listen(CarSpawner::OnCarRespawn, &BattleStatistics::MarkAlive);
     Listen(EnemyCarSpawn::OnEnemieDie, &BattleStatistics::EnemyCarSpawn_OnEnemieDie);
     Listen(GameController::OnEndBattle, &BattleStatistics::GameController_OnEndBattle);

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/battle/competitions/start_battle_countdown.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/pickups/gift.h"
 #include "game/battle/roster/car_manager.h"
@@ -60,10 +59,6 @@ void NavMeshEnemyTarget::OnCreate() {
 
 void NavMeshEnemyTarget::OnEnable() {
     Listen(CarSpawner::OnCarRespawn, &NavMeshEnemyTarget::OnCarRespawn);
-    // The car was given its pilot before all the others were there, and would have chosen among the first few.
-    Listen(StartBattleCountdown::OnCountdownEnd, [this] {
-        if (_pursuitAIControl) SetTargetProcess();
-    });
     Listen(GiftSpawner::OnAppear, [this](RigidBody&, SceneObject& point) { OnGiftAppear(point.Position()); });
     Listen(Vantor::CubeDisconnecter::OnPrepareToDissconectCubes, &NavMeshEnemyTarget::HeadForCenter);
     Listen(Bridge::OnBridgeAppear, [this](RigidBody& finish) { SetTarget({finish, false}, false); });

@@ -30,7 +30,8 @@ public:
     void SetToPosition(engine::Vec3 position) { _agent->Warp(position); }
     void SetAcceleration(float acceleration) { _acceleration = acceleration; }
     void SetActive(bool active) { _isActive = active; }
-    /// Its car is stuck: it comes back to it, and makes for open ground.
+    /// Its car is stuck and backs off: it comes back to it, and makes for open ground. Left beyond the pile, it would
+    /// lead the car straight back in.
     void LeadOutOfPile();
 
 private:

@@ -27,7 +27,8 @@ public:
     static engine::Routine Wait(float delay, Callback callback, bool repeating, bool realtime);
 
     static void Stop(engine::RoutineHandle handle) { handle.Stop(); }
-    /// Stops the routine itself on the run's host and on the scene's, wherever it runs; an empty one stops nothing.
+    /// Stops the routine on the run's host and on the scene's, wherever it runs: a copy kept of what `Start` was
+    /// given will do. An empty one stops nothing.
     static void Stop(const engine::Routine& routine);
     static void StopAllOnScene();
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <vector>
 
 #include "engine/scene/scene_object.h"
 
@@ -29,7 +26,7 @@ public:
     void StartCountdown() { engine::Destroy(Object(), seconds); }
 };
 
-/// The names of the game's code modules. The game is linked whole and loads none by name, so a lookup finds nothing.
+/// The names of the game's code modules. The game is linked whole and loads none by name.
 class UsedAssemblies {
 public:
     static constexpr std::string_view custom = "crumple-game";
@@ -38,12 +35,6 @@ public:
     static constexpr std::string_view asset_bundles = "Qel.AssetBundles";
     static constexpr std::string_view asset_bundles_editor = "Qel.AssetBundles-Editor";
     static constexpr std::string_view video = "Qel.VideoModule";
-
-    static std::vector<std::type_index> TryGetTypes(std::string_view /*assembly_name*/) { return {}; }
-    static std::optional<std::type_index> TryGetType(std::string_view /*assembly_name*/,
-                                                     std::string_view /*type_name*/) {
-        return std::nullopt;
-    }
 };
 
 }  // namespace game

@@ -34,10 +34,4 @@ void QelSettings::AddUnlockProgressToHiddenMenu(engine::ui::Box& parent) {
                                  [](CanvasConstructor::ChangeToggle&, bool on) { isUnlockedProgress = on; });
 }
 
-uint32_t VersionNumberOf(std::string_view version) {
-    std::string digits{version};
-    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
-    return engine::ParseNumber<uint32_t>(digits).value_or(1);
-}
-
 }  // namespace game

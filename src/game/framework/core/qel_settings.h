@@ -99,7 +99,4 @@ public:
     }
 };
 
-/// The digits of a version text as one number, so "1.2.3" is 123; 1 when that gives none.
-uint32_t VersionNumberOf(std::string_view version);
-
 }  // namespace game

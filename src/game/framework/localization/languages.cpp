@@ -2,6 +2,7 @@
 
 #include "game/framework/core/qel_debug.h"
 #include "game/framework/core/qel_settings.h"
+#include "game/framework/core/utils.h"
 #include "game/framework/localization/localization_manager.h"
 #include "platform/device/phone_plugins.h"
 #include "platform/storage/preferences.h"
@@ -72,7 +73,8 @@ Language Languages::GetSystemLanguage() {
 Language Languages::GetOSLanguage() {
     const std::string name = Device::Language();
     if (name.starts_with("Chinese")) return Chinese;
-    if (name.empty() && Device::System() == platform::OperatingSystem::Android) return LanguageOfPhoneLocale();
+    if (name.empty() && Utils::GetTargetPlatform() == platform::OperatingSystem::Android)
+        return LanguageOfPhoneLocale();
     return FinlterNotSupported(static_cast<int>(Utils::ToEnum(name, English)));
 }
 

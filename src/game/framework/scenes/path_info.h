@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/framework/core/utils.h"
 #include "game/framework/localization/language.h"
 #include "platform/device/device.h"
 
@@ -44,7 +45,7 @@ struct PathInfo {
     std::string PathResource(Language lang, bool allow_local_lang = true, bool force_local = false) const;
     std::string ToString() const { return Path(Language::None, "", "", ""); }
 
-    static std::string GetPlatformFolderName(platform::OperatingSystem system = platform::Device::System());
+    static std::string GetPlatformFolderName(platform::OperatingSystem system = Utils::GetTargetPlatform());
 
     /// Leaves only this version of a bundle in the cache.
     static void ClearOtherCachedVersions(std::string_view bundle, const platform::BundleVersion& version);

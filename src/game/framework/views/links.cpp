@@ -1,6 +1,7 @@
 #include "game/framework/views/links.h"
 
 #include "game/framework/core/qel_settings.h"
+#include "game/framework/core/utils.h"
 #include "platform/device/device.h"
 #include "platform/storage/settings.h"
 
@@ -11,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-bool OnIOS() { return Device::System() == OperatingSystem::IOS; }
+bool OnIOS() { return game::Utils::GetTargetPlatform() == OperatingSystem::IOS; }
 
 }  // namespace
 

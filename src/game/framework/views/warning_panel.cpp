@@ -5,6 +5,7 @@
 #include "game/framework/core/do_smooth_instruction.h"
 #include "game/framework/core/endless_rotation.h"
 #include "game/framework/core/exceptions.h"
+#include "game/framework/core/utils.h"
 #include "game/framework/localization/languages.h"
 #include "game/services/app_store/const_settings.h"
 #include "platform/device/device.h"
@@ -64,7 +65,7 @@ WarningPanel& WarningPanel::ShowNoConnection(bool layer_above_fade, bool isOrder
 WarningPanel& WarningPanel::ShowUpdateApplication() {
     WarningPanel& panel = Show(BuiltInText("Please update!", "Пожалуйста, обновите игру!"), true, true);
     panel.SetTitle(BuiltInText("Update is available!", "Вышло важное обновление!"));
-    if (Device::System() != platform::OperatingSystem::Android) return panel.OnAccept({});
+    if (Utils::GetTargetPlatform() != platform::OperatingSystem::Android) return panel.OnAccept({});
     return panel.OnAccept([] { Device::OpenLink(ConstSettings::GetApplicationMarketURL()); }, false);
 }
 

@@ -45,6 +45,7 @@ WheelColliderConfig ConfigOf(const FrictionCurve& curve) {
 CarSettings CarControllerExtention::GetCarSettingsFrom(const CarController& car) {
     const WheelCollider& front = car.FirstWheel(false)->WheelCollider();
     const WheelCollider& rear = car.FirstWheel(true)->WheelCollider();
+    // Only a car that drives every wheel has four-wheel drive: one that drives its front wheels may still buy it.
     return {.durability = car.DamageController()->durability,
             .FourWheelDrive = std::ranges::all_of(car.Wheels, [](Ref<Wheel> wheel) { return wheel->DriveWheel; }),
             .Engine = car.Engine,

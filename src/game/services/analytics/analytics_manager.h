@@ -48,13 +48,9 @@ public:
         std::string text;
     };
 
-    /// A back end: takes every event, with its name and fields.
-    using EventHandler = engine::Handler<const std::string&, const AnalyticsFields&>;
-    /// May rewrite the name under which a change of scene is logged; an empty one is not logged.
-    using ScreenViewHandler = engine::Handler<std::string&, engine::Scene&>;
-
-    /// The back ends.
+    /// The back ends: each takes every event, with its name and fields.
     static inline engine::Event<const std::string&, const AnalyticsFields&> OnLogEvent;
+    /// Each may rewrite the name under which a change of scene is logged; an empty one is not logged.
     static inline engine::Event<std::string&, engine::Scene&> OnScreenViewLog;
     /// When above 0, it is appended to the names of screens.
     static inline int game_mode = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/framework/core/application_event_agent.h"
+#include "game/framework/core/utils.h"
 #include "game/services/ads/ads_manager.h"
 #include "platform/adverts/ad_board.h"
 #include "platform/adverts/ad_service.h"
@@ -75,7 +76,8 @@ int AttributionProvider::consentProvider() { return AdService::Options().consent
 
 AttributionService& AttributionProvider::Service() {
     const AttributionSettings& settings = AttributionSettings::Instance();
-    static AttributionService service(Device::System() == OperatingSystem::IOS ? settings.iOSKey : settings.androidKey);
+    static AttributionService service(Utils::GetTargetPlatform() == OperatingSystem::IOS ? settings.iOSKey
+                                                                                         : settings.androidKey);
     return service;
 }
 

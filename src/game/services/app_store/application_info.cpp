@@ -74,7 +74,7 @@ std::optional<ApplicationInfo> ApplicationInfo::GetCurrent() {
     if (!current) TryRead(CacheFile(), "Read AppStore Info from Cache");
     if (!current && Device::IsPhone()) {
         const char* name =
-            Device::System() == OperatingSystem::IOS ? "iOSAppStoreInfo.json" : "AndroidAppStoreInfo.json";
+            Utils::GetTargetPlatform() == OperatingSystem::IOS ? "iOSAppStoreInfo.json" : "AndroidAppStoreInfo.json";
         TryRead(Assets::Folder() / "store" / name, "Read AppStore Info from Resources");
     }
     return current;
@@ -86,7 +86,8 @@ void ApplicationInfo::UpdateCurrent(Callback result, bool force) {
     }
     waitingForRead.Add(std::move(result));
     if (std::exchange(isReading, true)) return;
-    ApplicationInfoLoader::Load(Device::ApplicationId(), Language::English, Device::System(), OnCurrentInfoUpdated);
+    const OperatingSystem system = Utils::GetTargetPlatform();
+    ApplicationInfoLoader::Load(Utils::GetApplicationBundle(system), Language::English, system, OnCurrentInfoUpdated);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/framework/core/qel_settings.h"
+#include "game/framework/core/utils.h"
 #include "platform/device/device.h"
 
 namespace game {
@@ -21,7 +22,7 @@ public:
     static std::string qelDataFolderURL() { return qelDataURL() + "QelData/"; }
 
     /// The id by which that system's store knows the game; empty when it is not known.
-    static std::string GetApplicationAlias(platform::OperatingSystem system = platform::Device::System());
+    static std::string GetApplicationAlias(platform::OperatingSystem system = Utils::GetTargetPlatform());
     /// Empty on a desktop, which has no store.
     static std::string GetMarketURL(const std::string& app_alias);
     /// The store link, on Android with referral tags.
@@ -31,9 +32,10 @@ public:
         return GetUTMLink(GetApplicationAlias(), "OpenSelf", "qel_referral");
     }
 
-    /// The game's version with only its digits kept (1.2.3 is 123); 1 when they are none or too many.
+    /// The game's version as a number.
     static uint32_t GetVersionNumber() { return GetVersionNumber(platform::Device::ApplicationVersion()); }
-    static uint32_t GetVersionNumber(std::string_view version_str) { return VersionNumberOf(version_str); }
+    /// A version text with only its digits kept (1.2.3 is 123); 1 when they are none or too many.
+    static uint32_t GetVersionNumber(std::string_view version_str);
     /// Where the icon of that app is cached; the folder is made if need be.
     static std::optional<std::filesystem::path> GetStorageIconPath(const std::string& alias);
 };

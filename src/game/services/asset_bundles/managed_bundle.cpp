@@ -4,6 +4,7 @@
 #include "game/framework/core/qel_debug.h"
 #include "game/framework/localization/languages.h"
 #include "game/framework/scenes/scene_loader_base.h"
+#include "game/services/app_store/const_settings.h"
 #include "game/services/app_store/texture_2d_utils.h"
 #include "game/services/asset_bundles/bundles_manager.h"
 #include "game/services/asset_bundles/main_manifest.h"
@@ -108,7 +109,8 @@ LoadAssetBundle& ManagedBundle::PrepareLoader(const std::string& url) {
 
 void ManagedBundle::InitHash() {
     if (!ChecksHashVersion()) {
-        IsGlobalVersionFolder() ? loader->SetGlobalVersion() : loader->SetVersion(VersionNumberOf(versionFolder));
+        IsGlobalVersionFolder() ? loader->SetGlobalVersion()
+                                : loader->SetVersion(ConstSettings::GetVersionNumber(versionFolder));
     }
     MainManifest::GetManifest({this, &ManagedBundle::TakeFromManifest});
 }

@@ -1,5 +1,6 @@
 #include "game/services/audio/audio_controls.h"
 
+#include "game/framework/core/utils.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/services/audio/audio_controller.h"
 #include "game/services/audio/vibration.h"
@@ -18,7 +19,7 @@ AudioStreamContainer& GroupOf(AudioToggle::Toggles type) {
 }  // namespace
 
 void AudioToggle::OnCreate() {
-    const bool canVibrate = Vibration::IsAllowPlatform(platform::Device::System());
+    const bool canVibrate = Vibration::IsAllowPlatform(Utils::GetTargetPlatform());
     if (ToggleType == MusicDeprecated || (ToggleType == Vibro && !canVibrate)) return Object().SetActive(false);
     ToggleButton::OnCreate();
 }

@@ -2,6 +2,7 @@
 
 #include "game/framework/core/exceptions.h"
 #include "game/framework/core/next_frame_call.h"
+#include "game/framework/core/utils.h"
 #include "platform/device/phone_plugins.h"
 #include "platform/storage/preferences.h"
 
@@ -25,7 +26,7 @@ void Vibration::SetEnabled(bool enabled, bool save_settings) {
 }
 
 void Vibration::CallNative(std::string_view method, const std::vector<int64_t>& arguments) {
-    if (!IsAllowPlatform(Device::System()) || !IsEnabled()) return;
+    if (!IsAllowPlatform(Utils::GetTargetPlatform()) || !IsEnabled()) return;
     const bool worked = Utils::Try(fmt::format("Vibration: {} class not found!\n", native_android_class_name),
                                    [&] { PhonePlugins::Call(native_android_class_name, method, arguments); });
     if (!worked) valid_state = code_invalid;

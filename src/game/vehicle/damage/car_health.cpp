@@ -123,10 +123,7 @@ void CarHealth::SetDie(const Contact* collision) {
 }
 
 void CarHealth::DieOutright(const Contact* collision) {
-    // What was left goes up as one number, so that a sudden death never passes unseen.
-    const int lost = _isDie ? 0 : _persentageHealth;
-    MarkDead();
-    if (lost > 0) SpawnDamageText(lost);
+    MarkDead();  // A wreck from a hazard shows no number: nobody dealt the damage.
     if (collision) _damageController->OnCollision(*collision, false, 1000 * Length(collision->impulse));
     UpdateUI();
     _car->RB()->SetVelocity({});

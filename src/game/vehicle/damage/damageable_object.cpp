@@ -66,10 +66,16 @@ void MoveableDO::OnCreate() {
     _initialMeshPointPos = FollowedVertex();
 }
 
-void MoveableDO::OnFrame() {
-    if (!_debug) return;
-    const Vec3 vertex = FollowedVertex();
-    Log::Info("({}, {}, {})  {}", vertex.x, vertex.y, vertex.z, Object().Name());
+void MoveableDO::OnEnable() {
+    if (_debug && !_logging.IsRunning()) _logging = StartRoutine(LogFollowedVertex());
+}
+
+Routine MoveableDO::LogFollowedVertex() {
+    while (_debug) {
+        const Vec3 vertex = FollowedVertex();
+        Log::Info("({}, {}, {})  {}", vertex.x, vertex.y, vertex.z, Object().Name());
+        co_await NextFrame();
+    }
 }
 
 void MoveableDO::GetClosestIndex() {

@@ -84,15 +84,18 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnEnable() override;
 
 private:
     engine::Vec3 FollowedVertex() const;
+    /// Each frame while `_debug` is set; a part that does not log costs no frame.
+    engine::Routine LogFollowedVertex();
 
     engine::Ref<engine::SceneObject> _root;
     engine::Vec3 _startLocalPosition;
     engine::Quat _startRotation;
     engine::Vec3 _initialMeshPointPos;
+    engine::RoutineHandle _logging;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/core/layers.h"
@@ -47,15 +46,5 @@ public:
     static game::GameSettings& GameSettings() { return Settings().GameSettings; }
     static game::ResourcesSettings& ResourcesSettings() { return Settings().ResourcesSettings; }
 };
-
-/// Calls an action that may be empty, as the vehicle code raises its callbacks.
-namespace ActionExtentions {
-
-template <typename Action, typename... Args>
-void SafeInvoke(const Action& action, Args&&... args) {
-    if (action) action(std::forward<Args>(args)...);
-}
-
-}  // namespace ActionExtentions
 
 }  // namespace game
