@@ -81,20 +81,24 @@ TEST(BlockPress, BotsSteerRoundTheHoles) {
 }
 
 /// Twenty battles of five minutes in which the player stands still and buys every respawn: none may be crushed, or
-/// drop through the floor, within 5 s of coming back. One battle a test, so that shards can share them out.
+/// drop through the floor, within 5 s of coming back, and the camera never loses sight of the car while it is alive,
+/// nor stands inside it. One battle a test, so that shards can share them out.
 class StandingStill : public testing::TestWithParam<int> {};
 
-TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPress) {
+TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPressNorLostToTheCamera) {
     if (!std::getenv("CRUMPLE_ENDURANCE")) GTEST_SKIP() << "a release's measurement";
     constexpr double kGrace = 5;
     Player player{{"--seed", std::to_string(GetParam() + 1)}};
     player.Do("level BlockPress Time vaz2109 7");
-    int respawns = 0, crushed = 0;
+    int respawns = 0, crushed = 0, outOfView = 0, inside = 0;
     double seconds = 0, back = -kGrace;
     bool wasDead = false;
     while (seconds < 320) {
-        player.Wait(0.25);
+        const Json seen = player.Do("sight 0.25");
         seconds += 0.25;
+        outOfView += seen["out_of_view"].get<int>();
+        inside += seen["inside_car"].get<int>();
+        if (seen["out_of_view"] != 0) std::cout << "out of view: " << seen["first_out_of_view"].dump() << std::endl;
         const Json look = player.Look();
         if (look["battle"]["over"]) break;
         const bool isDead = OwnCar(look)["dead"];
@@ -108,11 +112,15 @@ TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPress) {
         respawns += isDead && player.Try("tap Respawn")["ok"];
         wasDead = isDead;
     }
-    std::cout << fmt::format("battle {}: {} respawns, {} crushed within {} s", GetParam(), respawns, crushed, kGrace)
+    std::cout << fmt::format("battle {}: {} respawns, {} crushed within {} s, {} frames out of view, {} inside the car",
+                             GetParam(), respawns, crushed, kGrace, outOfView, inside)
               << std::endl;
     RecordProperty("respawns", respawns);
     RecordProperty("crushed", crushed);
+    RecordProperty("out_of_view", outOfView);
     EXPECT_EQ(crushed, 0);
+    EXPECT_EQ(outOfView, 0);
+    EXPECT_EQ(inside, 0);
     player.ExpectNoErrors();
 }
 
