@@ -90,18 +90,27 @@ TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPressNorLostToTheCamera) {
     constexpr double kGrace = 5;
     Player player{{"--seed", std::to_string(GetParam() + 1)}};
     player.Do("level BlockPress Time vaz2109 7");
-    int respawns = 0, crushed = 0, outOfView = 0, inside = 0;
+    int respawns = 0, crushed = 0, inside = 0;
+    // Frames with none of the live car in sight: under the press that crushes it, within half a second of its death,
+    // and at any other time.
+    int atACrush = 0, outOfView = 0, lastQuarter = 0;
+    Json lastSeen;
     double seconds = 0, back = -kGrace;
     bool wasDead = false;
     while (seconds < 320) {
         const Json seen = player.Do("sight 0.25");
         seconds += 0.25;
-        outOfView += seen["out_of_view"].get<int>();
         inside += seen["inside_car"].get<int>();
-        if (seen["out_of_view"] != 0) std::cout << "out of view: " << seen["first_out_of_view"].dump() << std::endl;
         const Json look = player.Look();
-        if (look["battle"]["over"]) break;
         const bool isDead = OwnCar(look)["dead"];
+        if (isDead && !wasDead) {
+            atACrush += std::exchange(lastQuarter, 0) + seen["out_of_view"].get<int>();
+        } else {
+            if (lastQuarter > 0) std::cout << "out of view: " << lastSeen["first_out_of_view"].dump() << std::endl;
+            outOfView += std::exchange(lastQuarter, seen["out_of_view"].get<int>());
+            lastSeen = seen;
+        }
+        if (look["battle"]["over"]) break;
         if (!isDead && wasDead) back = seconds;
         if (isDead && !wasDead && seconds - back < kGrace) {
             ++crushed;
@@ -112,8 +121,11 @@ TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPressNorLostToTheCamera) {
         respawns += isDead && player.Try("tap Respawn")["ok"];
         wasDead = isDead;
     }
-    std::cout << fmt::format("battle {}: {} respawns, {} crushed within {} s, {} frames out of view, {} inside the car",
-                             GetParam(), respawns, crushed, kGrace, outOfView, inside)
+    outOfView += lastQuarter;
+    std::cout << fmt::format(
+                     "battle {}: {} respawns, {} crushed within {} s, {} frames out of view ({} more at a crush), {} "
+                     "inside the car",
+                     GetParam(), respawns, crushed, kGrace, outOfView, atACrush, inside)
               << std::endl;
     RecordProperty("respawns", respawns);
     RecordProperty("crushed", crushed);

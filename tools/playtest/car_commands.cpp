@@ -185,6 +185,26 @@ bool CarOutOfView() {
     return true;
 }
 
+/// The name of what stands between the eye and the middle of the car, or how the middle is off the screen.
+std::string WhatHidesTheMiddle() {
+    const Camera& camera = *CameraController::Instance->MainCamera;
+    const CarController& car = PlayersCar();
+    const Vec3 middle = car.Object().PointToWorld(car.Bounds().Center());
+    const Vec3 eye = camera.Object().Position();
+    const CastFilter scenery{.layers = LayerMask::AllBut({kVehicleLayer, kDebrisLayer}), .ignoredBody = car.RB()};
+    if (const auto hit = Physics::CastRay(middle, Normalized(eye - middle), Distance(eye, middle), scenery)) {
+        return hit->collider->Object().Name();
+    }
+    const Vec3 onScreen = camera.WorldToViewport(middle);
+    const Vec3 f = camera.Object().Forward();
+    const Vec3 d = Normalized(middle - eye);
+    const Vec3 l = car.Object().PointToLocal(eye);
+    return fmt::format(
+        "off the screen at {:.2f} {:.2f} {:.1f} m ahead fwd {:.2f} {:.2f} {:.2f} dir {:.2f} {:.2f} {:.2f} eye {:.2f} "
+        "{:.2f} {:.2f}",
+        onScreen.x, onScreen.y, onScreen.z, f.x, f.y, f.z, d.x, d.y, d.z, l.x, l.y, l.z);
+}
+
 Json PlaceOfPlayersCar() {
     const Vec3 at = PlayersCar().Object().Position();
     return {{"car", {at.x, at.y, at.z}}, {"time", Clock::PreciseTime()}};
@@ -204,7 +224,10 @@ void WatchSight(Session& session, const Arguments& args, Json& answer) {
         session.RunFrame();
         if (ViewInsideCar() && inside++ == 0) firstInside = PlaceOfPlayersCar();
         const bool alive = !PlayersCar().CarHealth()->IsDie();
-        if (alive && CarOutOfView() && outOfView++ == 0) firstOutOfView = PlaceOfPlayersCar();
+        if (alive && CarOutOfView() && outOfView++ == 0) {
+            firstOutOfView = PlaceOfPlayersCar();
+            firstOutOfView["by"] = WhatHidesTheMiddle();
+        }
         const auto hit = BlockedSight();
         if (!hit) continue;
         if (blocked++ == 0) {

@@ -138,7 +138,8 @@ const Case kCases[] = {
          car.Place({0, 0, 0}, 0, 0);
          RunSeconds(0.5);
          const float roof = car.Bounds().Transformed(car.Object().WorldMatrix()).max.y;
-         Block("PressMoving", {0, roof + 0.5f, 0}, {9, 1, 9}).Add<RigidBody>().SetKinematic(true);
+         // Its face 0.4 m over the roof.
+         Block("PressMoving", {0, roof + 0.9f, 0}, {9, 1, 9}).Add<RigidBody>().SetKinematic(true);
      }},
     {"SlopeLeaningOverTheBack",
      [](CameraPlacement& stage) {

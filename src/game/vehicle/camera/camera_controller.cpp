@@ -335,10 +335,16 @@ CameraPreset::Pose CameraController::KeepInSight(Vec3 wanted, Quat rotation, flo
     if (_overTheRoof <= 0) return {hit ? alongTheLine : wanted, rotation};
 
     const Vec3 overTheRoof = OverTheRoof();
-    const float share = SmoothStep(0, 1, _overTheRoof);
+    float share = SmoothStep(0, 1, _overTheRoof);
+    // On the way between the two, a corner of whatever stands there may come between.
+    if (share < 1 && !InSight(middle, Lerp(alongTheLine, overTheRoof, share))) share = 1;
     Vec3 view = Lerp(alongTheLine, overTheRoof, share);
-    if (ClearanceFromCar(view) < DistanceToObstacle) view = overTheRoof;
-    return {view, Slerp(rotation, LookRotation(OverTheRoofAim() - view), share)};
+    // A car pushed into something has no room round it at all: the view then stays at least out of the car, where
+    // the line leaves it.
+    for (const Vec3& outOfIt : {overTheRoof, middle + direction * outOfTheCar}) {
+        if (ClearanceFromCar(view) < DistanceToObstacle - kSlack) view = outOfIt;
+    }
+    return {view, Slerp(rotation, LookOverTheRoof(view), share)};
 }
 
 /// Above the back of the roof, as far up as the gap allows under whatever hangs over the car, and back to just clear of
@@ -350,11 +356,9 @@ Vec3 CameraController::OverTheRoof() const {
     const Bounds box = vehicle.Bounds().Transformed(vehicle.Object().WorldMatrix());
     const CastFilter scenery = Scenery();
 
-    // A line, where a ball would miss a press that has come down to within the gap of the middle of the car.
     const float rise = box.max.y + kHeightOverTheRoof - middle.y;
-    const auto ceiling = Physics::CastRay(middle, kUp, rise + DistanceToObstacle, scenery);
-    const float under = ceiling ? ceiling->distance - DistanceToObstacle - kSlack : rise;
-    const Vec3 raised = middle + kUp * Clamp(under, 0, rise);
+    const auto ceiling = Physics::CastSphere(middle, DistanceToObstacle, kUp, rise, scenery);
+    const Vec3 raised = middle + kUp * (ceiling ? std::max(ceiling->distance - kSlack, 0.f) : rise);
 
     Vec3 back = -VectorExtentions::ZeroHeight(HorizontalRotation->Forward());
     if (LengthSquared(back) < 1e-6f) back = -VectorExtentions::ZeroHeight(vehicle.Object().Forward());
@@ -365,18 +369,28 @@ Vec3 CameraController::OverTheRoof() const {
     const auto wall = Physics::CastSphere(raised, DistanceToObstacle, back, toTheEnd, scenery);
     const Vec3 behind = raised + back * (wall ? wall->distance : toTheEnd);
     // Straight above the middle when a slope that leans over the car comes between, if there is room up there; under
-    // a press there is none, and the view stays behind the car. Short of the view by a little, so as not to find the
-    // wall that it has just been kept clear of.
-    const Vec3 sight = behind - middle;
-    const bool hidden =
-        Physics::CastSphere(middle, DistanceToObstacle, Normalized(sight), Length(sight) - kSlack, scenery).has_value();
-    return hidden && ClearanceFromCar(raised) >= DistanceToObstacle ? raised : behind;
+    // a press there is none, and the view stays behind the car.
+    return !InSight(middle, behind) && ClearanceFromCar(raised) >= DistanceToObstacle ? raised : behind;
 }
 
-/// Ahead of the middle of the car, so that the view over the roof shows the car and a little of the road beyond.
-Vec3 CameraController::OverTheRoofAim() const {
-    const VehicleController& vehicle = *Vehicle();
-    return CarMiddle() + VectorExtentions::ZeroHeight(vehicle.Object().Forward()) * vehicle.Bounds().HalfSize().z;
+/// Whether nothing comes between the middle of the car and a view kept clear of the scenery. The ball stops short of
+/// the view by a little, so as not to find the wall that the view has just been kept clear of.
+bool CameraController::InSight(Vec3 middle, Vec3 view) const {
+    const Vec3 sight = view - middle;
+    const float length = Length(sight);
+    return length < kSlack ||
+           !Physics::CastSphere(middle, DistanceToObstacle, sight / length, length - kSlack, Scenery()).has_value();
+}
+
+/// At the car and a little of the ground beyond it, from the side that the view rose on; straight down on it, nose
+/// up, from above its middle.
+Quat CameraController::LookOverTheRoof(Vec3 view) const {
+    const Vec3 middle = CarMiddle();
+    const Vec3 across = VectorExtentions::ZeroHeight(middle - view);
+    const float off = Length(across);
+    const Vec3 ahead = off > 0.1f ? across / off : VectorExtentions::ZeroHeight(Vehicle()->Object().Forward());
+    const Vec3 aim = middle + ahead * std::min(off, Vehicle()->Bounds().HalfSize().z);
+    return LookRotation(aim - view, ahead + kUp);
 }
 
 /// What may hide the car: never the car itself, which a wreck's layer would not tell apart from the scenery.

@@ -85,7 +85,8 @@ private:
     void SitInDriversSeat();
     CameraPreset::Pose KeepInSight(engine::Vec3 wanted, engine::Quat rotation, float dt);
     engine::Vec3 OverTheRoof() const;
-    engine::Vec3 OverTheRoofAim() const;
+    engine::Quat LookOverTheRoof(engine::Vec3 view) const;
+    bool InSight(engine::Vec3 middle, engine::Vec3 view) const;
     engine::Vec3 CarMiddle() const;
     engine::CastFilter Scenery() const;
     float ClearanceFromCar(engine::Vec3 point) const;
