@@ -196,13 +196,7 @@ std::string WhatHidesTheMiddle() {
         return hit->collider->Object().Name();
     }
     const Vec3 onScreen = camera.WorldToViewport(middle);
-    const Vec3 f = camera.Object().Forward();
-    const Vec3 d = Normalized(middle - eye);
-    const Vec3 l = car.Object().PointToLocal(eye);
-    return fmt::format(
-        "off the screen at {:.2f} {:.2f} {:.1f} m ahead fwd {:.2f} {:.2f} {:.2f} dir {:.2f} {:.2f} {:.2f} eye {:.2f} "
-        "{:.2f} {:.2f}",
-        onScreen.x, onScreen.y, onScreen.z, f.x, f.y, f.z, d.x, d.y, d.z, l.x, l.y, l.z);
+    return fmt::format("off the screen at {:.2f} {:.2f}, {:.1f} m ahead", onScreen.x, onScreen.y, onScreen.z);
 }
 
 Json PlaceOfPlayersCar() {
