@@ -91,19 +91,27 @@ TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPressNorLostToTheCamera) {
     Player player{{"--seed", std::to_string(GetParam() + 1)}};
     player.Do("level BlockPress Time vaz2109 7");
     int respawns = 0, crushed = 0, inside = 0;
-    // Frames with none of the live car in sight: under the press that crushes it, within half a second of its death,
-    // and at any other time.
+    // Frames with none of the live car in sight: under a press that comes down on it, within half a second of its
+    // death or of the blow, and at any other time.
     int atACrush = 0, outOfView = 0, lastQuarter = 0;
     Json lastSeen;
     double seconds = 0, back = -kGrace;
     bool wasDead = false;
+    int health = 100;
     while (seconds < 320) {
         const Json seen = player.Do("sight 0.25");
         seconds += 0.25;
         inside += seen["inside_car"].get<int>();
         const Json look = player.Look();
         const bool isDead = OwnCar(look)["dead"];
-        if (isDead && !wasDead) {
+        const bool hurt = std::exchange(health, OwnCar(look)["health"].get<int>()) > health;
+        const auto byAPress = [](const Json& sight) {
+            if (sight["out_of_view"] == 0) return false;
+            const Json& by = sight["first_out_of_view"]["by"];
+            return by == "Face" || by == "PressMoving";
+        };
+        const bool pressedDown = hurt && (byAPress(seen) || (lastQuarter > 0 && byAPress(lastSeen)));
+        if ((isDead && !wasDead) || pressedDown) {
             atACrush += std::exchange(lastQuarter, 0) + seen["out_of_view"].get<int>();
         } else {
             if (lastQuarter > 0) std::cout << "out of view: " << lastSeen["first_out_of_view"].dump() << std::endl;
