@@ -81,23 +81,44 @@ TEST(BlockPress, BotsSteerRoundTheHoles) {
 }
 
 /// Twenty battles of five minutes in which the player stands still and buys every respawn: none may be crushed, or
-/// drop through the floor, within 5 s of coming back. One battle a test, so that shards can share them out.
+/// drop through the floor, within 5 s of coming back, and the camera never loses sight of the car while it is alive,
+/// nor stands inside it. One battle a test, so that shards can share them out.
 class StandingStill : public testing::TestWithParam<int> {};
 
-TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPress) {
+TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPressNorLostToTheCamera) {
     if (!std::getenv("CRUMPLE_ENDURANCE")) GTEST_SKIP() << "a release's measurement";
     constexpr double kGrace = 5;
     Player player{{"--seed", std::to_string(GetParam() + 1)}};
     player.Do("level BlockPress Time vaz2109 7");
-    int respawns = 0, crushed = 0;
+    int respawns = 0, crushed = 0, inside = 0;
+    // Frames with none of the live car in sight: under a press that comes down on it, within half a second of its
+    // death or of the blow, and at any other time.
+    int atACrush = 0, outOfView = 0, lastQuarter = 0;
+    Json lastSeen;
     double seconds = 0, back = -kGrace;
     bool wasDead = false;
+    int health = 100;
     while (seconds < 320) {
-        player.Wait(0.25);
+        const Json seen = player.Do("sight 0.25");
         seconds += 0.25;
+        inside += seen["inside_car"].get<int>();
         const Json look = player.Look();
-        if (look["battle"]["over"]) break;
         const bool isDead = OwnCar(look)["dead"];
+        const bool hurt = std::exchange(health, OwnCar(look)["health"].get<int>()) > health;
+        const auto byAPress = [](const Json& sight) {
+            if (sight["out_of_view"] == 0) return false;
+            const Json& by = sight["first_out_of_view"]["by"];
+            return by == "Face" || by == "PressMoving";
+        };
+        const bool pressedDown = hurt && (byAPress(seen) || (lastQuarter > 0 && byAPress(lastSeen)));
+        if ((isDead && !wasDead) || pressedDown) {
+            atACrush += std::exchange(lastQuarter, 0) + seen["out_of_view"].get<int>();
+        } else {
+            if (lastQuarter > 0) std::cout << "out of view: " << lastSeen["first_out_of_view"].dump() << std::endl;
+            outOfView += std::exchange(lastQuarter, seen["out_of_view"].get<int>());
+            lastSeen = seen;
+        }
+        if (look["battle"]["over"]) break;
         if (!isDead && wasDead) back = seconds;
         if (isDead && !wasDead && seconds - back < kGrace) {
             ++crushed;
@@ -108,11 +129,18 @@ TEST_P(StandingStill, ARespawnedCarIsNotPutUnderAPress) {
         respawns += isDead && player.Try("tap Respawn")["ok"];
         wasDead = isDead;
     }
-    std::cout << fmt::format("battle {}: {} respawns, {} crushed within {} s", GetParam(), respawns, crushed, kGrace)
+    outOfView += lastQuarter;
+    std::cout << fmt::format(
+                     "battle {}: {} respawns, {} crushed within {} s, {} frames out of view ({} more at a crush), {} "
+                     "inside the car",
+                     GetParam(), respawns, crushed, kGrace, outOfView, atACrush, inside)
               << std::endl;
     RecordProperty("respawns", respawns);
     RecordProperty("crushed", crushed);
+    RecordProperty("out_of_view", outOfView);
     EXPECT_EQ(crushed, 0);
+    EXPECT_EQ(outOfView, 0);
+    EXPECT_EQ(inside, 0);
     player.ExpectNoErrors();
 }
 

@@ -10,6 +10,12 @@
 namespace test {
 namespace {
 
+/// Neither inside the car nor with none of it in sight, in any frame.
+void ExpectTheCarInSight(const Json& seen, const std::string& where = "") {
+    EXPECT_EQ(seen["inside_car"], 0) << where << seen;
+    EXPECT_EQ(seen["out_of_view"], 0) << where << seen;
+}
+
 /// A circle that the car drives round, from six starts each way, at a height from which it settles on the ground.
 struct Lap {
     float radius;
@@ -26,7 +32,7 @@ struct Course {
 
 // The laps keep to the ground between props, so that no start is inside one.
 const Course kCourses[] = {
-    {"Arena", "None", 0.5f, {{104, true}, {82}, {33}}},    {"WAR", "None", 8, {{128, true}, {44}, {31}}},
+    {"Arena", "None", 0.5f, {{104, true}, {82}, {60}}},    {"WAR", "None", 8, {{128, true}, {44}, {31}}},
     {"BlockPress", "None", 1, {{58, true}, {25}}},         {"BlockBattle", "FirstReachTarget", 1, {{100, true}, {50}}},
     {"Gift", "CollectItems", 1, {{95, true}, {58}, {76}}}, {"Halloween", "Halloween", 1, {{124, true}, {66}, {112}}},
 };
@@ -50,7 +56,9 @@ TEST_P(Sight, NoWallOrRockComesBetweenTheCameraAndTheCar) {
                 const float z = lap.radius * std::cos(angle * engine::kDegToRad);
                 player.Do("place {} {} {} {} 14", x, course.height, z, angle + way * 90);
                 const Json seen = player.Do("sight 1.5");
-                EXPECT_EQ(seen["blocked"], 0) << "lap " << lap.radius << " from " << angle << ": " << seen;
+                const std::string where = fmt::format("lap {} from {}: ", lap.radius, angle);
+                EXPECT_EQ(seen["blocked"], 0) << where << seen;
+                ExpectTheCarInSight(seen, where);
             }
             if (lap.scrapesTheWall) player.Do("key {} up", steer);
         }
@@ -87,12 +95,11 @@ TEST_P(ViewInsideTheCar, NeverWhenTheCarBacksIntoSomething) {
     player.Do("place {}", backing.place);
     player.Do("key S down");
     const Json backingUp = player.Do("sight 3");
-    EXPECT_EQ(backingUp["inside_car"], 0) << backingUp;
+    ExpectTheCarInSight(backingUp);
     if (!backing.flyPast) EXPECT_EQ(backingUp["blocked"], 0) << backingUp;
     player.Do("key S up");
     player.Do("key W down");
-    const Json drivingOff = player.Do("sight 2");
-    EXPECT_EQ(drivingOff["inside_car"], 0) << drivingOff;
+    ExpectTheCarInSight(player.Do("sight 2"));
     player.ExpectNoErrors();
 }
 
@@ -112,13 +119,11 @@ TEST(ViewInsideTheCar, NeverInAWreckAliveOrDead) {
 
     player.Do("place 0 1 60 90 0");
     player.Do("key W down");
-    const Json driving = player.Do("sight 3");
-    EXPECT_EQ(driving["inside_car"], 0) << driving;
+    ExpectTheCarInSight(player.Do("sight 3"));
     player.Do("key W up");
     player.Do("place 0 1 98 180 0");
     player.Do("key S down");
-    const Json backingUp = player.Do("sight 3");
-    EXPECT_EQ(backingUp["inside_car"], 0) << backingUp;
+    ExpectTheCarInSight(player.Do("sight 3"));
     player.Do("key S up");
 
     // A dead car no longer counts as a car to the scenery, but the camera still shows it from outside.
@@ -128,7 +133,7 @@ TEST(ViewInsideTheCar, NeverInAWreckAliveOrDead) {
     }
     ASSERT_TRUE(OwnCar(player.Look())["dead"]);
     const Json dead = player.Do("sight 2");
-    EXPECT_EQ(dead["inside_car"], 0) << dead;
+    ExpectTheCarInSight(dead);
     EXPECT_EQ(dead["blocked"], 0) << dead;
     player.ExpectNoErrors();
 }
@@ -143,7 +148,7 @@ TEST(ViewInsideTheCar, NeverWhenTheGhostTrainHitsIt) {
     const int health = OwnCar(player.Look())["health"];
     const Json hit = player.Do("sight 4");
     ASSERT_LT(OwnCar(player.Look())["health"], health) << "the train went by";
-    EXPECT_EQ(hit["inside_car"], 0) << hit;
+    ExpectTheCarInSight(hit);
     player.ExpectNoErrors();
 }
 
@@ -155,11 +160,62 @@ TEST_P(UnderAPress, TheViewStaysOutOfTheCarThatItCrushes) {
     player.Do("level BlockPress Time {} 0", GetParam());
     const Json crushed = player.Do("sight 19");
     ASSERT_TRUE(OwnCar(player.Look())["dead"]) << "a car standing still on its starting point is crushed";
-    EXPECT_EQ(crushed["inside_car"], 0) << crushed;
+    ExpectTheCarInSight(crushed);
     player.ExpectNoErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(ViewInsideTheCar, UnderAPress, testing::Values("vaz2109", "Volvotruck"));
+
+/// Where the player cycles through the views: far, the driver's own, and back to the near one.
+struct Switching {
+    std::string name;
+    std::string car;
+    std::string place;
+    std::string key;  ///< Held meanwhile.
+};
+
+const Switching kSwitchings[] = {
+    {"Driving", "vaz2109", "0 1 20 0 10", "W"},
+    {"DrivingATruck", "Volvotruck", "0 1 20 0 10", "W"},
+    {"BackedUpToTheWall", "vaz2109", "0 1 98 180 0", "S"},
+    {"TruckBackedUpToTheWall", "Volvotruck", "0 1 96 180 0", "S"},
+};
+
+class ViewSwitch : public testing::TestWithParam<Switching> {};
+
+TEST_P(ViewSwitch, NeverShowsTheInsideOfTheCarNorLosesIt) {
+    const Switching& switching = GetParam();
+    Player player;
+    player.Do("level Arena None {} 0", switching.car);
+    player.Do("place {}", switching.place);
+    player.Do("key {} down", switching.key);
+    player.Wait(1);
+    // Slowly, then as fast as the player can press.
+    for (const double between : {1.2, 1.2, 0.15, 0.15}) {
+        for (const std::string view : {"far", "driver's", "near"}) {
+            player.Do("key C press");
+            const Json seen = player.Do("sight {}", between);
+            ExpectTheCarInSight(seen, fmt::format("into the {} view, {} s apart: ", view, between));
+            EXPECT_EQ(seen["blocked"], 0) << view << seen;
+        }
+    }
+    player.ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(ArenaCars, ViewSwitch, testing::ValuesIn(kSwitchings),
+                         [](const auto& info) { return info.param.name; });
+
+// Floating crates tumble round the car that drives through them.
+TEST(ViewInsideTheCar, NeverAmongFloatingCrates) {
+    Player player;
+    player.Do("level ShortSandBox None vaz2109 0");
+    player.Do("key W down");
+    for (const std::string start : {"0 1 -65 0 16", "-24 1 36 0 16"}) {
+        player.Do("place {}", start);
+        ExpectTheCarInSight(player.Do("sight 5"), start + ": ");
+    }
+    player.ExpectNoErrors();
+}
 
 TEST(SightCourses, CoverEveryBattleLevel) {
     std::set<std::string> courses;

@@ -137,14 +137,66 @@ std::optional<CastHit> BlockedSight() {
     return Physics::CastSphere(middle, NearPlaneReach(*rig->MainCamera), outward, distance, scenery);
 }
 
-/// Whether the eye of an orbit view is inside the bounds of the player's car, or so near them that the near plane cuts
-/// into the car. The driver's own view is meant to be inside.
+/// Whether the eye stands in the driver's seat, where the driver's own view is meant to be inside the car.
+bool InDriversSeat(const CameraController& rig, const CarController& car) {
+    return rig.ActivePreset().IsFirstPerson && car.FirstPersonCameraPos &&
+           Distance(rig.MainCamera->Object().Position(), car.FirstPersonCameraPos->Position()) < 0.05f;
+}
+
+/// Whether the eye is inside the bounds of the player's car, or so near them that the near plane cuts into the car,
+/// anywhere but in the driver's seat: on the way into or out of the driver's view too.
 bool ViewInsideCar() {
     const CameraController* rig = CameraController::Instance.Get();
-    if (!rig || !rig->MainCamera || rig->ActivePreset().IsFirstPerson) return false;
+    if (!rig || !rig->MainCamera) return false;
     const CarController& car = PlayersCar();
+    if (InDriversSeat(*rig, car)) return false;
     const Vec3 eye = car.Object().PointToLocal(rig->MainCamera->Object().Position());
     return Distance(eye, car.Bounds().ClosestPoint(eye)) < NearPlaneReach(*rig->MainCamera);
+}
+
+/// Whether none of the player's car is seen: every point of a few inside its body is off the screen, or has
+/// scenery between it and the eye. A line from the eye to a point inside the car meets the car's own skin first, so
+/// one clear line shows some of the car. The casts start from the car, so that they find a wall that the eye is in.
+bool CarOutOfView() {
+    const CameraController* rig = CameraController::Instance.Get();
+    if (!rig || !rig->MainCamera) return false;
+    const CarController& car = PlayersCar();
+    if (InDriversSeat(*rig, car)) return false;
+    const Camera& camera = *rig->MainCamera;
+    const Vec3 eye = camera.Object().Position();
+    const Bounds box = car.Bounds();
+    const CastFilter scenery{.layers = LayerMask::AllBut({kVehicleLayer, kDebrisLayer}), .ignoredBody = car.RB()};
+    const auto seen = [&](Vec3 inBox) {
+        const Vec3 point = car.Object().PointToWorld(box.Center() + inBox * box.HalfSize());
+        const Vec3 onScreen = camera.WorldToViewport(point);
+        if (onScreen.z < camera.nearClip || onScreen.z > camera.farClip) return false;
+        if (onScreen.x < 0 || onScreen.x > 1 || onScreen.y < 0 || onScreen.y > 1) return false;
+        const float distance = Distance(eye, point);
+        return distance < 1e-3f || !Physics::CastRay(point, (eye - point) / distance, distance, scenery);
+    };
+    if (seen({})) return false;
+    for (const float x : {-0.6f, 0.6f}) {
+        for (const float y : {-0.4f, 0.4f}) {
+            for (const float z : {-0.7f, 0.7f}) {
+                if (seen({x, y, z})) return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The name of what stands between the eye and the middle of the car, or how the middle is off the screen.
+std::string WhatHidesTheMiddle() {
+    const Camera& camera = *CameraController::Instance->MainCamera;
+    const CarController& car = PlayersCar();
+    const Vec3 middle = car.Object().PointToWorld(car.Bounds().Center());
+    const Vec3 eye = camera.Object().Position();
+    const CastFilter scenery{.layers = LayerMask::AllBut({kVehicleLayer, kDebrisLayer}), .ignoredBody = car.RB()};
+    if (const auto hit = Physics::CastRay(middle, Normalized(eye - middle), Distance(eye, middle), scenery)) {
+        return hit->collider->Object().Name();
+    }
+    const Vec3 onScreen = camera.WorldToViewport(middle);
+    return fmt::format("off the screen at {:.2f} {:.2f}, {:.1f} m ahead", onScreen.x, onScreen.y, onScreen.z);
 }
 
 Json PlaceOfPlayersCar() {
@@ -152,17 +204,24 @@ Json PlaceOfPlayersCar() {
     return {{"car", {at.x, at.y, at.z}}, {"time", Clock::PreciseTime()}};
 }
 
-/// Plays on, and counts the frames in which something hid the car from the camera, and those in which the camera was
-/// inside the car.
+/// Plays on, and counts the frames in which something hid the car from the camera, those in which the camera was
+/// inside the car, and those in which none of the car was seen while it was alive.
 void WatchSight(Session& session, const Arguments& args, Json& answer) {
     int frames = 0;
     int blocked = 0;
     int inside = 0;
+    int outOfView = 0;
     Json firstBlocked = nullptr;
     Json firstInside = nullptr;
+    Json firstOutOfView = nullptr;
     for (double left = args.Seconds(0); left > 1e-4; left -= Clock::UnscaledDelta(), ++frames) {
         session.RunFrame();
         if (ViewInsideCar() && inside++ == 0) firstInside = PlaceOfPlayersCar();
+        const bool alive = !PlayersCar().CarHealth()->IsDie();
+        if (alive && CarOutOfView() && outOfView++ == 0) {
+            firstOutOfView = PlaceOfPlayersCar();
+            firstOutOfView["by"] = WhatHidesTheMiddle();
+        }
         const auto hit = BlockedSight();
         if (!hit) continue;
         if (blocked++ == 0) {
@@ -175,6 +234,8 @@ void WatchSight(Session& session, const Arguments& args, Json& answer) {
     answer["first_blocked"] = std::move(firstBlocked);
     answer["inside_car"] = inside;
     answer["first_inside"] = std::move(firstInside);
+    answer["out_of_view"] = outOfView;
+    answer["first_out_of_view"] = std::move(firstOutOfView);
     session.ReportFrames(answer);
 }
 

@@ -247,7 +247,7 @@ void CameraController::Zoom(float dt) {
     MainCamera->fieldOfView = Lerp(MainCamera->fieldOfView, wanted, dt * preset.ChangeFovSpeed);
 }
 
-/// Moves the view on toward a newly chosen preset, leans it, and keeps it in front of whatever would hide the car.
+/// Moves the view on toward a newly chosen preset, leans it, and stands it where it shows the car.
 void CameraController::PlaceView() {
     const CameraPreset& preset = ActivePreset();
     if (_isChangingView) {
@@ -258,19 +258,35 @@ void CameraController::PlaceView() {
         _isChangingView = Distance(_localCameraPos, goal) > 1e-5f;
     }
 
-    Vec3 offset = _localCameraPos;
-    if (preset.EnableGForceOffset) {
-        offset.z -=
-            _carSpeedDelta * (_carSpeedDelta > 0 ? preset.AccelerationGForceMultiplier : preset.BrakeGForceMultiplier);
-    }
-    if (preset.IsFirstPerson) return CameraViewTransform->SetLocalPose(offset, _localCameraRot);
-
+    const Vec3 offset = Leaning(_localCameraPos);
     const Vec3 wanted = VerticalRotation->PointToWorld(offset);
-    const Vec3 seen = KeepInSight(wanted);
-    if (Distance(seen, wanted) < 1e-5f) return CameraViewTransform->SetLocalPose(offset, _localCameraRot);
-    CameraViewTransform->SetPosition(seen);
-    CameraViewTransform->SetRotation(_isOverTheRoof ? LookRotation(OverTheRoofAim() - seen)
-                                                    : VerticalRotation->Rotation() * _localCameraRot);
+    if (preset.IsFirstPerson && (!_isChangingView || ClearanceFromCar(wanted) < DistanceToObstacle)) {
+        if (_isChangingView) SitInDriversSeat();
+        return CameraViewTransform->SetLocalPose(Leaning(_localCameraPos), _localCameraRot);
+    }
+
+    const bool moves = Clock::TimeScale() > 0 && Clock::Delta() > 0;
+    const float dt = moves ? std::min(Clock::UnscaledDelta(), Clock::kLongestDelta) : 0.f;
+    const CameraPreset::Pose seen = KeepInSight(wanted, VerticalRotation->Rotation() * _localCameraRot, dt);
+    if (Distance(seen.position, wanted) < 1e-5f) return CameraViewTransform->SetLocalPose(offset, _localCameraRot);
+    CameraViewTransform->SetPosition(seen.position);
+    CameraViewTransform->SetRotation(seen.rotation);
+}
+
+/// The view falls back as the car gathers speed, and closes in as it brakes.
+Vec3 CameraController::Leaning(Vec3 offset) const {
+    const CameraPreset& preset = ActivePreset();
+    if (!preset.EnableGForceOffset) return offset;
+    const float multiplier = _carSpeedDelta > 0 ? preset.AccelerationGForceMultiplier : preset.BrakeGForceMultiplier;
+    return offset - Vec3{0, 0, _carSpeedDelta * multiplier};
+}
+
+/// The move into the driver's view ends where it reaches the car, rather than pass through it to the seat.
+void CameraController::SitInDriversSeat() {
+    _localCameraPos = {};
+    _localCameraRot = kNoRotation;
+    _isChangingView = false;
+    _overTheRoof = 0;
 }
 
 /// How far a point stands outside the bounds of the car; 0 inside them.
@@ -280,49 +296,61 @@ float CameraController::ClearanceFromCar(Vec3 point) const {
     return Distance(local, vehicle.Bounds().ClosestPoint(local));
 }
 
-/// Where the view may stand on its way to `wanted` with the car in plain sight. The test starts from the middle of the
-/// car, not from the trailing rig, and sweeps a ball as wide as the gap to keep, so that the camera's near plane stays
-/// out of a wall that the line of sight only grazes. Where that leaves too little room to stand clear of the car
-/// itself, the view goes up over the back of the roof, and looks down on the car.
-Vec3 CameraController::KeepInSight(Vec3 wanted) {
+/// How far a line from the middle of the car runs before it stands the gap clear of the car's bounds.
+float CameraController::ReachOfCar(Vec3 direction) const {
+    const VehicleController& vehicle = *Vehicle();
+    const Vec3 along = glm::abs(vehicle.Object().DirectionToLocal(direction));
+    const Vec3 reach = vehicle.Bounds().HalfSize() + Vec3{DistanceToObstacle};
+    float distance = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] > 1e-6f) distance = std::min(distance, reach[axis] / along[axis]);
+    }
+    return distance;
+}
+
+/// Where the view stands, in every view and at every moment, is one rule.
+///
+/// It goes out from the middle of the car toward where the preset wants it, as far as a ball as wide as the gap to
+/// keep can go: nothing then comes between the view and the car, and the near plane stays out of whatever the line
+/// of sight only grazes. Loose or fast, light or heavy, a wall, a prop, a wreck and a train are alike to it. Where
+/// that room runs out within the last metres beyond the car's own bounds, the view rises over the back of the roof,
+/// under whatever hangs over the car, and looks down on it: wholly where no room is left outside the car, and over
+/// those last metres in part, easing up and down as the room changes. A view that would be inside the car, on its
+/// way out of the driver's seat, is so too; the way into the seat ends where it reaches the car. So no view passes
+/// through the car. The view cuts only into and out of the seat, and where something comes all at once between it
+/// and the car: it never stands behind that.
+CameraPreset::Pose CameraController::KeepInSight(Vec3 wanted, Quat rotation, float dt) {
     const Vec3 middle = CarMiddle();
     const Vec3 path = wanted - middle;
     const float length = Length(path);
-    if (length < 1e-4f) return wanted;
-    const auto hit = SweepPastLooseProps(middle, path / length, length);
-    const Vec3 free = hit ? middle + path * (hit->distance / length) : wanted;
+    const Vec3 direction = length > 1e-4f ? path / length : kUp;
+    const auto hit =
+        length > 1e-4f ? Physics::CastSphere(middle, DistanceToObstacle, direction, length, Scenery()) : std::nullopt;
+    const float room = hit ? hit->distance : length;
+    const float outOfTheCar = ReachOfCar(direction);
 
-    // Some way beyond the bare gap before coming down again, so that a view on the edge does not jump every frame.
-    const float roomToLeave = _isOverTheRoof ? DistanceToObstacle + kRoomToComeDown : DistanceToObstacle;
-    _isOverTheRoof = hit && StandsFast(*hit) && ClearanceFromCar(free) < roomToLeave;
-    return _isOverTheRoof ? OverTheRoof(path) : free;
-}
+    const float rise = Clamp01((outOfTheCar + kRoomToRise - room) / kRoomToRise);
+    _overTheRoof = std::max(rise, MoveTowards(_overTheRoof, rise, dt * kComeDownRate));
+    const Vec3 alongTheLine = middle + direction * std::max(room, outOfTheCar);
+    if (_overTheRoof <= 0) return {hit ? alongTheLine : wanted, rotation};
 
-/// The first thing that the ball meets on its way, past light loose props knocked up against the car: they are gone in
-/// a moment, and the view looks past them rather than pull into the car for them.
-std::optional<CastHit> CameraController::SweepPastLooseProps(Vec3 from, Vec3 direction, float length) const {
-    auto hit = Physics::CastSphere(from, DistanceToObstacle, direction, length, Scenery());
-    for (int passed = 0; passed < kLoosePropsToLookPast && hit && !StandsFast(*hit); ++passed) {
-        if (ClearanceFromCar(from + direction * hit->distance) >= DistanceToObstacle) break;
-        const float skipped = hit->distance + 2 * DistanceToObstacle;
-        if (skipped >= length) return std::nullopt;
-        hit =
-            Physics::CastSphere(from + direction * skipped, DistanceToObstacle, direction, length - skipped, Scenery());
-        if (hit) hit->distance += skipped;
+    const Vec3 overTheRoof = OverTheRoof();
+    float share = SmoothStep(0, 1, _overTheRoof);
+    // On the way between the two, a corner of whatever stands there may come between.
+    if (share < 1 && !InSight(middle, Lerp(alongTheLine, overTheRoof, share))) share = 1;
+    Vec3 view = Lerp(alongTheLine, overTheRoof, share);
+    // A car pushed into something has no room round it at all: the view then stays at least out of the car, where
+    // the line leaves it.
+    for (const Vec3& outOfIt : {overTheRoof, middle + direction * outOfTheCar}) {
+        if (ClearanceFromCar(view) < DistanceToObstacle - kSlack) view = outOfIt;
     }
-    return hit;
-}
-
-/// Whether what was hit stays where it is while the car is against it. Light loose props go by in a moment: the view
-/// only pulls in front of them, and does not leap over the roof. What outweighs the car (a ghost train, a swinging
-/// hammer) is not knocked aside by it, and counts as standing fast.
-bool CameraController::StandsFast(const CastHit& hit) const {
-    return !hit.body || hit.body->IsKinematic() || hit.body->Mass() >= Vehicle()->RB()->Mass();
+    return {view, Slerp(rotation, LookOverTheRoof(view), share)};
 }
 
 /// Above the back of the roof, as far up as the gap allows under whatever hangs over the car, and back to just clear of
-/// the car's own end, so that nothing behind the car comes between.
-Vec3 CameraController::OverTheRoof(Vec3 outward) const {
+/// the car's own end, so that nothing behind the car comes between. The back is the rig's, not the car's: the view
+/// rises on the side of the car that it looks from.
+Vec3 CameraController::OverTheRoof() const {
     const VehicleController& vehicle = *Vehicle();
     const Vec3 middle = CarMiddle();
     const Bounds box = vehicle.Bounds().Transformed(vehicle.Object().WorldMatrix());
@@ -330,29 +358,39 @@ Vec3 CameraController::OverTheRoof(Vec3 outward) const {
 
     const float rise = box.max.y + kHeightOverTheRoof - middle.y;
     const auto ceiling = Physics::CastSphere(middle, DistanceToObstacle, kUp, rise, scenery);
-    // Not quite against a ceiling, so that the way back along under it is not taken for blocked where it begins.
-    const Vec3 raised = middle + kUp * (ceiling ? std::max(ceiling->distance - kClearOfTheCeiling, 0.f) : rise);
+    const Vec3 raised = middle + kUp * (ceiling ? std::max(ceiling->distance - kSlack, 0.f) : rise);
 
-    Vec3 back = VectorExtentions::ZeroHeight(outward);
+    Vec3 back = -VectorExtentions::ZeroHeight(HorizontalRotation->Forward());
     if (LengthSquared(back) < 1e-6f) back = -VectorExtentions::ZeroHeight(vehicle.Object().Forward());
     if (LengthSquared(back) < 1e-6f) return raised;
     back = Normalized(back);
-    const Vec3 backInCar = glm::abs(vehicle.Object().VectorToLocal(back));
+    const Vec3 backInCar = glm::abs(vehicle.Object().DirectionToLocal(back));
     const float toTheEnd = Dot(backInCar, vehicle.Bounds().HalfSize()) + DistanceToObstacle;
     const auto wall = Physics::CastSphere(raised, DistanceToObstacle, back, toTheEnd, scenery);
     const Vec3 behind = raised + back * (wall ? wall->distance : toTheEnd);
     // Straight above the middle when a slope that leans over the car comes between, if there is room up there; under
     // a press there is none, and the view stays behind the car.
-    const Vec3 sight = behind - middle;
-    const bool hidden =
-        Physics::CastSphere(middle, DistanceToObstacle, Normalized(sight), Length(sight), scenery).has_value();
-    return hidden && ClearanceFromCar(raised) >= DistanceToObstacle ? raised : behind;
+    return !InSight(middle, behind) && ClearanceFromCar(raised) >= DistanceToObstacle ? raised : behind;
 }
 
-/// Ahead of the middle of the car, so that the view over the roof shows the car and a little of the road beyond.
-Vec3 CameraController::OverTheRoofAim() const {
-    const VehicleController& vehicle = *Vehicle();
-    return CarMiddle() + VectorExtentions::ZeroHeight(vehicle.Object().Forward()) * vehicle.Bounds().HalfSize().z;
+/// Whether nothing comes between the middle of the car and a view kept clear of the scenery. The ball stops short of
+/// the view by a little, so as not to find the wall that the view has just been kept clear of.
+bool CameraController::InSight(Vec3 middle, Vec3 view) const {
+    const Vec3 sight = view - middle;
+    const float length = Length(sight);
+    return length < kSlack ||
+           !Physics::CastSphere(middle, DistanceToObstacle, sight / length, length - kSlack, Scenery()).has_value();
+}
+
+/// At the car and a little of the ground beyond it, from the side that the view rose on; straight down on it, nose
+/// up, from above its middle.
+Quat CameraController::LookOverTheRoof(Vec3 view) const {
+    const Vec3 middle = CarMiddle();
+    const Vec3 across = VectorExtentions::ZeroHeight(middle - view);
+    const float off = Length(across);
+    const Vec3 ahead = off > 0.1f ? across / off : VectorExtentions::ZeroHeight(Vehicle()->Object().Forward());
+    const Vec3 aim = middle + ahead * std::min(off, Vehicle()->Bounds().HalfSize().z);
+    return LookRotation(aim - view, ahead + kUp);
 }
 
 /// What may hide the car: never the car itself, which a wreck's layer would not tell apart from the scenery.

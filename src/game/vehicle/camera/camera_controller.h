@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -13,7 +12,6 @@ namespace engine {
 class AudioSource;
 class Camera;
 struct CastFilter;
-struct CastHit;
 }  // namespace engine
 
 namespace game {
@@ -83,14 +81,16 @@ private:
     void Follow(float dt);
     void Zoom(float dt);
     void PlaceView();
-    engine::Vec3 KeepInSight(engine::Vec3 wanted);
-    engine::Vec3 OverTheRoof(engine::Vec3 outward) const;
-    engine::Vec3 OverTheRoofAim() const;
+    engine::Vec3 Leaning(engine::Vec3 offset) const;
+    void SitInDriversSeat();
+    CameraPreset::Pose KeepInSight(engine::Vec3 wanted, engine::Quat rotation, float dt);
+    engine::Vec3 OverTheRoof() const;
+    engine::Quat LookOverTheRoof(engine::Vec3 view) const;
+    bool InSight(engine::Vec3 middle, engine::Vec3 view) const;
     engine::Vec3 CarMiddle() const;
     engine::CastFilter Scenery() const;
     float ClearanceFromCar(engine::Vec3 point) const;
-    bool StandsFast(const engine::CastHit& hit) const;
-    std::optional<engine::CastHit> SweepPastLooseProps(engine::Vec3 from, engine::Vec3 direction, float length) const;
+    float ReachOfCar(engine::Vec3 direction) const;
     void BlowWind();
     void Shake();
 
@@ -98,13 +98,14 @@ private:
     int _activePresetIndex = 0;
     bool _isChangingView = false;
     static constexpr float kHeightOverTheRoof = 1.5f;  ///< Metres, of the view when there is no room behind the car.
-    static constexpr float kRoomToComeDown = 0.6f;     ///< Metres clear of the car, before the view leaves the roof.
-    static constexpr int kLoosePropsToLookPast = 6;
-    static constexpr float kClearOfTheCeiling = 0.05f;  ///< Metres, between the view and what hangs over the car.
+    static constexpr float kRoomToRise = 1.5f;         ///< Metres of room beyond the car, over which the view rises.
+    static constexpr float kComeDownRate = 3;          ///< 1/s, of the ease down from over the roof.
+    /// Metres, between the view and what it was kept clear of, so that a sweep back along the way does not find it.
+    static constexpr float kSlack = 0.05f;
 
     engine::Vec3 _localCameraPos;  ///< Of the view, when nothing is in the way.
     engine::Quat _localCameraRot;
-    bool _isOverTheRoof = false;
+    float _overTheRoof = 0;  ///< How far the view has risen over the roof, 0 to 1.
     engine::Vec3 _prevTargetPoint;
     engine::Vec3 _targetShakeCameraPos;
     float _targetHorizontalRotation = 0;
