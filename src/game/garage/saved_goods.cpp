@@ -13,6 +13,7 @@
 #include "game/garage/paint/skin_holder.h"
 #include "game/garage/paint/skin_ui_controller.h"
 #include "game/garage/upgrades/pump_up_progress.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -79,6 +80,13 @@ std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recove
 }
 
 }  // namespace
+
+void SavedGoods::OpenAtStart() {
+    Preferences::Open(platform::DataFolder::Path() / "preferences.db");
+    if (Preferences::WasDamaged()) RecordFile::KeepAll();
+    RecordFile::WritePending();
+    CheckAtStart();
+}
 
 void SavedGoods::CheckAtStart() {
     // A copy without a balance is one whose balance never moved from where it starts.

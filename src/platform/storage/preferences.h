@@ -18,15 +18,19 @@ public:
     /// What the last Open found, and what it brought back.
     struct Recovery {
         bool damaged = false;
+        /// Whether there was no file, and the copy stood in for it.
+        bool missing = false;
         /// Whether the copy of the last save that moved money or goods was taken in.
         bool fromCopy = false;
         /// Entries that could still be read from the damaged file, which stand over those of the copy.
         size_t readBack = 0;
     };
 
-    /// A damaged file (one that does not read, is empty, lacks its table, or is no file at all) is set aside, with a
-    /// warning, and a new one is begun with the copy that the last save of money or goods left beside it, and with
-    /// every entry that could still be read from the damaged one. Throws when none can be made.
+    /// A damaged file (one that does not read, is empty, lacks its table, or is no file at all) is kept aside, with a
+    /// warning, and a new one is put in its place with the copy that the last save of money or goods left beside it,
+    /// and with every entry that could still be read from the damaged one. A missing file comes back from the copy
+    /// alone. Each is made whole as a draft and renamed into place, so that a kill at any step leaves what the next
+    /// Open recovers from. Throws when none can be made. A copy that is missing, damaged or behind is taken again.
     static void Open(const std::filesystem::path& file);
     /// Saves, closes and forgets.
     static void Close();
@@ -37,6 +41,11 @@ public:
     /// The next save that succeeds, and every commit, also replaces the copy beside the file, for a time when the
     /// file is damaged. For changes that move money or goods.
     static void CopyWithTheNextSave();
+    /// Whether the last copy could not be taken (a full disk): it is tried again with each save that stores
+    /// something, and a damaged file would come back only as far as the copy before.
+    static bool CopyIsBehind();
+    /// True once for each time the copy fell behind, so that the player is told once.
+    static bool CopyFailureToTell();
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);

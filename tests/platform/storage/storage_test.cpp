@@ -129,17 +129,20 @@ TEST_F(Storage, DamagedPreferencesComeBackFromTheCopyOfTheLastPayment) {
 
 TEST_F(Storage, ACopyThatIsNoFileIsSetAsideAndTakenAgain) {
     Preferences::Close();
+    std::filesystem::remove(folder / "preferences.db.copy");
     std::filesystem::create_directories(folder / "preferences.db.copy" / "in the way");
-    ReopenPreferences();
     {
         const test::LogCapture log;
-        Preferences::Transaction payment;
-        Preferences::SetInt("Dollars", 98'128);
-        ASSERT_TRUE(payment.Commit());
+        ReopenPreferences();
         EXPECT_THAT(log.errors, testing::IsEmpty());
         EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("preferences.db.copy")));
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder / "preferences.db.copy.damaged" / "in the way"));
+    {
+        Preferences::Transaction payment;
+        Preferences::SetInt("Dollars", 98'128);
+        ASSERT_TRUE(payment.Commit());
+    }
     Preferences::Close();
     Damage(folder / "preferences.db", "empty");
     ReopenPreferences();

@@ -1,0 +1,213 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/assets.h"
+#include "engine/core/text.h"
+#include "game/game_shell/bank.h"
+#include "game/game_shell/data/data_saver.h"
+#include "game/garage/cars/car_ownership.h"
+#include "game/garage/paint/skin_holder.h"
+#include "game/garage/paint/skin_ui_controller.h"
+#include "game/garage/saved_goods.h"
+#include "game/garage/upgrades/pump_up_progress.h"
+#include "tests/support/child_process.h"
+#include "tests/support/data_folder_fixture.h"
+
+namespace test {
+
+using namespace game;
+using platform::Preferences;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kChildVariable = "CRUMPLE_SAVE_CHILD";
+constexpr int kUpgradePrice = 120, kCarPrice = 5000, kSkinPrice = 500, kDrivePrice = 1500;
+constexpr int kStartingBalance = 100'000;
+constexpr const char* kDriveKey = "FourWheelDriveVolga";
+
+/// The balance, and what the goods cost: together they stay the same through every purchase.
+struct Ledger {
+    int balance = 0;
+    int goods = 0;
+    bool fourWheelDrive = false;
+};
+
+bool Purchase(std::string_view kind) {
+    if (kind == "upgrade") {
+        return Bank::Buy(Currency::Dollars, kUpgradePrice, [] {
+            PumpUpProgress volga = PumpUpProgress::Load("Volga");
+            volga.IncreaseLevel(CarCharacteristicType::Engine);
+            return volga.Save();
+        });
+    }
+    if (kind == "car") {
+        return Bank::Buy(Currency::Dollars, kCarPrice, [] {
+            auto cars = DataSaver<CarsBuyHolder>::ReadFileList(BuyCarsDataHolder::_fileNameSaveData)
+                            .value_or(std::vector<CarsBuyHolder>{});
+            cars.push_back({"Pebble", true});
+            return DataSaver<CarsBuyHolder>::WriteFile(cars, BuyCarsDataHolder::_fileNameSaveData);
+        });
+    }
+    if (kind == "skin") {
+        return Bank::Buy(Currency::Dollars, kSkinPrice, [] {
+            return DataSaver<TexturePriceHolder>::WriteFileAddToList({._textureGlobalIndex = 7, ._price = kSkinPrice},
+                                                                     SkinUiController::_boughtSkins);
+        });
+    }
+    if (kind == "four-wheel drive") {
+        return Bank::Buy(Currency::Dollars, kDrivePrice, [] {
+            Preferences::SetInt(kDriveKey, 1);
+            return true;
+        });
+    }
+    throw std::invalid_argument{std::string{kind}};
+}
+
+Ledger ReadLedger() {
+    Ledger ledger{.balance = Bank::GetCountCurrency(Currency::Dollars)};
+    const int levels = PumpUpProgress::Load("Volga").Level(CarCharacteristicType::Engine);
+    const auto cars = DataSaver<CarsBuyHolder>::ReadFileList(BuyCarsDataHolder::_fileNameSaveData);
+    const auto skins = DataSaver<TexturePriceHolder>::ReadFileList(SkinUiController::_boughtSkins);
+    const int boughtCars =
+        static_cast<int>(std::ranges::count(cars.value_or(std::vector<CarsBuyHolder>{}), true, &CarsBuyHolder::_isBuy));
+    const int boughtSkins = static_cast<int>(std::ranges::count(skins.value_or(std::vector<TexturePriceHolder>{}), 7,
+                                                                &TexturePriceHolder::_textureGlobalIndex));
+    ledger.fourWheelDrive = Preferences::Has(kDriveKey);
+    ledger.goods = levels * kUpgradePrice + boughtCars * kCarPrice + boughtSkins * kSkinPrice +
+                   (ledger.fourWheelDrive ? kDrivePrice : 0);
+    return ledger;
+}
+
+void StoreEveryKindOfGoods() {
+    Bank::SetAmound(Currency::Dollars, kStartingBalance);
+    Preferences::Save();
+    for (const char* kind : {"upgrade", "upgrade", "car", "skin", "four-wheel drive", "upgrade"})
+        ASSERT_TRUE(Purchase(kind)) << kind;
+}
+
+/// Runs the child's act to its end, or to the moment strace kills it, and answers its status.
+int RunChild(const fs::path& folder, std::string_view act, const std::vector<std::string>& strace) {
+    std::vector<std::string> command{"strace", "-f", "-qq"};
+    command.insert(command.end(), strace.begin(), strace.end());
+    command.insert(command.end(), {engine::ProgramFolder() / "game-tests", "--gtest_filter=KilledSave.Child"});
+    return ChildProcess::Run(command, {fmt::format("{}={}\t{}", kChildVariable, folder.string(), act)}).status;
+}
+
+/// A moment to kill at: the call of `syscall` that names `path` (in any of its arguments) for the `nth` time.
+struct Moment {
+    std::string syscall;
+    std::string path;
+    int nth = 1;
+};
+
+/// Kills the child's act at that moment. A first run, on the same state that `prepare` makes, counts the calls of the
+/// syscall before it, since strace picks a call only by its number. False when the act never came to the moment.
+bool RunKilledAt(const fs::path& folder, std::string_view act, const Moment& moment,
+                 const std::function<void()>& prepare) {
+    const TempFolder log;
+    prepare();
+    RunChild(folder, act, {"-o", log / "calls", "-e", "trace=" + moment.syscall});
+    int call = 0, named = 0;
+    for (const std::string& line : engine::Split(engine::ReadFile(log / "calls").value_or(""), '\n')) {
+        if (line.find(moment.syscall + "(") == std::string::npos) continue;
+        ++call;
+        if (line.find(fmt::format("\"{}\"", moment.path)) != std::string::npos && ++named == moment.nth) break;
+    }
+    if (named < moment.nth) return false;
+    prepare();
+    const int status = RunChild(folder, act,
+                                {"-o", "/dev/null", "-e", "trace=" + moment.syscall, "-e",
+                                 fmt::format("inject={}:signal=KILL:when={}", moment.syscall, call)});
+    return status == 128 + SIGKILL;
+}
+
+void Damage(const fs::path& file, std::string_view how) {
+    std::error_code ignored;
+    if (how == "nothing") return;
+    if (how == "deleted") {
+        fs::remove(file, ignored);
+        return;
+    }
+    const std::string bytes = engine::ReadFile(file).value_or("");
+    if (how == "empty") platform::WriteFileAtomically(file, "");
+    if (how == "cut") platform::WriteFileAtomically(file, bytes.substr(0, bytes.size() / 2));
+    if (how == "garbled") platform::WriteFileAtomically(file, std::string(bytes.size(), 'x'));
+}
+
+void Restart() {
+    platform::DataFolder::Open(platform::DataFolder::Path());
+    SavedGoods::OpenAtStart();
+}
+
+/// The data folder as `saved` holds it, with nothing else.
+void PutBack(const fs::path& saved, const fs::path& folder) {
+    for (const fs::directory_entry& file : fs::directory_iterator{folder}) fs::remove_all(file.path());
+    fs::copy(saved, folder, fs::copy_options::recursive);
+}
+
+}  // namespace
+
+// The purchase or the start that a test kills. It runs only in a process that such a test started.
+TEST(KilledSave, Child) {
+    const char* const asked = std::getenv(kChildVariable);
+    if (!asked) GTEST_SKIP() << "started only by the tests that kill it";
+    const std::vector<std::string> parts = engine::Split(asked, '\t');
+    platform::DataFolder::Open(parts.at(0));
+    SavedGoods::OpenAtStart();
+    if (parts.at(1) != "start") EXPECT_TRUE(Purchase(parts.at(1)));
+    Preferences::Close();
+}
+
+namespace {
+
+using SaveUnderKill = WithDataFolder;
+
+TEST_F(SaveUnderKill, ARecoveryKilledAtAnyOfItsStepsIsTakenUpAgainByTheNextStart) {
+    struct Case {
+        const char* damage;
+        Moment kill;  ///< None: the start is not killed.
+    };
+    const std::string file = folder / "preferences.db";
+    const std::string aside = file + ".damaged";
+    const Case cases[]{
+        {"deleted", {}},
+        {"deleted", {"rename", file}},
+        {"garbled", {"openat", aside}},
+        {"empty", {"openat", aside}},
+        {"cut", {"openat", aside}},
+        {"garbled", {"rename", aside}},
+        {"garbled", {"rename", file}},
+        {"empty", {"rename", file}},
+        {"garbled", {"openat", file + ".copy"}},
+    };
+    StoreEveryKindOfGoods();
+    const Ledger stored = ReadLedger();
+    ASSERT_TRUE(stored.fourWheelDrive);
+    Preferences::Close();
+    const TempFolder saved;
+    fs::copy(folder.Path(), saved.Path(), fs::copy_options::recursive);
+    for (const Case& recovery : cases) {
+        SCOPED_TRACE(fmt::format("{} preferences.db, killed at {} {}", recovery.damage, recovery.kill.syscall,
+                                 recovery.kill.path));
+        const auto prepare = [&] {
+            PutBack(saved.Path(), folder.Path());
+            Damage(file, recovery.damage);
+        };
+        if (recovery.kill.syscall.empty()) {
+            prepare();
+        } else {
+            EXPECT_TRUE(RunKilledAt(folder.Path(), "start", recovery.kill, prepare));
+        }
+        Restart();
+        const Ledger found = ReadLedger();
+        EXPECT_EQ(found.balance, stored.balance);
+        EXPECT_EQ(found.goods, stored.goods);
+        EXPECT_TRUE(found.fourWheelDrive);
+        Preferences::Close();
+    }
+}
+
+}  // namespace
+}  // namespace test
