@@ -47,6 +47,14 @@ void Bank::TellNotSaved() {
         .OnAccept({});
 }
 
+void Bank::TellCopyBehind() {
+    WarningPanel::Show(LocalizationManager::GetString(
+                           "save_copy_behind",
+                           "The purchase is saved, but the copy that would bring it back from a damaged save could "
+                           "not be written. Is the disk full? It is tried again with every save."))
+        .OnAccept({});
+}
+
 void Bank::Store(Currency currency, int count) {
     Preferences::SetInt(ToString(currency), count);
     Preferences::CopyWithTheNextSave();

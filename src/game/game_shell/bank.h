@@ -30,7 +30,7 @@ public:
     /// Spends, and has `deliver` store the goods, in one transaction: a kill or a full disk leaves both or neither.
     /// `deliver` answers whether it stored them; a record that it writes commits the payment with it, and what it
     /// sets in the preferences is committed with the payment after it. A purchase that cannot be stored tells the
-    /// player so.
+    /// player so, and so does one whose copy could not be kept.
     template <typename Deliver>
     static bool Buy(Currency currency, int price, Deliver deliver) {
         if (!CanAfford(currency, price)) return false;
@@ -39,6 +39,7 @@ public:
             Store(currency, GetCountCurrency(currency) - price);
             if (deliver() && purchase.Commit()) {
                 OnRemove.Raise(currency);
+                if (platform::Preferences::CopyFailureToTell()) TellCopyBehind();
                 return true;
             }
         }
@@ -50,6 +51,7 @@ public:
 private:
     static void Store(Currency currency, int count);
     static void TellNotSaved();
+    static void TellCopyBehind();
 };
 
 }  // namespace game

@@ -98,6 +98,11 @@ void SavedGoods::CheckAtStart() {
                                 return WhatCameBack(goods, recovery, balanceKept);
                             });
     }
+    if (Preferences::CopyFailureToTell()) {
+        StartupNotices::Add("save_copy_behind_start",
+                            "The copy that would bring back a damaged save could not be written. Is the disk full? "
+                            "It is tried again with every save.");
+    }
     if (const std::vector<std::string> mended = RecordFile::MendedThisRun(); !mended.empty()) {
         StartupNotices::Add("records_mended",
                             "Part of the record of your goods was damaged. Everything that could be read is kept, "

@@ -95,32 +95,40 @@ int RunChild(const fs::path& folder, std::string_view act, const std::vector<std
     return ChildProcess::Run(command, {fmt::format("{}={}\t{}", kChildVariable, folder.string(), act)}).status;
 }
 
-/// A moment to kill at: the call of `syscall` that names `path` (in any of its arguments) for the `nth` time.
+/// A moment to kill at: the call of `syscall` that names `path` (in any of its arguments) for the `nth` time. A path
+/// that ends in '*' names every file whose name begins with the rest, such as the drafts of a file.
 struct Moment {
     std::string syscall;
     std::string path;
     int nth = 1;
 };
 
-/// Kills the child's act at that moment. A first run, on the same state that `prepare` makes, counts the calls of the
-/// syscall before it, since strace picks a call only by its number. False when the act never came to the moment.
-bool RunKilledAt(const fs::path& folder, std::string_view act, const Moment& moment,
-                 const std::function<void()>& prepare) {
+/// Runs the child's act with a fault at that moment, by strace: "signal=KILL", or an error such as "error=ENOSPC". A
+/// first run, on the same state that `prepare` makes, counts the calls of the syscall before it, since strace picks a
+/// call only by its number. Nothing when the act never came to the moment, or else the child's status.
+std::optional<int> RunFaultedAt(const fs::path& folder, std::string_view act, const Moment& moment,
+                                std::string_view fault, const std::function<void()>& prepare) {
     const TempFolder log;
     prepare();
     RunChild(folder, act, {"-o", log / "calls", "-e", "trace=" + moment.syscall});
-    int call = 0, named = 0;
+    const std::string named = moment.path.ends_with('*') ? "\"" + moment.path.substr(0, moment.path.size() - 1)
+                                                         : fmt::format("\"{}\"", moment.path);
+    int call = 0, found = 0;
     for (const std::string& line : engine::Split(engine::ReadFile(log / "calls").value_or(""), '\n')) {
         if (line.find(moment.syscall + "(") == std::string::npos) continue;
         ++call;
-        if (line.find(fmt::format("\"{}\"", moment.path)) != std::string::npos && ++named == moment.nth) break;
+        if (line.find(named) != std::string::npos && ++found == moment.nth) break;
     }
-    if (named < moment.nth) return false;
+    if (found < moment.nth) return std::nullopt;
     prepare();
-    const int status = RunChild(folder, act,
-                                {"-o", "/dev/null", "-e", "trace=" + moment.syscall, "-e",
-                                 fmt::format("inject={}:signal=KILL:when={}", moment.syscall, call)});
-    return status == 128 + SIGKILL;
+    return RunChild(folder, act,
+                    {"-o", "/dev/null", "-e", "trace=" + moment.syscall, "-e",
+                     fmt::format("inject={}:{}:when={}", moment.syscall, fault, call)});
+}
+
+bool RunKilledAt(const fs::path& folder, std::string_view act, const Moment& moment,
+                 const std::function<void()>& prepare) {
+    return RunFaultedAt(folder, act, moment, "signal=KILL", prepare) == 128 + SIGKILL;
 }
 
 void Damage(const fs::path& file, std::string_view how) {
@@ -206,6 +214,41 @@ TEST_F(SaveUnderKill, ARecoveryKilledAtAnyOfItsStepsIsTakenUpAgainByTheNextStart
         EXPECT_EQ(found.goods, stored.goods);
         EXPECT_TRUE(found.fourWheelDrive);
         Preferences::Close();
+    }
+}
+
+TEST_F(SaveUnderKill, ACopyThatCouldNotBeTakenIsTakenAgainAtTheNextStartOrPurchase) {
+    const std::string copy = folder / "preferences.db.copy";
+    const struct {
+        Moment fault;
+        const char* error;
+    } faults[]{
+        {{"rename", copy}, "error=ENOSPC"},
+        {{"rename", copy}, "error=EBUSY"},
+        {{"openat", copy + ".*"}, "error=ENOSPC"},
+    };
+    StoreEveryKindOfGoods();
+    Preferences::Close();
+    const TempFolder saved;
+    fs::copy(folder.Path(), saved.Path(), fs::copy_options::recursive);
+    for (const auto& [fault, error] : faults) {
+        for (const char* next : {"start", "skin"}) {
+            SCOPED_TRACE(fmt::format("{} at {} {}, then {}", error, fault.syscall, fault.path, next));
+            EXPECT_EQ(RunFaultedAt(folder.Path(), "four-wheel drive", fault, error,
+                                   [&] { PutBack(saved.Path(), folder.Path()); }),
+                      0);
+            EXPECT_EQ(RunChild(folder.Path(), next, {"-o", "/dev/null", "-e", "trace=none"}), 0);
+            Restart();
+            const Ledger paid = ReadLedger();
+            Preferences::Close();
+            Damage(folder / "preferences.db", "garbled");
+            Restart();
+            const Ledger found = ReadLedger();
+            EXPECT_EQ(found.balance, paid.balance);
+            EXPECT_EQ(found.goods, paid.goods);
+            EXPECT_TRUE(found.fourWheelDrive);
+            Preferences::Close();
+        }
     }
 }
 
