@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/event.h"
 #include "game/framework/core/enum_names.h"
 #include "platform/storage/preferences.h"
@@ -47,6 +50,10 @@ public:
         return false;
     }
     static void SetAmound(Currency currency, int count);
+
+    /// At start, before the copy of the preferences is taken again: a balance that does not read, or is out of
+    /// range, takes the copy's value, or else the nearest in range. Says what was done to each, for the player.
+    static std::vector<std::string> MendBalances();
 
 private:
     static void Store(Currency currency, int count);

@@ -79,6 +79,15 @@ std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recove
     return text + fmt::format("{} {}.", Words("save_lost", "Could not come back:"), fmt::join(lost, "; "));
 }
 
+void TellOfRecords(const std::vector<std::string>& records, std::string textKey, std::string english) {
+    if (records.empty()) return;
+    StartupNotices::Add(std::move(textKey), std::move(english), [records] {
+        std::vector<std::string> named;
+        for (const std::string& record : records) named.push_back(RecordName(record));
+        return fmt::format("{}.", fmt::join(named, ", "));
+    });
+}
+
 }  // namespace
 
 void SavedGoods::OpenAtStart() {
@@ -86,6 +95,8 @@ void SavedGoods::OpenAtStart() {
     if (Preferences::WasDamaged()) RecordFile::KeepAll();
     RecordFile::WritePending();
     CheckAtStart();
+    // The copy is taken again only once the balances and records are mended.
+    Preferences::Save();
 }
 
 void SavedGoods::CheckAtStart() {
@@ -98,21 +109,24 @@ void SavedGoods::CheckAtStart() {
                                 return WhatCameBack(goods, recovery, balanceKept);
                             });
     }
+    if (const std::vector<std::string> balances = Bank::MendBalances(); !balances.empty()) {
+        StartupNotices::Add("save_balance_mended", "A balance of the saved game was damaged.",
+                            fmt::format("{}.", fmt::join(balances, "; ")));
+    }
     if (Preferences::CopyFailureToTell()) {
         StartupNotices::Add("save_copy_behind_start",
                             "The copy that would bring back a damaged save could not be written. Is the disk full? "
                             "It is tried again with every save.");
     }
-    if (const std::vector<std::string> mended = RecordFile::MendedThisRun(); !mended.empty()) {
-        StartupNotices::Add("records_mended",
-                            "Part of the record of your goods was damaged. Everything that could be read is kept, "
-                            "and the file as it was is kept beside it:",
-                            [mended] {
-                                std::vector<std::string> named;
-                                for (const std::string& record : mended) named.push_back(RecordName(record));
-                                return fmt::format("{}.", fmt::join(named, ", "));
-                            });
-    }
+    const RecordFile::Told told = RecordFile::ToldThisRun();
+    TellOfRecords(told.restored, "records_restored",
+                  "Part of the record of your goods was damaged, and came back whole from its last good copy:");
+    TellOfRecords(told.mended, "records_mended",
+                  "Part of the record of your goods was damaged. Everything that could be read is kept, and the file "
+                  "as it was is kept beside it:");
+    TellOfRecords(told.lost, "records_lost",
+                  "A record of your goods was damaged, and had no copy to come back from. It is kept beside the new "
+                  "one, and what it held is lost:");
 }
 
 }  // namespace game

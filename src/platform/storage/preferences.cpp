@@ -276,6 +276,19 @@ std::optional<double> NumberIn(const std::string& text) {
     return number;
 }
 
+/// The number that a value holds, in whatever form, when it holds one.
+std::optional<double> NumberOf(const Value& value) {
+    if (const auto* number = std::get_if<int64_t>(&value)) return static_cast<double>(*number);
+    if (const auto* number = std::get_if<double>(&value))
+        return std::isfinite(*number) ? std::optional{*number} : std::nullopt;
+    return NumberIn(std::get<std::string>(value));
+}
+
+bool IsWholeWithin(const Value* value, int least, int most) {
+    const std::optional<double> number = value ? NumberOf(*value) : std::nullopt;
+    return number && *number == std::trunc(*number) && *number >= least && *number <= most;
+}
+
 int ClampedInt(std::string_view key, double number) {
     constexpr double kLow = INT32_MIN, kHigh = INT32_MAX;
     if (number >= kLow && number <= kHigh) return static_cast<int>(number);
@@ -335,8 +348,9 @@ void Preferences::Open(const fs::path& file) {
         database.reset();
         throw std::runtime_error{fmt::format("cannot use {}: {}", file.string(), sqlite3_errstr(status))};
     }
-    // A copy that a full disk or a kill kept from being taken, or that was damaged since, is taken again now.
-    if (ReadCopy(copyFile) != values) copyWanted = !TakeCopy();
+    // A copy that a full disk or a kill kept from being taken, or that was damaged since, is taken again with the
+    // first save, once the caller has mended what it reads.
+    if (ReadCopy(copyFile) != values) copyWanted = true;
     engine::FrameLoop::Add(engine::Stage::EndOfFrame, [] { Save(); });
     engine::FrameLoop::Add(engine::Stage::Shutdown, Close);
 }
@@ -403,6 +417,17 @@ void Preferences::SetFloat(std::string_view key, float value) { Set(key, double{
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string{value}); }
 
 bool Preferences::Has(std::string_view key) { return values.contains(key); }
+
+bool Preferences::HoldsWholeNumber(std::string_view key, int least, int most) {
+    return IsWholeWithin(Find(key), least, most);
+}
+
+std::optional<int> Preferences::CopiedWholeNumber(std::string_view key, int least, int most) {
+    const std::optional<Values> copy = ReadCopy(copyFile);
+    const auto found = copy ? copy->find(key) : Values::const_iterator{};
+    if (!copy || found == copy->end() || !IsWholeWithin(&found->second, least, most)) return std::nullopt;
+    return static_cast<int>(*NumberOf(found->second));
+}
 
 std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
     std::vector<std::string> keys;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,10 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool Has(std::string_view key);
+    /// Whether the key holds a whole number from `least` to `most`, in whatever form.
+    static bool HoldsWholeNumber(std::string_view key, int least, int most);
+    /// What the copy beside the file holds under the key, when that is such a number.
+    static std::optional<int> CopiedWholeNumber(std::string_view key, int least, int most);
     static std::vector<std::string> KeysStartingWith(std::string_view prefix);
     static void Remove(std::string_view key);
     static void RemoveAll();

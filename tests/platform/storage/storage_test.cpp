@@ -82,6 +82,7 @@ TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatStillReadsGoesOn) {
         SCOPED_TRACE(how);
         FillPreferences();
         Preferences::Close();
+        std::filesystem::remove(folder / "preferences.db.copy");  // What the file alone still gives.
         const auto file = folder / "preferences.db";
         Damage(file, how);
         const std::string damaged = engine::ReadFile(file).value();
@@ -134,6 +135,7 @@ TEST_F(Storage, ACopyThatIsNoFileIsSetAsideAndTakenAgain) {
     {
         const test::LogCapture log;
         ReopenPreferences();
+        Preferences::Save();  // The first, which takes the copy again.
         EXPECT_THAT(log.errors, testing::IsEmpty());
         EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("preferences.db.copy")));
     }
