@@ -313,18 +313,18 @@ void BringBackMissing(const fs::path& file) {
     engine::Log::Warning("The preferences were missing, and came back from the copy of the last payment");
 }
 
-/// The copy is as new as the last payment; what the damaged file still gives may be newer than that.
+/// The copy holds one whole state, as of the last payment or later, and it comes back alone: rows that a damaged file
+/// still gives may be of a later payment, in part, and mixed with the copy they could give goods without their payment
+/// or a payment without its goods. Without a copy, the rows that still read are what there is.
 void BringBackDamaged(const fs::path& file) {
     const fs::path aside = SetAsideWithJournal(file);
-    const Values readBack = ReadBack(aside);
     const std::optional<Values> copy = ReadCopy(copyFile);
-    Values restored = copy.value_or(Values{});
-    for (const auto& [key, value] : readBack) restored[key] = value;
-    recovery = {.damaged = true, .fromCopy = copy.has_value(), .readBack = readBack.size()};
-    engine::Log::Warning(
-        "The preferences were damaged. They are kept as {}, and the game goes on with {} and the {} entries that "
-        "could still be read from them.",
-        aside.string(), copy ? "the copy of the last payment" : "no copy", readBack.size());
+    const Values restored = copy ? *copy : ReadBack(aside);
+    recovery = {.damaged = true, .fromCopy = copy.has_value(), .readBack = copy ? 0 : restored.size()};
+    engine::Log::Warning("The preferences were damaged. They are kept as {}, and the game goes on with {}.",
+                         aside.string(),
+                         copy ? "the copy of the last payment"
+                              : fmt::format("the {} entries that could still be read from them", restored.size()));
     // Until the file is replaced, a kill leaves it as it was, to be found damaged again.
     Restore(file, restored);
 }

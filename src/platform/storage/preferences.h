@@ -23,14 +23,14 @@ public:
         bool missing = false;
         /// Whether the copy of the last save that moved money or goods was taken in.
         bool fromCopy = false;
-        /// Entries that could still be read from the damaged file, which stand over those of the copy.
+        /// Entries that could still be read from the damaged file, without a copy.
         size_t readBack = 0;
     };
 
     /// A damaged file (one that does not read, is empty, lacks its table, or is no file at all) is kept aside, with a
-    /// warning, and a new one is put in its place with the copy that the last save of money or goods left beside it,
-    /// and with every entry that could still be read from the damaged one. A missing file comes back from the copy
-    /// alone. Each is made whole as a draft and renamed into place, so that a kill at any step leaves what the next
+    /// warning, and a new one is put in its place with the copy that the last save of money or goods left beside it, or
+    /// without one with every entry that could still be read from the damaged file. A missing file comes back from the
+    /// copy. Each is made whole as a draft and renamed into place, so that a kill at any step leaves what the next
     /// Open recovers from. Throws when none can be made. A copy that is missing, damaged or behind is taken again.
     static void Open(const std::filesystem::path& file);
     /// Saves, closes and forgets.

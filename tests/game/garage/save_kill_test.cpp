@@ -182,9 +182,9 @@ TEST_F(SaveUnderKill, ARecoveryKilledAtAnyOfItsStepsIsTakenUpAgainByTheNextStart
     const Case cases[]{
         {"deleted", {}},
         {"deleted", {"rename", file}},
-        {"garbled", {"openat", aside}},
-        {"empty", {"openat", aside}},
-        {"cut", {"openat", aside}},
+        {"garbled", {"openat", aside + "*"}},
+        {"empty", {"openat", aside + "*"}},
+        {"cut", {"rename", aside + "*"}},
         {"garbled", {"rename", aside}},
         {"garbled", {"rename", file}},
         {"empty", {"rename", file}},
