@@ -71,8 +71,7 @@ std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recove
     count(goods.upgradedCars, "save_upgraded_cars", "upgraded cars");
     count(goods.skins, "save_skins", "skins");
     count(goods.fourWheelDrives, "save_four_wheel_drives", "four-wheel drive");
-    lost.push_back(recovery.fromCopy ? Words("save_lost_since_copy",
-                                             "any change after the last purchase that the damaged file no longer gave")
+    lost.push_back(recovery.fromCopy ? Words("save_lost_since_copy", "any change made after the last purchase")
                                      : Words("save_lost_unread", "whatever else the damaged file no longer gave"));
     std::string text;
     if (!kept.empty()) text = fmt::format("{} {}.\n", Words("save_kept", "Kept:"), fmt::join(kept, ", "));

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,10 @@ constexpr const char* kChildVariable = "CRUMPLE_SAVE_CHILD";
 constexpr int kUpgradePrice = 120, kCarPrice = 5000, kSkinPrice = 500, kDrivePrice = 1500;
 constexpr int kStartingBalance = 100'000;
 constexpr const char* kDriveKey = "FourWheelDriveVolga";
+/// Goods enough for every purchase of a sweep, each bought once.
+constexpr const char* kDriveKeys[]{kDriveKey, "FourWheelDrivePebble", "FourWheelDriveVaz"};
+constexpr const char* kCars[]{"Pebble", "Volga", "vaz2109"};
+constexpr int kSkins[]{7, 8, 9};
 
 /// The balance, and what the goods cost: together they stay the same through every purchase.
 struct Ledger {
@@ -42,23 +47,32 @@ bool Purchase(std::string_view kind) {
             return volga.Save();
         });
     }
+    // Each buys the first of its goods that the player has not got yet.
     if (kind == "car") {
-        return Bank::Buy(Currency::Dollars, kCarPrice, [] {
-            auto cars = DataSaver<CarsBuyHolder>::ReadFileList(BuyCarsDataHolder::_fileNameSaveData)
-                            .value_or(std::vector<CarsBuyHolder>{});
-            cars.push_back({"Pebble", true});
+        auto cars = DataSaver<CarsBuyHolder>::ReadFileList(BuyCarsDataHolder::_fileNameSaveData)
+                        .value_or(std::vector<CarsBuyHolder>{});
+        const auto name = *std::ranges::find_if(kCars, [&](const char* car) {
+            return std::ranges::find(cars, car, &CarsBuyHolder::_carName) == cars.end();
+        });
+        return Bank::Buy(Currency::Dollars, kCarPrice, [&] {
+            cars.push_back({name, true});
             return DataSaver<CarsBuyHolder>::WriteFile(cars, BuyCarsDataHolder::_fileNameSaveData);
         });
     }
     if (kind == "skin") {
-        return Bank::Buy(Currency::Dollars, kSkinPrice, [] {
-            return DataSaver<TexturePriceHolder>::WriteFileAddToList({._textureGlobalIndex = 7, ._price = kSkinPrice},
-                                                                     SkinUiController::_boughtSkins);
+        const int skin = *std::ranges::find_if(kSkins, [](int index) {
+            return !SkinUiController::IsSkinBought({._textureGlobalIndex = index, ._price = kSkinPrice});
+        });
+        return Bank::Buy(Currency::Dollars, kSkinPrice, [&] {
+            return DataSaver<TexturePriceHolder>::WriteFileAddToList(
+                {._textureGlobalIndex = skin, ._price = kSkinPrice}, SkinUiController::_boughtSkins);
         });
     }
     if (kind == "four-wheel drive") {
-        return Bank::Buy(Currency::Dollars, kDrivePrice, [] {
-            Preferences::SetInt(kDriveKey, 1);
+        const char* const key =
+            *std::ranges::find_if(kDriveKeys, [](const char* key) { return !Preferences::Has(key); });
+        return Bank::Buy(Currency::Dollars, kDrivePrice, [&] {
+            Preferences::SetInt(key, 1);
             return true;
         });
     }
@@ -72,11 +86,12 @@ Ledger ReadLedger() {
     const auto skins = DataSaver<TexturePriceHolder>::ReadFileList(SkinUiController::_boughtSkins);
     const int boughtCars =
         static_cast<int>(std::ranges::count(cars.value_or(std::vector<CarsBuyHolder>{}), true, &CarsBuyHolder::_isBuy));
-    const int boughtSkins = static_cast<int>(std::ranges::count(skins.value_or(std::vector<TexturePriceHolder>{}), 7,
-                                                                &TexturePriceHolder::_textureGlobalIndex));
+    const int boughtSkins = static_cast<int>(std::ranges::count_if(
+        skins.value_or(std::vector<TexturePriceHolder>{}),
+        [](const TexturePriceHolder& skin) { return std::ranges::count(kSkins, skin._textureGlobalIndex) > 0; }));
+    const int drives = static_cast<int>(std::ranges::count_if(kDriveKeys, &Preferences::Has));
     ledger.fourWheelDrive = Preferences::Has(kDriveKey);
-    ledger.goods = levels * kUpgradePrice + boughtCars * kCarPrice + boughtSkins * kSkinPrice +
-                   (ledger.fourWheelDrive ? kDrivePrice : 0);
+    ledger.goods = levels * kUpgradePrice + boughtCars * kCarPrice + boughtSkins * kSkinPrice + drives * kDrivePrice;
     return ledger;
 }
 
@@ -142,6 +157,7 @@ void Damage(const fs::path& file, std::string_view how) {
     if (how == "empty") platform::WriteFileAtomically(file, "");
     if (how == "cut") platform::WriteFileAtomically(file, bytes.substr(0, bytes.size() / 2));
     if (how == "garbled") platform::WriteFileAtomically(file, std::string(bytes.size(), 'x'));
+    if (how == "a damaged copy") Damage(file.string() + ".copy", "garbled");
 }
 
 void Restart() {
@@ -176,9 +192,12 @@ TEST_F(SaveUnderKill, ARecoveryKilledAtAnyOfItsStepsIsTakenUpAgainByTheNextStart
     struct Case {
         const char* damage;
         Moment kill;  ///< None: the start is not killed.
+        const char* damaged = "preferences.db";
     };
     const std::string file = folder / "preferences.db";
     const std::string aside = file + ".damaged";
+    const std::string upgrades = folder / "Upgrade.json";
+    const std::string skins = folder / "BoughtSkins.json";
     const Case cases[]{
         {"deleted", {}},
         {"deleted", {"rename", file}},
@@ -189,6 +208,12 @@ TEST_F(SaveUnderKill, ARecoveryKilledAtAnyOfItsStepsIsTakenUpAgainByTheNextStart
         {"garbled", {"rename", file}},
         {"empty", {"rename", file}},
         {"garbled", {"openat", file + ".copy"}},
+        // The mend of a record: kept aside by a draft, put back from its copy by another.
+        {"garbled", {"rename", upgrades + ".*", 1}, "Upgrade.json"},
+        {"garbled", {"rename", upgrades + ".*", 2}, "Upgrade.json"},
+        {"cut", {"openat", skins + ".*", 1}, "BoughtSkins.json"},
+        {"cut", {"rename", skins + ".*", 2}, "BoughtSkins.json"},
+        {"deleted", {"rename", upgrades + ".*", 1}, "Upgrade.json"},
     };
     StoreEveryKindOfGoods();
     const Ledger stored = ReadLedger();
@@ -197,11 +222,11 @@ TEST_F(SaveUnderKill, ARecoveryKilledAtAnyOfItsStepsIsTakenUpAgainByTheNextStart
     const TempFolder saved;
     fs::copy(folder.Path(), saved.Path(), fs::copy_options::recursive);
     for (const Case& recovery : cases) {
-        SCOPED_TRACE(fmt::format("{} preferences.db, killed at {} {}", recovery.damage, recovery.kill.syscall,
-                                 recovery.kill.path));
+        SCOPED_TRACE(fmt::format("{} {}, killed at {} {} {}", recovery.damage, recovery.damaged, recovery.kill.syscall,
+                                 recovery.kill.path, recovery.kill.nth));
         const auto prepare = [&] {
             PutBack(saved.Path(), folder.Path());
-            Damage(file, recovery.damage);
+            Damage(folder / recovery.damaged, recovery.damage);
         };
         if (recovery.kill.syscall.empty()) {
             prepare();
@@ -250,6 +275,94 @@ TEST_F(SaveUnderKill, ACopyThatCouldNotBeTakenIsTakenAgainAtTheNextStartOrPurcha
             Preferences::Close();
         }
     }
+}
+
+/// Every call of the child's act that touches the data folder, each as strace would number it.
+std::vector<Moment> StepsOf(const fs::path& folder, std::string_view act, const std::function<void()>& prepare) {
+    const TempFolder log;
+    prepare();
+    RunChild(folder, act,
+             {"-y", "-o", log / "calls", "-e", "trace=openat,rename,unlink,fsync,fdatasync,pwrite64,write,ftruncate"});
+    std::map<std::string, int> calls;
+    std::vector<Moment> steps;
+    for (std::string line : engine::Split(engine::ReadFile(log / "calls").value_or(""), '\n')) {
+        line.erase(0, line.find_first_not_of("0123456789 "));
+        const size_t open = line.find('(');
+        if (open == std::string::npos || line.find("resumed>") != std::string::npos) continue;
+        const std::string syscall = line.substr(0, open);
+        const int nth = ++calls[syscall];
+        if (line.find(folder.string()) != std::string::npos) steps.push_back({syscall, "", nth});
+    }
+    return steps;
+}
+
+// A kill at every step of a purchase of each kind and of each recovery, each followed by damage to the preferences,
+// and then a start: it counts what was paid for and not had, and had and not paid for. It takes minutes, and runs
+// only when CRUMPLE_SAVE_SWEEP is set.
+TEST_F(SaveUnderKill, Sweep) {
+    if (!std::getenv("CRUMPLE_SAVE_SWEEP")) GTEST_SKIP() << "set CRUMPLE_SAVE_SWEEP to run it";
+    const char* const afterwards[]{"nothing", "empty", "cut", "garbled", "deleted", "a damaged copy"};
+    StoreEveryKindOfGoods();
+    const Ledger stored = ReadLedger();
+    const int worth = stored.balance + stored.goods;
+    Preferences::Close();
+    const TempFolder saved, killed;
+    fs::copy(folder.Path(), saved.Path(), fs::copy_options::recursive);
+    std::map<std::string, int> kills;
+    int starts = 0, unpaid = 0, unhad = 0, lostDrives = 0, bothDamaged = 0;
+    // A recovery of damaged preferences, killed before the restored file is in place, and then damage to the copy (or
+    // the other way round) leaves nothing whole to come back from: those are counted apart.
+    const auto killEveryStep = [&](const std::string& what, std::string_view act, const std::function<void()>& state,
+                                   std::string_view damagedBefore = "") {
+        for (const Moment& step : StepsOf(folder.Path(), act, state)) {
+            state();
+            const int status = RunChild(folder.Path(), act,
+                                        {"-o", "/dev/null", "-e", "trace=" + step.syscall, "-e",
+                                         fmt::format("inject={}:signal=KILL:when={}", step.syscall, step.nth)});
+            if (status != 128 + SIGKILL) continue;
+            ++kills[what];
+            PutBack(folder.Path(), killed.Path());
+            for (const char* damage : afterwards) {
+                PutBack(killed.Path(), folder.Path());
+                Damage(folder / "preferences.db", damage);
+                Restart();
+                const Ledger found = ReadLedger();
+                Preferences::Close();
+                ++starts;
+                const bool copyToo = std::string_view{damage} == "a damaged copy";
+                if (!damagedBefore.empty() && std::string_view{damage} != "nothing" &&
+                    copyToo != (damagedBefore == "a damaged copy")) {
+                    ++bothDamaged;
+                    continue;
+                }
+                const int difference = found.balance + found.goods - worth;
+                unpaid += difference > 0;
+                unhad += difference < 0;
+                lostDrives += !found.fourWheelDrive;
+                if (difference != 0 || !found.fourWheelDrive) {
+                    ADD_FAILURE() << fmt::format("{}, killed at {} {}, then {}: worth {} more, four-wheel drive {}",
+                                                 what, step.syscall, step.nth, damage, difference,
+                                                 found.fourWheelDrive);
+                }
+            }
+        }
+    };
+    for (const char* kind : {"upgrade", "car", "skin", "four-wheel drive"})
+        killEveryStep(fmt::format("a purchase of {}", kind), kind, [&] { PutBack(saved.Path(), folder.Path()); });
+    for (const char* damage : {"empty", "cut", "garbled", "deleted", "a damaged copy"}) {
+        killEveryStep(
+            fmt::format("the recovery of {} preferences", damage), "start",
+            [&] {
+                PutBack(saved.Path(), folder.Path());
+                Damage(folder / "preferences.db", damage);
+            },
+            damage);
+    }
+    for (const auto& [what, count] : kills) std::printf("%d kills in %s\n", count, what.c_str());
+    std::printf(
+        "%d starts after them: %d goods without payment, %d payments without goods, %d lost four-wheel drives; %d "
+        "starts with both the preferences and their copy damaged, not counted\n",
+        starts, unpaid, unhad, lostDrives, bothDamaged);
 }
 
 }  // namespace

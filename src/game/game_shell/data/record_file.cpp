@@ -37,6 +37,8 @@ const Json& Require(const Json& value, Json::value_t type) {
 }
 
 constexpr int kDeepest = 16;
+/// Far longer than any name or text of a record.
+constexpr size_t kLongestText = 64 * 1024;
 /// Far more entries than a list holds for a player who has every car, skin and upgrade.
 constexpr size_t kMostEntries = 4096;
 /// Where the entries of a list lie: in its one array, in the record.
@@ -45,12 +47,18 @@ constexpr int kEntryDepth = 2;
 bool IsOutOfAllProportion(const Json& value) { return value.is_number() && std::abs(value.get<double>()) > INT32_MAX; }
 
 /// Brings a parsed record within bounds, and says how, in words: what lies deeper than kDeepest is left out, a number
-/// out of all proportion is taken as the nearest that a record can hold, and a list keeps its first `mostEntries`.
+/// out of all proportion is taken as the nearest that a record can hold, a text longer than kLongestText is emptied,
+/// and a list keeps its first `mostEntries`.
 /// It walks the record once, where a parser's callback would scan a list again at each entry's end.
 std::vector<std::string> Bound(Json& record, size_t mostEntries) {
     std::vector<std::string> changes;
     bool droppedDeep = false;
     const auto walk = [&](const auto& self, Json& value, int depth) -> void {
+        if (value.is_string() && value.get_ref<const std::string&>().size() > kLongestText) {
+            changes.push_back(
+                fmt::format("a text of {} bytes is left out", value.get_ref<const std::string&>().size()));
+            value = "";
+        }
         if (IsOutOfAllProportion(value)) {
             const Json nearest = value.get<double>() < 0 ? INT32_MIN : INT32_MAX;
             changes.push_back(fmt::format("{} is taken as {}", value.dump(), nearest.dump()));
