@@ -83,6 +83,19 @@ TEST_F(Records, PaidForButNotYetInTheirFileAreReadAndWrittenOutAtStart) {
     EXPECT_EQ(ReadFile(folder / "Laps.json"), paidFor);
 }
 
+TEST_F(Records, PaidForButDamagedInThePreferencesAreNotTakenOverTheirFile) {
+    Laps::WriteFile(Laps::List{{1}}, "Laps");
+    for (const char* damaged : {R"({"Items": [{"seconds": 1}, {"seco)", "xxxxxxxxxxxxxxxx", R"({"Items": 5})"}) {
+        SCOPED_TRACE(damaged);
+        Preferences::SetString("PendingRecordLaps", damaged);
+        EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{1}});
+        Preferences::SetString("PendingRecordLaps", damaged);
+        RecordFile::WritePending();
+        EXPECT_FALSE(Preferences::Has("PendingRecordLaps"));
+        EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{1}}) << "the file stays as it was";
+    }
+}
+
 TEST_F(Records, OutliveDamagedPreferences) {
     Laps::WriteFile(Laps::List{{1}}, "Laps");
     Laps::WriteFile(Lap{3}, "Best/Lap");

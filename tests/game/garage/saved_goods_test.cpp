@@ -77,6 +77,8 @@ TEST_F(SavedGoods, ADamagedRecordKeepsEveryEntryThatReadsAndIsMendedOnce) {
         {"Upgrade", "a level in words", [](Json& items) { items[0]["_pumpUpContainers"][0]["_level"] = "two"; },
          "engine 0 control 3 nitro 4 | Volga Pebble | 1 7 "},
         {"Upgrade", "deep nesting under an unknown key", [](Json& items) { items[0]["junk"] = Deep(100); }, kWhole},
+        {"Upgrade", "a huge text under an unknown key",
+         [](Json& items) { items[0]["junk"] = std::string(1'000'000, 'j'); }, kWhole},
         {"Upgrade", "a level below 0", [](Json& items) { items[0]["_pumpUpContainers"][0]["_level"] = -7; },
          "engine 0 control 3 nitro 4 | Volga Pebble | 1 7 "},
         {"Upgrade", "an unknown upgrade",

@@ -206,7 +206,9 @@ void RecordFile::WritePending() {
             Preferences::Remove(key);
             continue;
         }
-        if (record._file && record.Publish(text)) {
+        // The copy is left as it was until the record reads whole, so that a pending record that holds no such
+        // record cannot stand in both.
+        if (record._file && platform::WriteFileAtomically(*record._file, text)) {
             Preferences::Remove(key);
             Preferences::CopyWithTheNextSave();
         }
