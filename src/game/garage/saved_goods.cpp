@@ -22,6 +22,8 @@ using platform::Preferences;
 
 namespace {
 
+constexpr std::string_view kFourWheelDrive = "FourWheelDrive";
+
 /// What the records and the preferences hold now.
 struct Goods {
     int boughtCars = 0;
@@ -41,7 +43,7 @@ Goods ReadGoods() {
                 std::ranges::count(cars.value_or(std::vector<CarsBuyHolder>{}), true, &CarsBuyHolder::_isBuy)),
             .upgradedCars = static_cast<int>(std::ranges::count_if(upgrades, upgraded)),
             .skins = static_cast<int>(skins ? skins->size() : 0),
-            .fourWheelDrives = static_cast<int>(Preferences::KeysStartingWith("FourWheelDrive").size())};
+            .fourWheelDrives = static_cast<int>(Preferences::KeysStartingWith(kFourWheelDrive).size())};
 }
 
 std::string Words(std::string_view key, std::string_view english) {
@@ -71,6 +73,13 @@ std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recove
     count(goods.upgradedCars, "save_upgraded_cars", "upgraded cars");
     count(goods.skins, "save_skins", "skins");
     count(goods.fourWheelDrives, "save_four_wheel_drives", "four-wheel drive");
+    // Bought after the copy was taken, and undone with its payment.
+    for (const std::string& key : recovery.notBack) {
+        if (key.starts_with(kFourWheelDrive))
+            lost.push_back(fmt::format("{} {}",
+                                       Words("save_four_wheel_drive_of", "the four-wheel drive, paid back, of"),
+                                       key.substr(kFourWheelDrive.size())));
+    }
     lost.push_back(recovery.fromCopy ? Words("save_lost_since_copy", "any change made after the last purchase")
                                      : Words("save_lost_unread", "whatever else the damaged file no longer gave"));
     std::string text;

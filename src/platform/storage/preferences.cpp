@@ -319,8 +319,12 @@ void BringBackMissing(const fs::path& file) {
 void BringBackDamaged(const fs::path& file) {
     const fs::path aside = SetAsideWithJournal(file);
     const std::optional<Values> copy = ReadCopy(copyFile);
-    const Values restored = copy ? *copy : ReadBack(aside);
+    const Values readBack = ReadBack(aside);
+    const Values& restored = copy ? *copy : readBack;
     recovery = {.damaged = true, .fromCopy = copy.has_value(), .readBack = copy ? 0 : restored.size()};
+    for (const auto& [key, value] : readBack) {
+        if (!restored.contains(key)) recovery.notBack.push_back(key);
+    }
     engine::Log::Warning("The preferences were damaged. They are kept as {}, and the game goes on with {}.",
                          aside.string(),
                          copy ? "the copy of the last payment"

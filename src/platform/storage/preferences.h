@@ -25,6 +25,8 @@ public:
         bool fromCopy = false;
         /// Entries that could still be read from the damaged file, without a copy.
         size_t readBack = 0;
+        /// With a copy: the keys that the damaged file still gave and the copy did not, which did not come back.
+        std::vector<std::string> notBack;
     };
 
     /// A damaged file (one that does not read, is empty, lacks its table, or is no file at all) is kept aside, with a
