@@ -360,9 +360,9 @@ TEST_F(SaveUnderKill, Sweep) {
     }
     for (const auto& [what, count] : kills) std::printf("%d kills in %s\n", count, what.c_str());
     std::printf(
-        "%d starts after them: %d goods without payment, %d payments without goods, %d lost four-wheel drives; %d "
-        "starts with both the preferences and their copy damaged, not counted\n",
-        starts, unpaid, unhad, lostDrives, bothDamaged);
+        "%d starts after them; of the %d where the preferences or their copy stayed whole: %d goods without payment, "
+        "%d payments without goods, %d lost four-wheel drives\n",
+        starts, starts - bothDamaged, unpaid, unhad, lostDrives);
 }
 
 }  // namespace
