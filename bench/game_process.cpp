@@ -19,6 +19,11 @@ GameProcess::GameProcess(std::vector<std::string> switches)
     Do("until-scene Menu");
 }
 
+GameProcess::GameProcess(const std::filesystem::path& dataFolder, std::vector<std::string> switches)
+    : _process(Command(dataFolder, std::move(switches)), {.captureErrors = true}) {
+    Do("until-scene Menu");
+}
+
 nlohmann::json GameProcess::Do(const std::string& command) {
     _process.WriteLine(command);
     // Any other line is the game's log.

@@ -13,6 +13,8 @@ class GameProcess {
 public:
     /// Returns once the menu is shown. The switches go to crumple-playtest.
     explicit GameProcess(std::vector<std::string> switches = {});
+    /// On a data folder of the caller's, which outlives it.
+    GameProcess(const std::filesystem::path& dataFolder, std::vector<std::string> switches);
 
     /// The answer to a command of crumple-playtest; throws when it fails.
     nlohmann::json Do(const std::string& command);

@@ -16,12 +16,10 @@
 #include "engine/ui/ui.h"
 #include "engine/window/window.h"
 #include "game/framework/views/startup_notices.h"
-#include "game/game_shell/data/record_file.h"
 #include "game/garage/saved_goods.h"
 #include "platform/device/device.h"
 #include "platform/realtime/realtime.h"
 #include "platform/storage/data_folder.h"
-#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 
 namespace app {
@@ -71,10 +69,7 @@ Game::Game(const LaunchOptions& options) {
     if (!options.logFile.empty()) Log::OpenFile(options.logFile);
     ApplySettings(options);
     DataFolder::Open(options.dataFolder);
-    Preferences::Open(DataFolder::Path() / "preferences.db");
-    if (Preferences::WasDamaged()) game::RecordFile::KeepAll();
-    game::RecordFile::WritePending();
-    game::SavedGoods::CheckAtStart();
+    game::SavedGoods::OpenAtStart();
     Random::Seed(options.seed);
     Screen::SetSize(options.size);
     if (options.windowed) OpenWindow(options);

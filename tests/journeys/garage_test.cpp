@@ -157,6 +157,7 @@ TEST(Garage, ASkinWhoseRecordWasLostIsOfferedForSaleAgain) {
     const int afterBuying = player.Dollars();
     ASSERT_EQ(player.ShownCar()["has_skin"], true);
     remove(player.DataFolder() / "BoughtSkins.json");
+    remove(player.DataFolder() / "BoughtSkins.json.copy");
 
     player.ComeBack();
     EXPECT_EQ(player.ShownCar()["has_skin"], true) << "the choice is stored apart";
@@ -205,10 +206,10 @@ TEST(Garage, WithoutANetworkAdvertCarsAndOnlinePlaySaySo) {
 TEST(Garage, ARecordThatCannotBeWrittenCostsNothing) {
     Customer player;
     player.ClaimDay(1);
+    // A folder in the place of each draft that the game would write its records into.
     for (const std::string record : {"CarsBuyHolder", "Upgrade", "BoughtSkins"}) {
-        const std::filesystem::path file = player.DataFolder() / (record + ".json");
-        remove(file);
-        create_directories(file / "in the way");
+        create_directories(player.DataFolder() / fmt::format("{}.json.{}.tmp", record, player.Process().Id()) /
+                           "in the way");
     }
     for (const char* step : {"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy", "Tabs/Paint", "Modes/Skin",
                              "Skins/1", "BuySkin", "Tabs/Tuning"}) {

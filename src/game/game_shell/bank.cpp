@@ -40,10 +40,38 @@ void Bank::SetAmound(Currency currency, int count) {
     OnAdd.Raise(currency);
 }
 
+std::vector<std::string> Bank::MendBalances() {
+    std::vector<std::string> mended;
+    for (const Currency currency : {Currency::Dollars, Currency::Pumpkins}) {
+        const std::string key = ToString(currency);
+        if (!Preferences::Has(key) || Preferences::HoldsWholeNumber(key, 0, INT32_MAX)) continue;
+        const std::optional<int> copied = Preferences::CopiedWholeNumber(key, 0, INT32_MAX);
+        const int balance = copied.value_or(std::max(Preferences::GetInt(key, GetDefaultAmound(currency)), 0));
+        Store(currency, balance);
+        engine::Log::Warning("The balance of {} did not read, and is {} {}", key,
+                             copied ? "back from the copy at" : "taken as", balance);
+        mended.push_back(
+            fmt::format("{} {}",
+                        LocalizationManager::GetString(
+                            copied ? "save_balance_from_copy" : "save_balance_taken_as",
+                            copied ? "the balance came back from the copy:" : "the balance did not read, and is now"),
+                        balance));
+    }
+    return mended;
+}
+
 void Bank::TellNotSaved() {
     WarningPanel::Show(
         LocalizationManager::GetString("purchase_not_saved",
                                        "The purchase could not be saved, so nothing was paid. Try again later."))
+        .OnAccept({});
+}
+
+void Bank::TellCopyBehind() {
+    WarningPanel::Show(LocalizationManager::GetString(
+                           "save_copy_behind",
+                           "The purchase is saved, but the copy that would bring it back from a damaged save could "
+                           "not be written. Is the disk full? It is tried again with every save."))
         .OnAccept({});
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/event.h"
 #include "game/framework/core/enum_names.h"
 #include "platform/storage/preferences.h"
@@ -30,7 +33,7 @@ public:
     /// Spends, and has `deliver` store the goods, in one transaction: a kill or a full disk leaves both or neither.
     /// `deliver` answers whether it stored them; a record that it writes commits the payment with it, and what it
     /// sets in the preferences is committed with the payment after it. A purchase that cannot be stored tells the
-    /// player so.
+    /// player so, and so does one whose copy could not be kept.
     template <typename Deliver>
     static bool Buy(Currency currency, int price, Deliver deliver) {
         if (!CanAfford(currency, price)) return false;
@@ -39,6 +42,7 @@ public:
             Store(currency, GetCountCurrency(currency) - price);
             if (deliver() && purchase.Commit()) {
                 OnRemove.Raise(currency);
+                if (platform::Preferences::CopyFailureToTell()) TellCopyBehind();
                 return true;
             }
         }
@@ -47,9 +51,14 @@ public:
     }
     static void SetAmound(Currency currency, int count);
 
+    /// At start, before the copy of the preferences is taken again: a balance that does not read, or is out of
+    /// range, takes the copy's value, or else the nearest in range. Says what was done to each, for the player.
+    static std::vector<std::string> MendBalances();
+
 private:
     static void Store(Currency currency, int count);
     static void TellNotSaved();
+    static void TellCopyBehind();
 };
 
 }  // namespace game

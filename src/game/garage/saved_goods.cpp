@@ -13,6 +13,7 @@
 #include "game/garage/paint/skin_holder.h"
 #include "game/garage/paint/skin_ui_controller.h"
 #include "game/garage/upgrades/pump_up_progress.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -20,6 +21,8 @@ namespace game {
 using platform::Preferences;
 
 namespace {
+
+constexpr std::string_view kFourWheelDrive = "FourWheelDrive";
 
 /// What the records and the preferences hold now.
 struct Goods {
@@ -40,7 +43,7 @@ Goods ReadGoods() {
                 std::ranges::count(cars.value_or(std::vector<CarsBuyHolder>{}), true, &CarsBuyHolder::_isBuy)),
             .upgradedCars = static_cast<int>(std::ranges::count_if(upgrades, upgraded)),
             .skins = static_cast<int>(skins ? skins->size() : 0),
-            .fourWheelDrives = static_cast<int>(Preferences::KeysStartingWith("FourWheelDrive").size())};
+            .fourWheelDrives = static_cast<int>(Preferences::KeysStartingWith(kFourWheelDrive).size())};
 }
 
 std::string Words(std::string_view key, std::string_view english) {
@@ -70,15 +73,39 @@ std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recove
     count(goods.upgradedCars, "save_upgraded_cars", "upgraded cars");
     count(goods.skins, "save_skins", "skins");
     count(goods.fourWheelDrives, "save_four_wheel_drives", "four-wheel drive");
-    lost.push_back(recovery.fromCopy ? Words("save_lost_since_copy",
-                                             "any change after the last purchase that the damaged file no longer gave")
+    // Bought after the copy was taken, and undone with its payment.
+    for (const std::string& key : recovery.notBack) {
+        if (key.starts_with(kFourWheelDrive))
+            lost.push_back(fmt::format("{} {}",
+                                       Words("save_four_wheel_drive_of", "the four-wheel drive, paid back, of"),
+                                       key.substr(kFourWheelDrive.size())));
+    }
+    lost.push_back(recovery.fromCopy ? Words("save_lost_since_copy", "any change made after the last purchase")
                                      : Words("save_lost_unread", "whatever else the damaged file no longer gave"));
     std::string text;
     if (!kept.empty()) text = fmt::format("{} {}.\n", Words("save_kept", "Kept:"), fmt::join(kept, ", "));
     return text + fmt::format("{} {}.", Words("save_lost", "Could not come back:"), fmt::join(lost, "; "));
 }
 
+void TellOfRecords(const std::vector<std::string>& records, std::string textKey, std::string english) {
+    if (records.empty()) return;
+    StartupNotices::Add(std::move(textKey), std::move(english), [records] {
+        std::vector<std::string> named;
+        for (const std::string& record : records) named.push_back(RecordName(record));
+        return fmt::format("{}.", fmt::join(named, ", "));
+    });
+}
+
 }  // namespace
+
+void SavedGoods::OpenAtStart() {
+    Preferences::Open(platform::DataFolder::Path() / "preferences.db");
+    if (Preferences::WasDamaged()) RecordFile::KeepAll();
+    RecordFile::WritePending();
+    CheckAtStart();
+    // The copy is taken again only once the balances and records are mended.
+    Preferences::Save();
+}
 
 void SavedGoods::CheckAtStart() {
     // A copy without a balance is one whose balance never moved from where it starts.
@@ -90,16 +117,24 @@ void SavedGoods::CheckAtStart() {
                                 return WhatCameBack(goods, recovery, balanceKept);
                             });
     }
-    if (const std::vector<std::string> mended = RecordFile::MendedThisRun(); !mended.empty()) {
-        StartupNotices::Add("records_mended",
-                            "Part of the record of your goods was damaged. Everything that could be read is kept, "
-                            "and the file as it was is kept beside it:",
-                            [mended] {
-                                std::vector<std::string> named;
-                                for (const std::string& record : mended) named.push_back(RecordName(record));
-                                return fmt::format("{}.", fmt::join(named, ", "));
-                            });
+    if (const std::vector<std::string> balances = Bank::MendBalances(); !balances.empty()) {
+        StartupNotices::Add("save_balance_mended", "A balance of the saved game was damaged.",
+                            fmt::format("{}.", fmt::join(balances, "; ")));
     }
+    if (Preferences::CopyFailureToTell()) {
+        StartupNotices::Add("save_copy_behind_start",
+                            "The copy that would bring back a damaged save could not be written. Is the disk full? "
+                            "It is tried again with every save.");
+    }
+    const RecordFile::Told told = RecordFile::ToldThisRun();
+    TellOfRecords(told.restored, "records_restored",
+                  "Part of the record of your goods was damaged, and came back whole from its last good copy:");
+    TellOfRecords(told.mended, "records_mended",
+                  "Part of the record of your goods was damaged. Everything that could be read is kept, and the file "
+                  "as it was is kept beside it:");
+    TellOfRecords(told.lost, "records_lost",
+                  "A record of your goods was damaged, and had no copy to come back from. It is kept beside the new "
+                  "one, and what it held is lost:");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 
 namespace platform {
@@ -104,11 +105,30 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     return draft && draft->Publish();
 }
 
-fs::path SetAside(const fs::path& path) {
+namespace {
+
+fs::path FreeAsideName(const fs::path& path) {
     std::error_code ignored;
     fs::path aside = path.string() + ".damaged";
-    for (int n = 2; fs::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged{}", path.string(), n);
+    for (int n = 2; fs::exists(aside, ignored) || fs::is_symlink(aside, ignored); ++n)
+        aside = fmt::format("{}.damaged{}", path.string(), n);
+    return aside;
+}
+
+}  // namespace
+
+fs::path SetAside(const fs::path& path) {
+    std::error_code ignored;
+    const fs::path aside = FreeAsideName(path);
     fs::rename(path, aside, ignored);
+    return aside;
+}
+
+fs::path KeepAside(const fs::path& path) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(path, ignored)) return SetAside(path);
+    const fs::path aside = FreeAsideName(path);
+    if (const std::optional<std::string> bytes = engine::ReadFile(path)) WriteFileAtomically(aside, *bytes);
     return aside;
 }
 

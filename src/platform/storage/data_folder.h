@@ -34,6 +34,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 /// Moves a damaged file to a free name beside it, so that nothing is lost. Returns that name.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+/// As SetAside, but a file is copied there whole and left in its place, for a recovery that a kill may interrupt: until
+/// the file is replaced, the next start finds it as it was. What is no file is moved.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
 
 /// Where the player's progress is kept.
 class DataFolder {

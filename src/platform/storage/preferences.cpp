@@ -38,6 +38,7 @@ std::set<std::string, std::less<>> complainedOf;
 bool saveFailed = false;
 bool copyWanted = false;
 bool copyFailed = false;
+bool copyFailureTold = false;
 fs::path copyFile;
 Preferences::Recovery recovery;
 Preferences::Transaction* standing = nullptr;
@@ -196,18 +197,53 @@ bool TakeCopy() {
             engine::Log::Error("Cannot keep a copy of the preferences as {}: {}", copyFile.string(), why);
         return false;
     }
-    copyFailed = false;
+    copyFailed = copyFailureTold = false;
     return true;
 }
 
-/// Moves the file aside with its rollback journal, so that the journal can neither be lost nor be played into the
-/// new file.
+/// Keeps what a damaged file holds under a free name beside it, with its rollback journal, so that neither is lost and
+/// the journal cannot be played into the file that takes its place. A file is copied, and stays where it is until that
+/// one is in place: a kill meanwhile finds it damaged again. Anything else in its place (a folder) holds nothing, and
+/// is moved.
 fs::path SetAsideWithJournal(const fs::path& file) {
-    const fs::path aside = SetAside(file);
     std::error_code ignored;
+    const fs::path aside = KeepAside(file);
     const fs::path journal = file.string() + "-journal";
     if (fs::exists(journal, ignored)) fs::rename(journal, aside.string() + "-journal", ignored);
     return aside;
+}
+
+/// Puts a file that holds `restored` in the place of `file`. It is made whole and synced as a draft beside it, and
+/// then renamed over it, so that a kill leaves the old file or the new one. False, with a warning, when that failed.
+bool Restore(const fs::path& file, const Values& restored) {
+    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    sqlite3* opened = nullptr;
+    bool made = sqlite3_open(draft.c_str(), &opened) == SQLITE_OK &&
+                Execute(opened, "PRAGMA journal_mode = OFF") &&  // A new file, which is thrown away when it fails.
+                Execute(opened, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID") &&
+                Execute(opened, "BEGIN");
+    for (auto entry = restored.begin(); made && entry != restored.end(); ++entry) {
+        const Statement statement = Prepare(opened, "INSERT INTO preferences VALUES (?, ?)");
+        made = statement != nullptr;
+        if (!made) break;
+        Bind(statement.get(), 1, entry->first);
+        std::visit([&](const auto& value) { Bind(statement.get(), 2, value); }, entry->second);
+        made = sqlite3_step(statement.get()) == SQLITE_DONE;
+    }
+    made = made && Execute(opened, "COMMIT");
+    std::string why = sqlite3_errmsg(opened);
+    sqlite3_close(opened);
+    if (made) {
+        made = SyncFile(draft) && rename(draft.c_str(), file.c_str()) == 0 && SyncFile(file.parent_path());
+        if (!made) why = std::strerror(errno);
+    }
+    if (!made) {
+        fs::remove(draft, ignored);
+        engine::Log::Warning("Cannot put the preferences back in {}: {}", file.string(), why);
+    }
+    return made;
 }
 
 bool Store(const std::string& key) {
@@ -240,6 +276,19 @@ std::optional<double> NumberIn(const std::string& text) {
     return number;
 }
 
+/// The number that a value holds, in whatever form, when it holds one.
+std::optional<double> NumberOf(const Value& value) {
+    if (const auto* number = std::get_if<int64_t>(&value)) return static_cast<double>(*number);
+    if (const auto* number = std::get_if<double>(&value))
+        return std::isfinite(*number) ? std::optional{*number} : std::nullopt;
+    return NumberIn(std::get<std::string>(value));
+}
+
+bool IsWholeWithin(const Value* value, int least, int most) {
+    const std::optional<double> number = value ? NumberOf(*value) : std::nullopt;
+    return number && *number == std::trunc(*number) && *number >= least && *number <= most;
+}
+
 int ClampedInt(std::string_view key, double number) {
     constexpr double kLow = INT32_MIN, kHigh = INT32_MAX;
     if (number >= kLow && number <= kHigh) return static_cast<int>(number);
@@ -255,38 +304,57 @@ void Set(std::string_view key, const Value& value) {
     changed.emplace(key);
 }
 
+/// A file that is gone comes back from the copy, where there is one: it was not the player who lost it, since wiping
+/// the preferences empties both.
+void BringBackMissing(const fs::path& file) {
+    const std::optional<Values> copy = ReadCopy(copyFile);
+    if (!copy || !Restore(file, *copy)) return;
+    recovery = {.damaged = true, .missing = true, .fromCopy = true};
+    engine::Log::Warning("The preferences were missing, and came back from the copy of the last payment");
+}
+
+/// The copy holds one whole state, as of the last payment or later, and it comes back alone: rows that a damaged file
+/// still gives may be of a later payment, in part, and mixed with the copy they could give goods without their payment
+/// or a payment without its goods. Without a copy, the rows that still read are what there is.
+void BringBackDamaged(const fs::path& file) {
+    const fs::path aside = SetAsideWithJournal(file);
+    const std::optional<Values> copy = ReadCopy(copyFile);
+    const Values readBack = ReadBack(aside);
+    const Values& restored = copy ? *copy : readBack;
+    recovery = {.damaged = true, .fromCopy = copy.has_value(), .readBack = copy ? 0 : restored.size()};
+    for (const auto& [key, value] : readBack) {
+        if (!restored.contains(key)) recovery.notBack.push_back(key);
+    }
+    engine::Log::Warning("The preferences were damaged. They are kept as {}, and the game goes on with {}.",
+                         aside.string(),
+                         copy ? "the copy of the last payment"
+                              : fmt::format("the {} entries that could still be read from them", restored.size()));
+    // Until the file is replaced, a kill leaves it as it was, to be found damaged again.
+    Restore(file, restored);
+}
+
 }  // namespace
 
 void Preferences::Open(const fs::path& file) {
     Close();
     copyFile = file.string() + ".copy";
+    recovery = {};
+    std::error_code ignored;
+    if (!fs::exists(file, ignored) && !fs::is_symlink(file, ignored)) BringBackMissing(file);
     int status = SQLITE_OK;
     Opened opened = Load(file, status);
-    recovery = {.damaged = opened == Opened::Damaged};
-    if (recovery.damaged) {
+    if (opened == Opened::Damaged) {
         database.reset();
-        const fs::path aside = SetAsideWithJournal(file);
-        const Values readBack = ReadBack(aside);
-        const std::optional<Values> copy = ReadCopy(copyFile);
+        BringBackDamaged(file);
         opened = Load(file, status);
-        // The copy is as new as the last payment; what the damaged file still gives may be newer than that.
-        for (const auto& [key, value] : copy.value_or(Values{})) Set(key, value);
-        for (const auto& [key, value] : readBack) Set(key, value);
-        recovery.fromCopy = copy.has_value();
-        recovery.readBack = readBack.size();
-        engine::Log::Warning(
-            "The preferences were damaged. They are kept as {}, and the game goes on with {} and the {} entries that "
-            "could still be read from them.",
-            aside.string(), copy ? "the copy of the last payment" : "no copy", readBack.size());
     }
     if (opened != Opened::Whole) {
         database.reset();
         throw std::runtime_error{fmt::format("cannot use {}: {}", file.string(), sqlite3_errstr(status))};
     }
-    if (recovery.damaged) {
-        copyWanted = true;
-        Save();
-    }
+    // A copy that a full disk or a kill kept from being taken, or that was damaged since, is taken again with the
+    // first save, once the caller has mended what it reads.
+    if (ReadCopy(copyFile) != values) copyWanted = true;
     engine::FrameLoop::Add(engine::Stage::EndOfFrame, [] { Save(); });
     engine::FrameLoop::Add(engine::Stage::Shutdown, Close);
 }
@@ -304,6 +372,10 @@ bool Preferences::WasDamaged() { return recovery.damaged; }
 const Preferences::Recovery& Preferences::Recovered() { return recovery; }
 
 void Preferences::CopyWithTheNextSave() { copyWanted = true; }
+
+bool Preferences::CopyIsBehind() { return copyFailed; }
+
+bool Preferences::CopyFailureToTell() { return copyFailed && !std::exchange(copyFailureTold, true); }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
     const Value* const value = Find(key);
@@ -350,6 +422,17 @@ void Preferences::SetString(std::string_view key, std::string_view value) { Set(
 
 bool Preferences::Has(std::string_view key) { return values.contains(key); }
 
+bool Preferences::HoldsWholeNumber(std::string_view key, int least, int most) {
+    return IsWholeWithin(Find(key), least, most);
+}
+
+std::optional<int> Preferences::CopiedWholeNumber(std::string_view key, int least, int most) {
+    const std::optional<Values> copy = ReadCopy(copyFile);
+    const auto found = copy ? copy->find(key) : Values::const_iterator{};
+    if (!copy || found == copy->end() || !IsWholeWithin(&found->second, least, most)) return std::nullopt;
+    return static_cast<int>(*NumberOf(found->second));
+}
+
 std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
     std::vector<std::string> keys;
     for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix); ++entry) {
@@ -370,10 +453,12 @@ void Preferences::RemoveAll() {
 
 bool Preferences::Save() {
     if (!database) return true;
-    if (changed.empty() || (Execute("BEGIN IMMEDIATE") && std::ranges::all_of(changed, Store) && Execute("COMMIT"))) {
+    const bool anyChange = !changed.empty();
+    if (!anyChange || (Execute("BEGIN IMMEDIATE") && std::ranges::all_of(changed, Store) && Execute("COMMIT"))) {
         changed.clear();
         saveFailed = false;
-        if (std::exchange(copyWanted, false)) TakeCopy();
+        // A copy that could not be taken is tried again with each save that stores something.
+        if (copyWanted && (anyChange || !copyFailed)) copyWanted = !TakeCopy();
         return true;
     }
     if (!std::exchange(saveFailed, true)) {

@@ -83,6 +83,19 @@ TEST_F(Records, PaidForButNotYetInTheirFileAreReadAndWrittenOutAtStart) {
     EXPECT_EQ(ReadFile(folder / "Laps.json"), paidFor);
 }
 
+TEST_F(Records, PaidForButDamagedInThePreferencesAreNotTakenOverTheirFile) {
+    Laps::WriteFile(Laps::List{{1}}, "Laps");
+    for (const char* damaged : {R"({"Items": [{"seconds": 1}, {"seco)", "xxxxxxxxxxxxxxxx", R"({"Items": 5})"}) {
+        SCOPED_TRACE(damaged);
+        Preferences::SetString("PendingRecordLaps", damaged);
+        EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{1}});
+        Preferences::SetString("PendingRecordLaps", damaged);
+        RecordFile::WritePending();
+        EXPECT_FALSE(Preferences::Has("PendingRecordLaps"));
+        EXPECT_EQ(Laps::ReadFileList("Laps"), Laps::List{{1}}) << "the file stays as it was";
+    }
+}
+
 TEST_F(Records, OutliveDamagedPreferences) {
     Laps::WriteFile(Laps::List{{1}}, "Laps");
     Laps::WriteFile(Lap{3}, "Best/Lap");
@@ -94,17 +107,28 @@ TEST_F(Records, OutliveDamagedPreferences) {
     EXPECT_EQ(Laps::ReadFile("Best/Lap"), Lap{3});
 }
 
-TEST_F(Records, ThatAreDamagedAreKeptAsideAndReadAsNone) {
-    for (const char* damage : {"", "{\"Items\": [", "[]", R"({"Items": 3})"}) {
-        Laps::WriteFile(Laps::List{{1}}, "Laps");
-        platform::WriteFileAtomically(folder / "Laps.json", damage);
-        EXPECT_EQ(Laps::ReadFileList("Laps"), std::nullopt) << damage;
-        EXPECT_EQ(ReadFile(folder / "Laps.json.damaged"), damage);
-        remove(folder / "Laps.json.damaged");
+TEST_F(Records, ThatAreDamagedComeBackFromTheirCopyOrElseAreKeptAsideAndReadAsNone) {
+    for (const bool copied : {true, false}) {
+        for (const char* damage : {"", "{\"Items\": [", "[]", R"({"Items": 3})", R"({"Items": [{"seconds": NaN}]})"}) {
+            SCOPED_TRACE(damage);
+            Laps::WriteFile(Laps::List{{1}}, "Laps");
+            Laps::WriteFile(Lap{3}, "Best/Lap");
+            if (!copied) remove(folder / "Laps.json.copy");
+            if (!copied) remove(folder / "Best/Lap.json.copy");
+            platform::WriteFileAtomically(folder / "Laps.json", damage);
+            platform::WriteFileAtomically(folder / "Best/Lap.json", damage);
+            EXPECT_EQ(Laps::ReadFileList("Laps"), copied ? std::optional{Laps::List{{1}}} : std::nullopt);
+            EXPECT_EQ(Laps::ReadFile("Best/Lap"), copied ? std::optional{Lap{3}} : std::nullopt);
+            EXPECT_EQ(ReadFile(folder / "Laps.json.damaged"), damage);
+            EXPECT_EQ(ReadFile(folder / "Best/Lap.json.damaged"), damage);
+            EXPECT_EQ(ReadFile(folder / "Laps.json"), copied ? ReadFile(folder / "Laps.json.copy") : std::nullopt);
+            remove(folder / "Laps.json.damaged");
+            remove(folder / "Best/Lap.json.damaged");
+        }
     }
 }
 
-TEST_F(Records, ThatAreDamagedInPartKeepTheEntriesThatReadAndTheFileAsItWas) {
+TEST_F(Records, ThatAreDamagedInPartWithoutACopyKeepTheEntriesThatReadAndTheFileAsItWas) {
     const std::string damaged = R"({"Items": [{"seconds": "x"}, {"seconds": 2}, 7]})";
     platform::WriteFileAtomically(folder / "Laps.json", damaged);
     Preferences::SetInt("JSONDataLaps", 1);

@@ -82,6 +82,7 @@ TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatStillReadsGoesOn) {
         SCOPED_TRACE(how);
         FillPreferences();
         Preferences::Close();
+        std::filesystem::remove(folder / "preferences.db.copy");  // What the file alone still gives.
         const auto file = folder / "preferences.db";
         Damage(file, how);
         const std::string damaged = engine::ReadFile(file).value();
@@ -113,14 +114,20 @@ TEST_F(Storage, DamagedPreferencesComeBackFromTheCopyOfTheLastPayment) {
             Preferences::SetInt("FourWheelDriveVolga", 1);
             ASSERT_TRUE(payment.Commit());
         }
-        Preferences::SetInt("Dollars", 97'000);  // Saved, but without a copy.
+        // Saved, but without a copy: the file may still give them, but only the copy is one whole state.
+        Preferences::SetInt("Dollars", 97'000);
+        Preferences::SetInt("FourWheelDriveAsh", 1);
+        Preferences::Save();
         Preferences::Close();
         Damage(folder / "preferences.db", how);
         ReopenPreferences();
 
         EXPECT_TRUE(Preferences::Recovered().fromCopy);
-        const int dollars = Preferences::GetInt("Dollars");
-        EXPECT_TRUE(dollars == 98'128 || (how == std::string_view{"cut short"} && dollars == 97'000)) << dollars;
+        EXPECT_EQ(Preferences::GetInt("Dollars"), 98'128);
+        EXPECT_FALSE(Preferences::Has("FourWheelDriveAsh"));
+        if (how == std::string_view{"cut short"})
+            EXPECT_THAT(Preferences::Recovered().notBack, testing::Contains("FourWheelDriveAsh"))
+                << "the player is told";
         EXPECT_EQ(Preferences::GetInt("FourWheelDriveVolga"), 1);
         EXPECT_EQ(Preferences::GetString("Padding1999"), std::string(40, 'p'));
         std::filesystem::remove_all(folder / "preferences.db.damaged");
@@ -129,17 +136,21 @@ TEST_F(Storage, DamagedPreferencesComeBackFromTheCopyOfTheLastPayment) {
 
 TEST_F(Storage, ACopyThatIsNoFileIsSetAsideAndTakenAgain) {
     Preferences::Close();
+    std::filesystem::remove(folder / "preferences.db.copy");
     std::filesystem::create_directories(folder / "preferences.db.copy" / "in the way");
-    ReopenPreferences();
     {
         const test::LogCapture log;
-        Preferences::Transaction payment;
-        Preferences::SetInt("Dollars", 98'128);
-        ASSERT_TRUE(payment.Commit());
+        ReopenPreferences();
+        Preferences::Save();  // The first, which takes the copy again.
         EXPECT_THAT(log.errors, testing::IsEmpty());
         EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("preferences.db.copy")));
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder / "preferences.db.copy.damaged" / "in the way"));
+    {
+        Preferences::Transaction payment;
+        Preferences::SetInt("Dollars", 98'128);
+        ASSERT_TRUE(payment.Commit());
+    }
     Preferences::Close();
     Damage(folder / "preferences.db", "empty");
     ReopenPreferences();

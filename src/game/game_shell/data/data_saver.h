@@ -42,11 +42,13 @@ public:
     }
     static std::optional<List> ReadFileList(const std::string& fileName) {
         List list;
-        const RecordFile::Found found = RecordFile{fileName}.ReadList([&](const nlohmann::ordered_json& item) {
-            T entry{};
-            from_json(item, entry);
-            list.push_back(std::move(entry));
-        });
+        const RecordFile::Found found = RecordFile{fileName}.ReadList([&] { list.clear(); },
+                                                                      [&](const nlohmann::ordered_json& item) {
+                                                                          T entry{};
+                                                                          from_json(item, entry);
+                                                                          if (!JoinedWithAnEarlier(list, entry))
+                                                                              list.push_back(std::move(entry));
+                                                                      });
         if (found == RecordFile::Found::None) return {};
         if (found == RecordFile::Found::Mended && !platform::Preferences::Transaction::Current())
             WriteFile(list, fileName);
@@ -62,6 +64,20 @@ public:
     static void CreateFolder(const std::string& fileName) { RecordFile{fileName}.CreateFolder(); }
 
 private:
+    /// A record type that has `bool Absorb(T& first, const T& later)` keeps one entry of each thing: a later one joins
+    /// the first, as a mend.
+    static bool JoinedWithAnEarlier(List& list, const T& entry) {
+        if constexpr (requires(T& first) { Absorb(first, entry); }) {
+            for (T& earlier : list) {
+                if (Absorb(earlier, entry)) {
+                    RecordFile::Mend("a second entry of the same thing is joined with the first");
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     static inline std::optional<List> _list;
 };
 

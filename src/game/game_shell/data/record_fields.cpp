@@ -61,4 +61,35 @@ std::string RecordField::Text(const Json& entry, const char* key, const std::str
     return value->get<std::string>();
 }
 
+std::string RecordField::RequiredText(const Json& entry, const char* key) {
+    if (!Find(entry, key)) throw std::runtime_error{fmt::format("it has no {}", key)};
+    return Text(entry, key);
+}
+
+namespace {
+
+template <typename Read>
+auto Loosely(const Json& entry, const char* key, decltype(std::declval<Read>()()) fallback, Read read) {
+    if (!Find(entry, key)) {
+        RecordFile::Mend(fmt::format("it has no {}, which is taken as {}", key, Json(fallback).dump()));
+        return fallback;
+    }
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        RecordFile::Mend(fmt::format("{}, which is taken as {}", error.what(), Json(fallback).dump()));
+        return fallback;
+    }
+}
+
+}  // namespace
+
+bool RecordField::LooseFlag(const Json& entry, const char* key, bool fallback) {
+    return Loosely(entry, key, fallback, [&] { return Flag(entry, key, fallback); });
+}
+
+int RecordField::LooseWholeNumber(const Json& entry, const char* key, int fallback, int least, int most) {
+    return Loosely(entry, key, fallback, [&] { return RequiredWholeNumber(entry, key, least, most); });
+}
+
 }  // namespace game

@@ -22,6 +22,14 @@ public:
     static bool Flag(const Json& entry, const char* key, bool fallback);
     static float Number(const Json& entry, const char* key, float fallback);
     static std::string Text(const Json& entry, const char* key, const std::string& fallback = "");
+    /// Throws when it is missing too.
+    static std::string RequiredText(const Json& entry, const char* key);
+
+    // For a field that decides nothing of what the player owns: one that is missing or does not read is taken as the
+    // fallback, as a mend, and its entry is kept.
+    static bool LooseFlag(const Json& entry, const char* key, bool fallback);
+    static int LooseWholeNumber(const Json& entry, const char* key, int fallback, int least = INT_MIN,
+                                int most = INT_MAX);
 };
 
 }  // namespace game

@@ -37,6 +37,8 @@ const Json& Require(const Json& value, Json::value_t type) {
 }
 
 constexpr int kDeepest = 16;
+/// Far longer than any name or text of a record.
+constexpr size_t kLongestText = 64 * 1024;
 /// Far more entries than a list holds for a player who has every car, skin and upgrade.
 constexpr size_t kMostEntries = 4096;
 /// Where the entries of a list lie: in its one array, in the record.
@@ -44,20 +46,19 @@ constexpr int kEntryDepth = 2;
 
 bool IsOutOfAllProportion(const Json& value) { return value.is_number() && std::abs(value.get<double>()) > INT32_MAX; }
 
-/// The mends of the read that stands.
-std::vector<std::string>* mends = nullptr;
-/// By record, the last text that was mended.
-std::map<std::string, std::string, std::less<>> mendedTexts;
-/// The lists of goods that did not read at all, and were set aside whole.
-std::set<std::string, std::less<>> listsSetAside;
-
 /// Brings a parsed record within bounds, and says how, in words: what lies deeper than kDeepest is left out, a number
-/// out of all proportion is taken as the nearest that a record can hold, and a list keeps its first `mostEntries`.
+/// out of all proportion is taken as the nearest that a record can hold, a text longer than kLongestText is emptied,
+/// and a list keeps its first `mostEntries`.
 /// It walks the record once, where a parser's callback would scan a list again at each entry's end.
 std::vector<std::string> Bound(Json& record, size_t mostEntries) {
     std::vector<std::string> changes;
     bool droppedDeep = false;
     const auto walk = [&](const auto& self, Json& value, int depth) -> void {
+        if (value.is_string() && value.get_ref<const std::string&>().size() > kLongestText) {
+            changes.push_back(
+                fmt::format("a text of {} bytes is left out", value.get_ref<const std::string&>().size()));
+            value = "";
+        }
         if (IsOutOfAllProportion(value)) {
             const Json nearest = value.get<double>() < 0 ? INT32_MIN : INT32_MAX;
             changes.push_back(fmt::format("{} is taken as {}", value.dump(), nearest.dump()));
@@ -89,10 +90,52 @@ Json ParseLeniently(std::string_view text) {
     return Require(parsed, Json::value_t::object);
 }
 
+enum class Stored { Absent, Read, Unreadable };
+
+/// What is stored at `path`. Anything but a file that reads (a folder, a named pipe, a link that leads nowhere or in
+/// a circle) is unreadable, and `why` says so; a pipe is never opened, since that would wait for a writer.
+Stored ReadStored(const std::filesystem::path& path, std::optional<std::string>& text, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found && !fs::is_symlink(path, error)) return Stored::Absent;
+    if (status.type() == fs::file_type::regular) text = engine::ReadFile(path);
+    if (text) return Stored::Read;
+    why = status.type() == fs::file_type::regular ? "it cannot be read"
+          : error                                 ? fmt::format("it cannot be reached: {}", error.message())
+                                                  : "it is no file";
+    return Stored::Unreadable;
+}
+
+}  // namespace
+
+/// What this run has done to the records, and the mends of the read that stands.
+struct RecordFile::Run {
+    std::vector<std::string>* mends = nullptr;
+    /// By record, the hash of the damaged text last logged: until the caller writes what was read, the same text is
+    /// read again and again.
+    std::map<std::string, size_t, std::less<>> logged;
+    /// Records whose copies were checked, and the lists told to the player.
+    std::set<std::string, std::less<>> copied, restored, mended, lost;
+};
+
+RecordFile::Run& RecordFile::ThisRun() {
+    static Run run;
+    return run;
+}
+
+namespace {
+
+struct Attempt {
+    RecordFile::Found found = RecordFile::Found::None;
+    std::vector<std::string> mends;
+    std::string error;
+};
+
 }  // namespace
 
 void RecordFile::Mend(std::string what) {
-    if (mends) {
+    if (std::vector<std::string>* const mends = ThisRun().mends) {
         mends->push_back(std::move(what));
     } else {
         Log::Warning("A record was mended: {}", what);
@@ -111,9 +154,18 @@ void RecordFile::EachEntry(const Json& entries, std::string_view what, const Rea
     }
 }
 
+RecordFile::Told RecordFile::ToldThisRun() {
+    const Run& run = ThisRun();
+    return {{run.restored.begin(), run.restored.end()},
+            {run.mended.begin(), run.mended.end()},
+            {run.lost.begin(), run.lost.end()}};
+}
+
 std::vector<std::string> RecordFile::MendedThisRun() {
-    std::set<std::string, std::less<>> names = listsSetAside;
-    for (const auto& [name, text] : mendedTexts) names.insert(name);
+    const Run& run = ThisRun();
+    std::set<std::string, std::less<>> names = run.restored;
+    names.insert(run.mended.begin(), run.mended.end());
+    names.insert(run.lost.begin(), run.lost.end());
     return {names.begin(), names.end()};
 }
 
@@ -144,7 +196,19 @@ std::string RecordFile::PendingKey() const { return std::string{kPendingPrefix} 
 void RecordFile::WritePending() {
     for (const std::string& key : Preferences::KeysStartingWith(kPendingPrefix)) {
         const RecordFile record{key.substr(kPendingPrefix.size())};
-        if (record._file && platform::WriteFileAtomically(*record._file, Preferences::GetString(key))) {
+        const std::string text = Preferences::GetString(key);
+        try {
+            Parse(text);
+        } catch (const std::exception& error) {
+            // It would stand over the file as it was before the purchase, which is whole.
+            Log::Warning("The record {} that a purchase stored is damaged, and the file stays as it was: {}",
+                         record._name, error.what());
+            Preferences::Remove(key);
+            continue;
+        }
+        // The copy is left as it was until the record reads whole, so that a pending record that holds no such
+        // record cannot stand in both.
+        if (record._file && platform::WriteFileAtomically(*record._file, text)) {
             Preferences::Remove(key);
             Preferences::CopyWithTheNextSave();
         }
@@ -156,10 +220,18 @@ void RecordFile::KeepAll() {
     std::error_code error;
     for (auto file = fs::recursive_directory_iterator{DataFolder::Path(), error};
          !error && file != fs::recursive_directory_iterator{}; file.increment(error)) {
-        if (!file->is_regular_file(error) || file->path().extension() != ".json") continue;
-        const std::string name = fs::relative(file->path(), DataFolder::Path()).replace_extension().generic_string();
-        Preferences::SetInt(RecordFile{name}.FlagKey(), 1);
+        fs::path name = fs::relative(file->path(), DataFolder::Path());
+        if (name.extension() == ".copy") name.replace_extension();
+        if (name.extension() != ".json") continue;
+        Preferences::SetInt(RecordFile{name.replace_extension().generic_string()}.FlagKey(), 1);
     }
+}
+
+bool RecordFile::Publish(const std::string& text) const {
+    if (!platform::WriteFileAtomically(*_file, text)) return false;
+    platform::WriteFileAtomically(CopyPath(), text);
+    ThisRun().copied.insert(_name);
+    return true;
 }
 
 bool RecordFile::Store(const std::string& text) const {
@@ -171,12 +243,16 @@ bool RecordFile::Store(const std::string& text) const {
         Preferences::SetInt(FlagKey(), 1);
         if (!payment->Commit()) return false;
         // From here the goods are the player's, whatever becomes of the draft.
-        if (draft->Publish()) Preferences::Remove(PendingKey());
+        if (draft->Publish()) {
+            platform::WriteFileAtomically(CopyPath(), text);
+            ThisRun().copied.insert(_name);
+            Preferences::Remove(PendingKey());
+        }
         // The copy that the payment took holds the text too, until it is taken again without it.
         Preferences::CopyWithTheNextSave();
         return true;
     }
-    if (!platform::WriteFileAtomically(*_file, text)) return false;
+    if (!Publish(text)) return false;
     Preferences::Remove(PendingKey());
     Preferences::SetInt(FlagKey(), 1);
     Preferences::CopyWithTheNextSave();
@@ -189,53 +265,104 @@ void RecordFile::CheckIfDataCleaned() const {
     Preferences::Remove(PendingKey());
 }
 
-RecordFile::Found RecordFile::Read(const Reader& read, Json (*parse)(std::string_view)) const {
+void RecordFile::Replace(const std::string& text, const std::string& why) const {
+    std::error_code ignored;
+    const bool there = std::filesystem::exists(*_file, ignored) || std::filesystem::is_symlink(*_file, ignored);
+    const std::string aside =
+        there ? fmt::format(", and the damaged file is kept as {}", platform::KeepAside(*_file).string()) : "";
+    platform::WriteFileAtomically(*_file, text);
+    Log::Warning("The record {} was damaged ({}). It came back from its copy{}", _name, why, aside);
+}
+
+RecordFile::Found RecordFile::Read(const Reader& read, Kind kind) const { return Read(nullptr, read, kind); }
+
+RecordFile::Found RecordFile::Read(const std::function<void()>& begin, const Reader& read, Kind kind) const {
     CheckIfDataCleaned();
     if (!_file) return Found::None;
-    const bool pending = Preferences::Has(PendingKey());
-    const std::optional<std::string> text = pending ? Preferences::GetString(PendingKey()) : engine::ReadFile(*_file);
-    if (!text) return Found::None;
-    std::vector<std::string> mended;
-    try {
-        mends = &mended;
-        read(parse(*text));
-        mends = nullptr;
-    } catch (const std::exception& error) {
-        mends = nullptr;
-        if (pending && platform::WriteFileAtomically(*_file, *text)) Preferences::Remove(PendingKey());
+    Run& run = ThisRun();
+    const auto attempt = [&](std::string_view text) {
+        Attempt tried;
+        std::vector<std::string>* const outer = std::exchange(run.mends, &tried.mends);
+        try {
+            if (begin) begin();
+            read(kind == Kind::List ? ParseLeniently(text) : Parse(text));
+            tried.found = tried.mends.empty() ? Found::Whole : Found::Mended;
+        } catch (const std::exception& error) {
+            tried.error = error.what();
+        }
+        run.mends = outer;
+        return tried;
+    };
+    if (Preferences::Has(PendingKey())) {
+        const std::string pending = Preferences::GetString(PendingKey());
+        if (attempt(pending).found == Found::Whole) return Found::Whole;
+        // Only a record that reads as the one it stands for is taken; the file stands as it was before the purchase.
+        Log::Warning("The record {} that a purchase stored is damaged, and the file as it was is read", _name);
+        Preferences::Remove(PendingKey());
+    }
+    std::optional<std::string> text;
+    std::string why;
+    if (ReadStored(*_file, text, why) == Stored::Absent) {
+        // Gone while its flag stands: it comes back from its copy, if there is one.
+        std::error_code ignored;
+        if (!std::filesystem::exists(CopyPath(), ignored)) return Found::None;
+        why = "it is gone";
+    }
+    Attempt first = text ? attempt(*text) : Attempt{.error = why};
+    if (first.found == Found::Whole) {
+        KeepCopyOf(*text);
+        return Found::Whole;
+    }
+    std::optional<std::string> copied;
+    std::string ignored;
+    if (ReadStored(CopyPath(), copied, ignored) == Stored::Read && attempt(*copied).found == Found::Whole) {
+        Replace(*copied, first.found == Found::None ? first.error : fmt::format("{}", fmt::join(first.mends, "; ")));
+        if (kind == Kind::List) run.restored.insert(_name);
+        run.copied.insert(_name);
+        return Found::Whole;
+    }
+    if (first.found == Found::None) {
+        if (!text && why == "it is gone") return Found::None;
         Log::Warning("The record {} was damaged, and is kept as {}: {}", _name, platform::SetAside(*_file).string(),
-                     error.what());
+                     first.error);
         // A list holds the player's goods, and its loss is told as a mend is.
-        if (parse == ParseLeniently) listsSetAside.insert(_name);
+        if (kind == Kind::List) run.lost.insert(_name);
         return Found::None;
     }
-    if (mended.empty()) return Found::Whole;
-    // Until it is written again, the same text is read again and again.
-    if (std::string& last = mendedTexts[_name]; last != *text) {
-        last = *text;
-        if (pending && platform::WriteFileAtomically(*_file, *text)) Preferences::Remove(PendingKey());
+    const size_t damaged = std::hash<std::string>{}(*text);
+    if (size_t& last = run.logged[_name]; last != damaged) {
+        last = damaged;
         // The file as it was goes aside, and a copy stays in its place until the caller writes what was read.
-        std::error_code ignored;
-        const std::filesystem::path aside = platform::SetAside(*_file);
-        std::filesystem::copy_file(aside, *_file, ignored);
         Log::Warning("The record {} was damaged in part, and is kept as {}. What reads goes on: {}", _name,
-                     aside.string(), fmt::join(mended, "; "));
+                     platform::KeepAside(*_file).string(), fmt::join(first.mends, "; "));
+        if (kind == Kind::List) run.mended.insert(_name);
     }
     return Found::Mended;
 }
 
-RecordFile::Found RecordFile::ReadList(const Reader& readItem) const {
+void RecordFile::KeepCopyOf(const std::string& text) const {
+    if (!ThisRun().copied.insert(_name).second) return;
+    std::optional<std::string> copied;
+    std::string ignored;
+    if (ReadStored(CopyPath(), copied, ignored) != Stored::Read || copied != text)
+        platform::WriteFileAtomically(CopyPath(), text);
+}
+
+RecordFile::Found RecordFile::ReadList(const std::function<void()>& begin, const Reader& readItem) const {
     return Read(
+        begin,
         [&](const Json& record) {
             EachEntry(record.at(JsonHelper::kItems), "entry",
                       [&](const Json& item) { readItem(Require(item, Json::value_t::object)); });
         },
-        ParseLeniently);
+        Kind::List);
 }
 
 void RecordFile::Delete() const {
     std::error_code ignored;
-    if (_file) std::filesystem::remove(*_file, ignored);
+    if (!_file) return;
+    std::filesystem::remove(*_file, ignored);
+    std::filesystem::remove(CopyPath(), ignored);
 }
 
 void RecordFile::CreateFolder() const {

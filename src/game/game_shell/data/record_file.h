@@ -16,6 +16,10 @@ namespace game {
 /// A record written while a transaction of the preferences stands (a purchase) joins it: its text is stored in the
 /// preferences with the rest, at once, and only then in its file. Until the file has it, for a kill or a full disk,
 /// the record is read from the preferences, and the next start writes it out.
+///
+/// Beside each file stands its last good copy, "<name>.json.copy", written after the file (whole as a draft, synced,
+/// renamed into place). A record that is damaged in any part, or gone while its flag says it was written, comes back
+/// from the copy when the copy reads whole; the damaged file is kept beside it.
 class RecordFile {
 public:
     using Reader = std::function<void(const nlohmann::ordered_json&)>;
@@ -31,7 +35,15 @@ public:
     static void Mend(std::string what);
     /// Reads each entry of `entries` (an array) with `read`, and leaves out, as a mend, each that `read` throws on.
     static void EachEntry(const nlohmann::ordered_json& entries, std::string_view what, const Reader& read);
-    /// The names of the records that were mended in this run, and of the lists that were set aside whole, once each.
+
+    /// What this run found of the lists of goods, by record name, once each.
+    struct Told {
+        std::vector<std::string> restored;  ///< Damaged, and back from their copies whole.
+        std::vector<std::string> mended;    ///< Damaged in part, without a copy: what reads goes on.
+        std::vector<std::string> lost;      ///< Damaged whole, without a copy: set aside.
+    };
+    static Told ToldThisRun();
+    /// The names of the records that were mended, restored or set aside in this run, once each.
     static std::vector<std::string> MendedThisRun();
 
     /// The name may have a folder part. One that would lead out of the data folder is logged and does nothing.
@@ -48,25 +60,39 @@ public:
     /// The text of a list, as `JsonHelper` writes it.
     bool WriteList(const std::string& text) const { return Store(text); }
 
-    /// False when there is no such record. A file that does not parse, or that `read` throws on, is set aside and
-    /// logged, and counts as none.
-    bool Read(const Reader& read) const { return Read(read, Parse) != Found::None; }
+    /// False when there is no such record. A file that does not parse, or that `read` throws on, comes back from its
+    /// copy, or else is set aside and logged, and counts as none. `read` may be called again, for the copy.
+    bool Read(const Reader& read) const { return Read(read, Kind::Single) != Found::None; }
     /// Reads a list entry by entry: an entry that `readItem` throws on is left out, and parts too deep or numbers too
-    /// large to be read are dropped, each as a mend. Then the file as it was is kept beside it, for its caller to
-    /// write the list again with what was read.
-    Found ReadList(const Reader& readItem) const;
+    /// large to be read are dropped, each as a mend. A list that needed any comes back from its copy, when that reads
+    /// whole; otherwise the file as it was is kept beside it, for its caller to write the list again with what was
+    /// read. `begin` comes before each reading of a list, of the file or of its copy.
+    Found ReadList(const std::function<void()>& begin, const Reader& readItem) const;
 
+    /// Deletes the file and its copy.
     void Delete() const;
     /// Makes the folder of this name.
     void CreateFolder() const;
 
 private:
-    Found Read(const Reader& read, nlohmann::ordered_json (*parse)(std::string_view)) const;
+    enum class Kind { Single, List };
+    struct Run;
+    static Run& ThisRun();
+
+    Found Read(const Reader& read, Kind kind) const;
+    Found Read(const std::function<void()>& begin, const Reader& read, Kind kind) const;
+    /// Once a run, after a whole read: a copy that is missing, damaged or behind the file is written again.
+    void KeepCopyOf(const std::string& text) const;
     bool Store(const std::string& text) const;
+    /// Puts the text in the file and in its copy; false when the file could not take it.
+    bool Publish(const std::string& text) const;
+    /// A damaged file gives way to the copy's text, and is kept beside it.
+    void Replace(const std::string& text, const std::string& why) const;
     /// A record goes with its flag, so that clearing the preferences clears everything.
     void CheckIfDataCleaned() const;
     std::string FlagKey() const { return "JSONData" + _name; }
     std::string PendingKey() const;
+    std::filesystem::path CopyPath() const { return _file->string() + ".copy"; }
 
     std::string _name;
     std::optional<std::filesystem::path> _file;

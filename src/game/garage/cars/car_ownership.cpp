@@ -19,8 +19,15 @@ void to_json(nlohmann::ordered_json& json, const CarsBuyHolder& record) {
 }
 
 void from_json(const nlohmann::ordered_json& json, CarsBuyHolder& record) {
-    record = {RecordField::Text(json, "_carName"), RecordField::Flag(json, "_isBuy", false),
-              RecordField::Flag(json, "_wachedReward", false)};
+    record = {RecordField::RequiredText(json, "_carName"), RecordField::LooseFlag(json, "_isBuy", false),
+              RecordField::LooseFlag(json, "_wachedReward", false)};
+}
+
+bool Absorb(CarsBuyHolder& first, const CarsBuyHolder& later) {
+    if (first._carName != later._carName) return false;
+    first._isBuy |= later._isBuy;
+    first._wachedReward |= later._wachedReward;
+    return true;
 }
 
 Records::List BuyCarsDataHolder::AllRecords() {

@@ -18,6 +18,8 @@ struct CarsBuyHolder {
 
 void to_json(nlohmann::ordered_json& json, const CarsBuyHolder& record);
 void from_json(const nlohmann::ordered_json& json, CarsBuyHolder& record);
+/// Joins a second entry of the same car with the first, which the game reads: a flag that either holds stands.
+bool Absorb(CarsBuyHolder& first, const CarsBuyHolder& later);
 
 /// Which cars are the player's. An advert lends a car for one drive, so it is recorded but opens nothing.
 class BuyCarsDataHolder final : public engine::Component {

@@ -38,19 +38,24 @@ void from_json(const nlohmann::ordered_json& record, TexturePriceHolder& skin) {
     const int index = Field::RequiredWholeNumber(record, "_textureGlobalIndex");
     // No number can stand in for one that names no skin: that would give away a skin that nobody paid for.
     if (!IsSkinNumber(index)) throw std::runtime_error{fmt::format("its _textureGlobalIndex {} names no skin", index)};
+    // Only the index is ever read back: the rest, when it does not read, is not worth the skin.
     skin = {._textureGlobalIndex = index,
-            ._hide = Field::Flag(record, "_hide", false),
-            ._price = Field::WholeNumber(record, "_price", 0, 0)};
-    // Only the index is ever read back: a colour that does not read is not worth the skin.
+            ._hide = Field::LooseFlag(record, "_hide", false),
+            ._price = Field::LooseWholeNumber(record, "_price", 0, 0)};
     const auto color = record.find("_defaultColor");
-    if (color != record.end() && color->is_object()) {
-        try {
-            skin._defaultColor = {Field::Number(*color, "r", 1), Field::Number(*color, "g", 1),
-                                  Field::Number(*color, "b", 1), Field::Number(*color, "a", 1)};
-        } catch (const std::exception& error) {
-            RecordFile::Mend(
-                fmt::format("the colour of skin {} is left out, since {}", skin._textureGlobalIndex, error.what()));
+    if (color == record.end()) return;
+    try {
+        if (!color->is_object()) throw std::runtime_error{"it is no colour"};
+        const Color read{Field::Number(*color, "r", 1), Field::Number(*color, "g", 1), Field::Number(*color, "b", 1),
+                         Field::Number(*color, "a", 1)};
+        // A paint colour has channels from 0 to 1; one beyond would be written back as it is, and mended again.
+        for (const float channel : {read.r, read.g, read.b, read.a}) {
+            if (channel < 0 || channel > 1) throw std::runtime_error{fmt::format("a channel holds {}", channel)};
         }
+        skin._defaultColor = read;
+    } catch (const std::exception& error) {
+        RecordFile::Mend(
+            fmt::format("the colour of skin {} is taken as white, since {}", skin._textureGlobalIndex, error.what()));
     }
 }
 

@@ -53,9 +53,19 @@ void to_json(Json& record, const PumpUpProgress& progress) {
     }
 }
 
+bool Absorb(PumpUpProgress& first, const PumpUpProgress& later) {
+    if (first._carName != later._carName) return false;
+    for (const auto& [type, level] : later._pumpUpContainers) first.SetLevel(type, std::max(first.Level(type), level));
+    return true;
+}
+
 void from_json(const Json& record, PumpUpProgress& progress) {
-    progress._carName = RecordField::Text(record, "_carName");
-    RecordFile::EachEntry(record.value("_pumpUpContainers", Json::array()), "upgrade", [&](const Json& container) {
+    progress._carName = RecordField::RequiredText(record, "_carName");
+    const auto containers = record.find("_pumpUpContainers");
+    if (containers == record.end() || (containers->is_array() && containers->empty()))
+        RecordFile::Mend(fmt::format("{} has no upgrades", progress._carName));
+    if (containers == record.end()) return;
+    RecordFile::EachEntry(*containers, "upgrade", [&](const Json& container) {
         const auto type =
             static_cast<CarCharacteristicType>(RecordField::WholeNumber(container, "_carCharacteristicType", 0));
         if (std::ranges::count(progress._pumpUpContainers, type,
@@ -63,7 +73,7 @@ void from_json(const Json& record, PumpUpProgress& progress) {
             throw std::runtime_error{
                 fmt::format("no upgrade has the number {}", container.value("_carCharacteristicType", Json{}).dump())};
         }
-        progress.SetLevel(type, RecordField::WholeNumber(container, "_level", 0, 0, PumpUpProgress::kMaxLevel));
+        progress.SetLevel(type, RecordField::RequiredWholeNumber(container, "_level", 0, PumpUpProgress::kMaxLevel));
     });
 }
 

@@ -39,5 +39,7 @@ struct PumpUpProgress {
 
 void to_json(nlohmann::ordered_json& json, const PumpUpProgress& progress);
 void from_json(const nlohmann::ordered_json& json, PumpUpProgress& progress);
+/// Joins a second entry of the same car with the first, which the game reads: each upgrade keeps its higher level.
+bool Absorb(PumpUpProgress& first, const PumpUpProgress& later);
 
 }  // namespace game
