@@ -131,8 +131,8 @@ private:
     void TakeOwnersHealth(float health);
     /// Counts what a hit by the player's car has cost another player's car here.
     void NoteHitOnCopy(engine::Ref<CarController> attacker);
-    /// Another player's car that the player's hits have wrecked here over and over, while its owner says that it has
-    /// lost next to nothing, is taken as dead.
+    /// Another player's car that the player's hits have wrecked here over and over, while its owner says that it is
+    /// whole, is taken as dead.
     void CheckHitsOnCopy();
     void ForgetHitsOnCopy();
     void OnEvent(const platform::RoomEvent& event);

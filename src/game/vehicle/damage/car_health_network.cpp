@@ -25,6 +25,9 @@ constexpr float kBlameMetres = 9;
 /// lost, twice its whole health, before the game takes that car as dead. Late news of a death lets the hits of one life
 /// cost a copy up to about once its health more than its owner said.
 constexpr float kBeyondOwnersWord = 2;
+/// And its owner must still say that it is whole. A copy is dented by contacts of its own, which can cost it far more
+/// than they cost the car, so a car that its owner says is hurt is left to its owner's word.
+constexpr float kWhole = 0.99f;
 /// Seconds for which they must have done so: an honest owner's word of a death can come late, but not so late.
 constexpr float kOwnersSilence = 5;
 
@@ -105,7 +108,7 @@ void CarHealth::ForgetHitsOnCopy() {
 }
 
 void CarHealth::CheckHitsOnCopy() {
-    if (_isDie || IsDecidedHere(_car) || _dealtByPlayer - _ownerHasOwned < kBeyondOwnersWord) {
+    if (_isDie || IsDecidedHere(_car) || _ownersWord < kWhole || _dealtByPlayer - _ownerHasOwned < kBeyondOwnersWord) {
         return _unownedSince.reset();
     }
     if (!_unownedSince) _unownedSince = Clock::Time();
