@@ -176,6 +176,40 @@ TEST_F(OnlineBattle, AKillBattleEndsAlikeForBothThroughDelayAndLoss) {
     ExpectPaidByPlace();
 }
 
+/// Every wreck by a ram is the rammer's kill in both games, however the news of it travels: a measurement, since
+/// each battle takes minutes. The owner of a car that dies says so, so none is taken as dead for what it was dealt.
+TEST_F(OnlineBattle, EveryWreckIsTheRammersKillThroughDelayAndLoss) {
+    if (!std::getenv("CRUMPLE_ENDURANCE")) GTEST_SKIP() << "a release's measurement";
+    const test::LossyProxy proxy{party.RelayPort(), kBadNetwork};
+    Start("TillNumberKills", {"--real-time", "--set", "relay.address=" + proxy.Address()});
+    FightToTheEnd();
+
+    const auto rowOf = [](Player& watcher, Player& driver) {
+        const std::string name = OwnCar(driver.Look())["name"];
+        for (const Json& row : Standings(watcher)) {
+            if (row["name"] == name) return row;
+        }
+        return Json{};
+    };
+    // Each car's own game knows how often it died.
+    const int wrecks = rowOf(*ann, *ann)["deaths"].get<int>() + rowOf(*bob, *bob)["deaths"].get<int>();
+    int takenAsDead = 0;
+    for (Player* player : {ann, bob}) {
+        const std::string log = engine::ReadFile(player->DataFolder() / "crumple.log").value_or("");
+        for (auto at = log.find("taken as dead"); at != std::string::npos; at = log.find("taken as dead", at + 1))
+            ++takenAsDead;
+    }
+    for (Player* watcher : {ann, bob}) {
+        const int kills = rowOf(*watcher, *ann)["kills"].get<int>() + rowOf(*watcher, *bob)["kills"].get<int>();
+        fmt::print("In {}'s game {} of {} wrecks were credited to the rammer\n",
+                   OwnCar(watcher->Look())["name"].get<std::string>(), kills, wrecks);
+        EXPECT_EQ(kills, wrecks) << Standings(*watcher);
+    }
+    fmt::print("Cars taken as dead for the hits that they were dealt: {}\n", takenAsDead);
+    EXPECT_EQ(takenAsDead, 0);
+    ExpectPaidByPlace();
+}
+
 TEST_F(OnlineBattle, APlayerCutOffForFifteenSecondsComesBackIntoTheBattle) {
     test::LossyProxy proxy{party.RelayPort(), {}};
     ann = &party.Add("Ann", {"--real-time"});

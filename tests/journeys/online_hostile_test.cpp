@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "engine/core/assets.h"
 #include "game/multiplayer/event_type.h"
 #include "game/multiplayer/network_manager.h"
 #include "game/multiplayer/room_extension.h"
@@ -123,8 +124,8 @@ protected:
         Until("Mallory to connect", [&] { return mallory.IsReady(); });
     }
 
-    void MatchWith(Player& victim, const std::string& mode = "DeathMatch") {
-        party.Search(victim, "Arena", mode);
+    void MatchWith(Player& victim, const std::string& mode = "DeathMatch", const std::string& map = "Arena") {
+        party.Search(victim, map, mode);
         Connect();
         mallory.JoinRandomRoom({.lobby = game::NetworkManager::customLobby, .filter = fmt::format("C0 = '{}'", mode)});
         Until("Mallory to join", [&] { return mallory.InRoom(); });
@@ -144,8 +145,8 @@ protected:
     }
 
     /// Into Ann's match, with a car of its own.
-    void StartMatchWith(Player& ann, const std::string& mode = "DeathMatch") {
-        MatchWith(ann, mode);
+    void StartMatchWith(Player& ann, const std::string& mode = "DeathMatch", const std::string& map = "Arena") {
+        MatchWith(ann, mode, map);
         Send(EventType::PRESS_READY, {mallory.PlayerNumber()});
         party.Tap(ann, "Ready");
         Until("the level", [&] { return !mallory.CurrentRoom().scene.empty(); });
@@ -686,6 +687,19 @@ protected:
 
     static Json Standings(Player& player) { return player.Look()["battle"]["standings"]; }
     static bool IsOver(const Json& look) { return look["battle"]["over"] == true; }
+    static Json RowOf(Player& player, const std::string& name) {
+        for (const Json& row : Standings(player)) {
+            if (row["name"] == name) return row;
+        }
+        return nullptr;
+    }
+
+    void Respawn(Player& ann) {
+        party.Until("Ann's repair", [&] {
+            ann.Try("tap Respawn");
+            return OwnCar(ann.Look())["dead"] == false;
+        });
+    }
 };
 
 class EachRankedMode : public HostileStandings, public testing::WithParamInterface<const char*> {};
@@ -717,22 +731,94 @@ INSTANTIATE_TEST_SUITE_P(HostileClient, EachRankedMode,
                          testing::Values("Time", "DeathMatch", "TillNumberKills", "TillNumberScore"),
                          [](const testing::TestParamInfo<const char*>& mode) { return std::string{mode.param}; });
 
-TEST_F(HostileStandings, AClaimedKillIsHeldUntilTheGameHasSeenADeathThatBearsItOut) {
-    Player& ann = party.Add("Ann");
-    StartMatchWith(ann, "TillNumberKills");
-    ClaimAsAnn(3, 150);
-    AwaitLastWord(ann);
-    EXPECT_EQ(Standings(ann)[1]["kills"], 0) << Standings(ann);
+namespace {
 
-    ann.Do("place 0 -60 0 0 0");  // A fall, with Mallory far off: Ann's game has seen one death that is not Mallory's.
-    Until("Ann's death", [&] { return OwnCar(ann.Look())["dead"] == true; });
-    const Json mallorys = Standings(ann)[0];
-    EXPECT_EQ(mallorys["name"], "Mallory");
-    EXPECT_EQ(mallorys["kills"], 1);
-    EXPECT_EQ(mallorys["score"], 50);
-    EXPECT_FALSE(IsOver(ann.Look()));
+/// A battle where wrecks come back, and how Ann is wrecked there with no car near her.
+struct DeathByTheLevel {
+    const char* map;
+    const char* mode;
+    bool byPress;  ///< Else by a fall.
+    int deaths;
+};
+
+class EachDeathByTheLevel : public HostileStandings, public testing::WithParamInterface<DeathByTheLevel> {};
+
+/// Ann rams a car, as Party::Ram does, where its owner streams it standing still.
+class EachModeWithWrecksThatComeBack : public HostileStandings, public testing::WithParamInterface<const char*> {
+protected:
+    void RamMallory(Player& ann) {
+        constexpr Vec3 kParked{0, 0.5f, -20};
+        int tries = 0;
+        Until("Mallory's car to stand still there", [&] {
+            if (tries++ % 5 == 0) Stream(kParked, {});
+            ann.Do("place 0 0.3 20 180 0");
+            const Json at = CarNamed(ann.Look(), "Mallory")["position"];
+            return Distance(Vec3{at[0].get<float>(), kParked.y, at[2].get<float>()}, kParked) < 2;
+        });
+        ann.Do("place 0 0.3 20 180 40");
+        party.Play(2.5);
+    }
+};
+
+}  // namespace
+
+TEST_P(EachDeathByTheLevel, IsAKillForNobodyWhateverAnotherPlayerClaims) {
+    const DeathByTheLevel death = GetParam();
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, death.mode, death.map);
+    for (int deaths = 1; deaths <= death.deaths; ++deaths) {
+        // Where Ann stands, the next press comes down.
+        ann.Do("place 0 {} 0 0 0", death.byPress ? 0.2 : -60);
+        ASSERT_TRUE(ann.WaitUntil([](const Json& look) { return OwnCar(look)["dead"] == true; }, 40));
+        // Mallory, parked far off, says that it made each of those kills.
+        Send(EventType::UPDATE_BATTLE_STATS,
+             {1, 0, Text{"Mallory"}, Text{"vaz2109"}, deaths, 0, 0, 50 * deaths, 0.f, false, 0, OwnViewId()});
+        AwaitLastWord(ann);
+        EXPECT_EQ(RowOf(ann, "Mallory")["kills"], 0) << Standings(ann);
+        EXPECT_EQ(RowOf(ann, "Mallory")["score"], 0) << Standings(ann);
+        EXPECT_FALSE(IsOver(ann.Look()));
+        Respawn(ann);
+    }
+    EXPECT_EQ(RowOf(ann, "Ann")["deaths"], death.deaths);
+
+    mallory.Disconnect();
+    ASSERT_TRUE(ann.WaitUntil(IsOver, 6 * 60, 10));
+    EXPECT_EQ(Standings(ann)[0]["name"], "Ann") << Standings(ann);
+    EXPECT_EQ(party.TakeReward(ann), 200);
     ann.ExpectNoErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(HostileClient, EachDeathByTheLevel,
+                         testing::Values(DeathByTheLevel{"Arena", "Time", false, 2},
+                                         DeathByTheLevel{"Arena", "TillNumberKills", false, 5},
+                                         DeathByTheLevel{"Arena", "TillNumberScore", false, 2},
+                                         DeathByTheLevel{"BlockPress", "TillNumberKills", true, 1}),
+                         [](const testing::TestParamInfo<DeathByTheLevel>& death) {
+                             return std::string{death.param.map} + death.param.mode;
+                         });
+
+TEST_P(EachModeWithWrecksThatComeBack, ACarThatItsOwnerSaysIsNeverHurtIsWreckedByTheHitsThatItTakes) {
+    Player& ann = party.Add("Ann");
+    StartMatchWith(ann, GetParam());
+    const auto mallorys = [&] { return RowOf(ann, "Mallory"); };
+    for (int ram = 0; mallorys()["dead"] == false; ++ram) {
+        ASSERT_LT(ram, 30) << "Mallory's car still stands at " << CarNamed(ann.Look(), "Mallory")["health"] << " %";
+        if (OwnCar(ann.Look())["dead"] == true) Respawn(ann);
+        RamMallory(ann);
+    }
+    EXPECT_EQ(RowOf(ann, "Ann")["kills"], 1) << Standings(ann);
+    EXPECT_THAT(ReadFile(ann.DataFolder() / "crumple.log").value_or(""), testing::HasSubstr("taken as dead"));
+
+    mallory.Disconnect();
+    ASSERT_TRUE(ann.WaitUntil(IsOver, 6 * 60, 10));
+    EXPECT_EQ(Standings(ann)[0]["name"], "Ann") << Standings(ann);
+    EXPECT_EQ(party.TakeReward(ann), 200);
+    ann.ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileClient, EachModeWithWrecksThatComeBack,
+                         testing::Values("Time", "TillNumberKills", "TillNumberScore"),
+                         [](const testing::TestParamInfo<const char*>& mode) { return std::string{mode.param}; });
 
 TEST_F(HostileStandings, APlayerWhoLeavesAndComesBackBearsOutNoneOfItsOwnClaims) {
     Player& ann = party.Add("Ann");

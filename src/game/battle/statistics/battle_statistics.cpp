@@ -1,5 +1,7 @@
 #include "game/battle/statistics/battle_statistics.h"
 
+#include "engine/core/clock.h"
+
 #include "game/battle/competitions/competition_controller.h"
 #include "game/battle/competitions/first_reach_target_competition.h"
 #include "game/battle/competitions/start_battle_countdown.h"
@@ -142,9 +144,17 @@ void BattleStatistics::CarHealth_OnTakeDamageFromCar(Ref<CarController> attacker
 
 void BattleStatistics::CarHealth_OnKill(CarController& killer) {
     ButtleCarContainer* const container = Find(killer);
-    if (_isBattleComplete || !container) return;
-    container->AddKills();
+    if (!container) return;
+    ++container->_killsSeen;
+    if (!IsTooLateForKill()) container->AddKills();
     Sort();
+}
+
+bool BattleStatistics::IsTooLateForKill() const {
+    // Online, the news of a death may come after the end that the death itself brought about, as when two cars wreck
+    // each other in a death match, and may come as late as the news of any hit.
+    const float late = VarStatic::Multyplayer ? CarHealth::kBlameSeconds + CarHealth::kLateNews : 0;
+    return _isBattleComplete && Clock::Time() - _completedAt >= late;
 }
 
 void BattleStatistics::EnemyCarSpawn_OnEnemieDie(CarController& car) {
@@ -201,8 +211,6 @@ void BattleStatistics::RequestHandler(const platform::Payload& data) {
     container->UpdateStats(data);
     NameAfterRoom(*container);
     Sort();
-    // The deciding kill may be reported only after this client has seen the end.
-    if (_isBattleComplete) BattleRecord::Write(_buttleCarContainers);
 }
 
 bool BattleStatistics::HadGoneBefore(const ButtleCarContainer& gone, const ButtleCarContainer& come) const {
@@ -223,11 +231,11 @@ void BattleStatistics::CheckClaims() {
             // a row that had gone before another came bears out nothing of that one.
             if (other->_owner == container->_owner || !VarStatic::Multyplayer || HadGoneBefore(*other, *container))
                 continue;
-            // A kill for each death of another player's car, and damage only as both sides count it.
-            support.kills = Plus(support.kills, other->_deathsSeen);
+            // Damage only as both sides count it.
             support.dealtDamage = Plus(support.dealtDamage, other->_claim.receivedDamage);
             support.receivedDamage = Plus(support.receivedDamage, other->_claim.dealtDamage);
         }
+        if (VarStatic::Multyplayer) support.kills = container->_killsSeen;
         container->ShowAsFarAs(support);
         container->ShowLivesAsSeen();
     }
@@ -239,11 +247,14 @@ void BattleStatistics::Sort() {
     Rank(_buttleCarContainers, _competitionController->GetCurrentCompetition());
     for (int rank = 1; const auto& container : _buttleCarContainers) container->SetIndex(rank++);
     OnUpdateButtleStatistics.Raise(_buttleCarContainers);
+    // A kill, a death or a claim may come only after this client has seen the end.
+    if (_isBattleComplete) BattleRecord::Write(_buttleCarContainers);
 }
 
 void BattleStatistics::GameController_OnEndBattle() {
     Sort();
     _isBattleComplete = true;
+    _completedAt = Clock::Time();
     for (const auto& container : _buttleCarContainers) container->AddDistance();
     BattleRecord::Write(_buttleCarContainers);
 }

@@ -52,16 +52,20 @@ private:
     void OnEvent(const platform::RoomEvent& event);
     /// Takes over the figures that a car's owner has sent.
     void RequestHandler(const platform::Payload& data);
-    /// Shows each car's kills and damage as far as the others' figures bear them out: a kill only for a death of
-    /// another car that this game has seen, damage dealt only as far as the others say that they took it, and the
-    /// other way round. Then a player cannot make up a standing, and every game comes to the same one.
+    /// Shows each car's kills and damage as far as the others' figures bear them out: a kill only for a death that
+    /// this game has seen the car's hit bring about, damage dealt only as far as the others say that they took it, and
+    /// the other way round. Then a player cannot make up a standing, and every game comes to the same one.
     void CheckClaims();
     /// Whether the player of the one row had left before the other row came.
     bool HadGoneBefore(const ButtleCarContainer& gone, const ButtleCarContainer& come) const;
 
+    /// Whether the battle is over, and a kill too late to count.
+    bool IsTooLateForKill() const;
+
     Standings _buttleCarContainers;
     Standings _departed;
     bool _isBattleComplete = false;
+    float _completedAt = 0;  ///< Game time.
 };
 
 }  // namespace game

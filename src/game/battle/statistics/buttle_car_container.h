@@ -38,6 +38,8 @@ struct ButtleCarContainer : BattleFigures {
     Lives _claimedLives;
     /// Deaths of the car that this game has seen, kept when the car has gone.
     int _deathsSeen = 0;
+    /// Deaths of other cars that this game has seen this car's hits bring about.
+    int _killsSeen = 0;
     /// Online, the number in the room of the car's player, who may come back with another car and another row.
     int _owner = 0;
     /// How many players had left the battle when the row came.

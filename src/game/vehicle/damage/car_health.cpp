@@ -62,15 +62,24 @@ float CarHealth::GetHealth() const { return _car ? _damageController->GetHealth(
 
 // Damage and death
 
-void CarHealth::OnVechicleDamageTaken(const DamageData&, Ref<VehicleDamageController> other) { OnChangedHealth(other); }
+void CarHealth::OnVechicleDamageTaken(const DamageData&, Ref<VehicleDamageController> other) {
+    if (!IsDecidedHere(_car) && !_isDie) NoteHitOnCopy(other ? other->CarController() : nullptr);
+    OnChangedHealth(other);
+}
+
+Ref<CarController> CarHealth::StrikerWithin(float seconds) const {
+    const Ref<VehicleDamageController> striker = _damageController->StrikerWithin(seconds);
+    return striker ? striker->CarController() : nullptr;
+}
 
 void CarHealth::OnChangedHealth(Ref<VehicleDamageController> collisionVehicle) {
-    if (_isDie) return;
+    if (_isDie || !IsDecidedHere(_car)) return;
+    // A hit dents the engine and the wheels before the body, and tells them of no car. Whoever struck the car a
+    // moment ago is to blame for what a wall or the ground then costs it too.
     const Ref<CarController> attacker = collisionVehicle ? collisionVehicle->CarController() : nullptr;
-    if (!IsDecidedHere(_car)) return NoteHitOnCopy(attacker);
-    _carControlCollision = attacker;
+    _carControlCollision = attacker ? attacker : StrikerWithin(kBlameSeconds);
     TakeDamage();
-    SendSyncHealth(false);
+    SendHealthAfterDamage();
 }
 
 void CarHealth::TakeDamage() {
@@ -101,6 +110,7 @@ void CarHealth::AddToScore(int damage) {
 }
 
 void CarHealth::MarkDead() {
+    ForgetHitsOnCopy();
     _deaths += !_isDie;
     _isDie = true;
     _persentageHealth = 0;
@@ -162,6 +172,7 @@ void CarHealth::FixCar(float health, bool fixTotaly, bool respawnFix) {
 void CarHealth::Respawn() {
     _isDie = false;
     _ownersHealthSinceRespawn.reset();
+    ForgetHitsOnCopy();
     SetEnabled(true);
     _car->Object().SetLayer(kVehicleLayer);
     _persentageHealth = 100;
@@ -195,6 +206,7 @@ void CarHealth::ShowDamageText(int damage) {
 }
 
 void CarHealth::OnFrame() {
+    CheckHitsOnCopy();
     if (_damageToDisplay == 0) return;
     _timerSpawnDamageText += Clock::Delta();
     if (_timerSpawnDamageText > TIME_TO_DISPLAY_DAMAGE) SpawnDamageText(std::exchange(_damageToDisplay, 0));

@@ -55,6 +55,12 @@ public:
     static inline engine::Event<CarController&> OnKillStatic;            ///< With the killer.
     static inline engine::Event<int> OnSpawnDamageText;
 
+    /// For so long after a car has struck this one, what it loses is to that car's credit: a ram can send a car across
+    /// the arena into its wall.
+    static constexpr float kBlameSeconds = 6;
+    /// Seconds that another player's word of a hit may take on a lossy link, beyond that.
+    static constexpr float kLateNews = 8;
+
     /// Online, only a car's owner decides its health: what damages, repairs or kills a copy changes nothing.
     static bool IsDecidedHere(engine::Ref<CarController> car);
 
@@ -108,6 +114,9 @@ private:
     void SpawnDamageText(int damage);
     void DamageText_OnTextDisable(DamageText& damageText);
 
+    /// The car that struck this one within so many seconds, if any.
+    engine::Ref<CarController> StrikerWithin(float seconds) const;
+
     // car_health_network.cpp
     /// Sent in place of a health of 0 for a death that is to nobody's credit.
     static constexpr float kKilledOutright = -1;
@@ -116,9 +125,16 @@ private:
     void AskForHealth();
     void AnswerForHealth() const;
     void SendHealth(float health, bool fixCar) const;
-    void NoteHitOnCopy(engine::Ref<CarController> attacker);
+    /// After each damage evaluation of the player's own car: a death that no car's hit brought about goes out as one.
+    void SendHealthAfterDamage();
     engine::Ref<CarController> LikelyAttacker() const;
     void TakeOwnersHealth(float health);
+    /// Counts what a hit by the player's car has cost another player's car here.
+    void NoteHitOnCopy(engine::Ref<CarController> attacker);
+    /// Another player's car that the player's hits have wrecked here over and over, while its owner says that it is
+    /// whole, is taken as dead.
+    void CheckHitsOnCopy();
+    void ForgetHitsOnCopy();
     void OnEvent(const platform::RoomEvent& event);
     void RaiseEventSender_OnGetEvent(EventType code, const platform::RoomEvent& event);
     bool IsAbout(const platform::RoomEvent& event) const;
@@ -126,8 +142,12 @@ private:
     engine::Ref<CarController> _car;
     engine::Ref<VehicleDamageController> _damageController;
     engine::Ref<CarController> _carControlCollision;
-    float _lastRamTime = 0;  ///< Game time at which this copy was last hit by `_carControlCollision`.
     std::optional<float> _ownersHealthSinceRespawn;  ///< The owner's last word of this copy's health since its respawn.
+    // Of another player's car, since it was last put back: all in shares of its whole health.
+    float _ownersWord = 1;               ///< What its owner last said of its health.
+    float _ownerHasOwned = 0;            ///< What its owner has said that it lost.
+    float _dealtByPlayer = 0;            ///< What the player's hits have cost it here.
+    std::optional<float> _unownedSince;  ///< Game time since which the player's hits have gone beyond the owner's word.
     engine::RoutineHandle _healthAnswer;
     int _persentageHealth = 100;
     std::vector<engine::Ref<DamageText>> _damageTexts;  ///< On screen.

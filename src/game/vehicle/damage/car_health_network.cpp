@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "game/battle/roster/car_manager.h"
 #include "game/game_shell/var_static.h"
 #include "game/multiplayer/network_manager.h"
@@ -6,6 +7,7 @@
 #include "game/vehicle/damage/car_health.h"
 #include "game/vehicle/damage/vehicle_damage_controller.h"
 #include "game/vehicle/drive/car_controller.h"
+#include "game/vehicle/hud/car_labels.h"
 #include "platform/realtime/network_view.h"
 #include "platform/realtime/realtime.h"
 #include "platform/realtime/realtime_client.h"
@@ -16,10 +18,18 @@ namespace {
 using namespace engine;
 using namespace platform;
 
-/// For so long after a car has hit a copy, what the copy loses is to its credit.
-constexpr float kBlameSeconds = 2;
 /// Between the middles of two cars that are about to meet.
 constexpr float kBlameMetres = 9;
+
+/// Shares of a car's whole health: the player's hits must cost another's car so much more than its owner says it
+/// lost, twice its whole health, before the game takes that car as dead. Late news of a death lets the hits of one life
+/// cost a copy up to about once its health more than its owner said.
+constexpr float kBeyondOwnersWord = 2;
+/// And its owner must still say that it is whole. A copy is dented by contacts of its own, which can cost it far more
+/// than they cost the car, so a car that its owner says is hurt is left to its owner's word.
+constexpr float kWhole = 0.99f;
+/// Seconds for which they must have done so: an honest owner's word of a death can come late, but not so late.
+constexpr float kOwnersSilence = 5;
 
 bool IsOwnedOnline(const Ref<CarController>& car) {
     return VarStatic::Multyplayer && car && car->NetworkView() && car->NetworkView()->IsMine();
@@ -37,6 +47,12 @@ void CarHealth::ListenToNetwork() {
 
 void CarHealth::SendSyncHealth(bool fixCar) { SendHealth(GetHealth(), fixCar); }
 
+void CarHealth::SendHealthAfterDamage() {
+    // Then the others credit nobody with it either, however late they hear of it.
+    if (_isDie && !_carControlCollision) return SendHealth(kKilledOutright, false);
+    SendSyncHealth(false);
+}
+
 void CarHealth::SendHealth(float health, bool fixCar) const {
     if (!IsOwnedOnline(_car)) return;
     RaiseEventSender::SendRequest(EventType::UPDATE_HEALTH, {_car->NetworkView()->ViewId(), health, fixCar},
@@ -52,15 +68,9 @@ bool CarHealth::IsAbout(const RoomEvent& event) const {
     return _car && _car->NetworkView() && _car->NetworkView()->ViewId() == event.data.Get<int>(0);
 }
 
-void CarHealth::NoteHitOnCopy(Ref<CarController> attacker) {
-    // What the hit has cost is only heard later, and by then the copy has also struck the ground or a wall.
-    if (!attacker) return;
-    _carControlCollision = attacker;
-    _lastRamTime = Clock::Time();
-}
-
 Ref<CarController> CarHealth::LikelyAttacker() const {
-    if (_carControlCollision && Clock::Time() - _lastRamTime <= kBlameSeconds) return _carControlCollision;
+    // What a hit has cost is only heard later, and by then the copy has also struck the ground or a wall.
+    if (const Ref<CarController> striker = StrikerWithin(kBlameSeconds + kLateNews)) return striker;
     // The owner's word may also come before the cars have met here.
     const Vec3 position = _car->Object().Position();
     const Ref<CarController> nearest = CarManager::GetNearestCar(_car, position);
@@ -87,6 +97,31 @@ void CarHealth::FixCopyAfterRespawn() {
     OnChangeHealth.Raise(*_car, _persentageHealth);
 }
 
+void CarHealth::NoteHitOnCopy(Ref<CarController> attacker) {
+    if (attacker && attacker == CarManager::Player()) _dealtByPlayer += _damageController->LastHitCost();
+}
+
+void CarHealth::ForgetHitsOnCopy() {
+    _ownersWord = 1;
+    _ownerHasOwned = _dealtByPlayer = 0;
+    _unownedSince.reset();
+}
+
+void CarHealth::CheckHitsOnCopy() {
+    if (_isDie || IsDecidedHere(_car) || _ownersWord < kWhole || _dealtByPlayer - _ownerHasOwned < kBeyondOwnersWord) {
+        return _unownedSince.reset();
+    }
+    if (!_unownedSince) _unownedSince = Clock::Time();
+    if (Clock::Time() - *_unownedSince < kOwnersSilence) return;
+    Log::Warning(
+        "{}'s car taken as dead: the player's hits cost it {:.0f} % of its health here, its owner says {:.0f} %",
+        _car->Nickname()->Name(), 100 * _dealtByPlayer, 100 * _ownerHasOwned);
+    SetHealth(0);
+    _carControlCollision = CarManager::Player();
+    TakeDamage();
+    AnnounceDeath();
+}
+
 void CarHealth::OnEvent(const RoomEvent& event) {
     if (event.code != EventType::UPDATE_HEALTH || !IsAbout(event)) return;
     const float health = event.data.Get<float>(1);
@@ -94,6 +129,8 @@ void CarHealth::OnEvent(const RoomEvent& event) {
     // Only a respawn brings a wreck back, on a spawn point. Its owner's word of a whole car comes just before it.
     if (_isDie) return;
 
+    _ownerHasOwned += std::max(0.f, _ownersWord - Clamp01(health));
+    _ownersWord = Clamp01(health);
     _car->SetEnabled(true);
     TakeOwnersHealth(health);
     const bool isRepaired = event.data.Get<bool>(2);

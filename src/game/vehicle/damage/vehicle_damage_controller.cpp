@@ -116,14 +116,31 @@ void VehicleDamageController::OnContactBegin(const Contact& contact) {
     const float impulse = Length(contact.impulse);
     if (IsRespawning() || impulse < kLeastImpulse) return;
     RememberCar(contact);
+    NoteStriker(contact, impulse);
     OnCollision(contact, false, impulse);
+}
+
+/// A car that goes on pushing this one strikes it all the while.
+void VehicleDamageController::NoteStriker(const Contact& contact, float impulse) {
+    const Ref<VehicleDamageController> car =
+        contact.otherBody ? CarManager::GetVehicleDamageController(contact.otherBody) : nullptr;
+    if (!car || car == this || IsHarmless(contact, impulse)) return;
+    _striker = car;
+    _struckAt = Clock::Time();
+}
+
+Ref<VehicleDamageController> VehicleDamageController::StrikerWithin(float seconds) const {
+    return Clock::Time() - _struckAt <= seconds ? _striker : nullptr;
 }
 
 /// A press is nobody's doing, so it also wipes out who hit the car before.
 void VehicleDamageController::RememberCar(const Contact& contact) {
     _collisionVehicle = nullptr;
     if (!contact.otherBody) return;
-    if (contact.otherBody->Object().Name() == kPressName) return _vehicleCollision.clear();
+    if (contact.otherBody->Object().Name() == kPressName) {
+        _striker = nullptr;
+        return _vehicleCollision.clear();
+    }
     _collisionVehicle = CarManager::GetVehicleDamageController(contact.otherBody);
     if (_collisionVehicle && _collisionVehicle != this && !Contains(_vehicleCollision, _collisionVehicle)) {
         _vehicleCollision.push_back(_collisionVehicle);
@@ -132,7 +149,9 @@ void VehicleDamageController::RememberCar(const Contact& contact) {
 
 void VehicleDamageController::OnContactStay(const Contact& contact) {
     const float impulse = Length(contact.impulse);
-    if (IsRespawning() || !_vehicleCollision.empty() || impulse < kLeastLastingImpulse) return;
+    if (IsRespawning() || impulse < kLeastLastingImpulse) return;
+    NoteStriker(contact, impulse);
+    if (!_vehicleCollision.empty()) return;
     if (_lastingHit.Take(TIME_BETWEEN_COLLISION)) OnCollision(contact, true, impulse);
 }
 
@@ -243,8 +262,8 @@ void VehicleDamageController::TearOffWheelsNear(Vec3 point) {
 /// The share is spread over the meshes a second time, and any dent at all costs a point.
 void VehicleDamageController::LowerHealth(float meanShare) {
     const float loss = meanShare / static_cast<float>(_meshes.size());
-    if (loss > 0 && CarHealth::IsDecidedHere(_carController))
-        SetHealth(_currentMeshHealth - std::max(loss, 0.01f) * (1 - durability));
+    _lastHitCost = loss > 0 ? std::max(loss, 0.01f) * (1 - durability) : 0;
+    if (_lastHitCost > 0 && CarHealth::IsDecidedHere(_carController)) SetHealth(_currentMeshHealth - _lastHitCost);
 }
 
 void VehicleDamageController::FinalizeDamage() {

@@ -86,6 +86,12 @@ public:
     /// Gives back the shape, the parts and the glass, whatever the health; -1 stands for the present one.
     void FixCar(float health);
 
+    /// The car that last struck this one, if it did so within the last `seconds`. A press is nobody's doing, so after
+    /// one there is none.
+    engine::Ref<VehicleDamageController> StrikerWithin(float seconds) const;
+    /// What the last hit took from the body's health, or would have taken where another game decides it.
+    float LastHitCost() const { return _lastHitCost; }
+
     const std::vector<DamageMeshData>& DamageableMeshes() const { return _meshes; }
     /// Metres: the furthest that a vertex of the body has moved.
     float DeepestDent() const;
@@ -104,6 +110,7 @@ private:
     bool IsIgnored(const engine::SceneObject& object) const;
     bool IsRespawning() const;
     void RememberCar(const engine::Contact& contact);
+    void NoteStriker(const engine::Contact& contact, float impulse);
     bool IsHarmless(const engine::Contact& contact, float impactForce) const;
     float ImpactMultiplier() const;
     float Squareness(const DamageData& data, engine::Vec3 direction) const;
@@ -122,6 +129,9 @@ private:
     engine::Ref<VehicleDamageController> _collisionVehicle;               ///< Of the last contact to begin.
     std::vector<engine::Ref<VehicleDamageController>> _vehicleCollision;  ///< Since a contact last ended; newest last.
     Cooldown _lastingHit;
+    engine::Ref<VehicleDamageController> _striker;
+    float _struckAt = 0;  ///< Game time.
+    float _lastHitCost = 0;
     float _currentMeshHealth = 1;
     bool _isInited = false;
     bool _recalculateMesh = false;
