@@ -107,7 +107,10 @@ int RunChild(const fs::path& folder, std::string_view act, const std::vector<std
     std::vector<std::string> command{"strace", "-f", "-qq"};
     command.insert(command.end(), strace.begin(), strace.end());
     command.insert(command.end(), {engine::ProgramFolder() / "game-tests", "--gtest_filter=KilledSave.Child"});
-    return ChildProcess::Run(command, {fmt::format("{}={}\t{}", kChildVariable, folder.string(), act)}).status;
+    // The leak checker cannot run under a tracer, and would fail a child that ended well.
+    return ChildProcess::Run(
+               command, {fmt::format("{}={}\t{}", kChildVariable, folder.string(), act), "ASAN_OPTIONS=detect_leaks=0"})
+        .status;
 }
 
 /// A moment to kill at: the call of `syscall` that names `path` (in any of its arguments) for the `nth` time. A path
