@@ -111,6 +111,22 @@ void SavedGoods::CheckAtStart() {
     // A copy without a balance is one whose balance never moved from where it starts.
     const bool balanceKept = Preferences::Has(ToString(Currency::Dollars)) || Preferences::Recovered().fromCopy;
     const Goods goods = ReadGoods();
+    // Only after every record was read: a pending record may be found damaged by its reader.
+    if (!RecordFile::TakeUndone().empty()) {
+        const bool paidBack = Bank::PayBackFromCopy();
+        StartupNotices::Add(
+            "purchase_undone",
+            "A purchase was cut short, and what it stored was damaged since. It is undone: the goods "
+            "are as they were before it.",
+            [paidBack] {
+                return paidBack
+                           ? fmt::format("{} {}.", Words("purchase_paid_back", "It is paid back, and the balance is"),
+                                         Bank::GetCountCurrency(Currency::Dollars))
+                           : Words("purchase_not_paid_back",
+                                   "Its payment could not be given back: the copy of the save "
+                                   "does not hold the balance before it.");
+            });
+    }
     if (Preferences::WasDamaged()) {
         StartupNotices::Add("preferences_damaged", "Part of the saved game was damaged.",
                             [goods, recovery = Preferences::Recovered(), balanceKept] {

@@ -433,6 +433,13 @@ std::optional<int> Preferences::CopiedWholeNumber(std::string_view key, int leas
     return static_cast<int>(*NumberOf(found->second));
 }
 
+std::optional<std::string> Preferences::CopiedString(std::string_view key) {
+    const std::optional<Values> copy = ReadCopy(copyFile);
+    const auto found = copy ? copy->find(key) : Values::const_iterator{};
+    if (!copy || found == copy->end() || !std::holds_alternative<std::string>(found->second)) return std::nullopt;
+    return std::get<std::string>(found->second);
+}
+
 std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
     std::vector<std::string> keys;
     for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix); ++entry) {
