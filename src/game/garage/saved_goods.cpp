@@ -143,8 +143,9 @@ void SavedGoods::TellOfUnknownCars() {
 void SavedGoods::OpenAtStart() {
     Preferences::Open(platform::DataFolder::Path() / "preferences.db");
     if (Preferences::WasDamaged()) RecordFile::KeepAll();
-    RecordFile::WritePending();
+    // The goods are read first, so that a record that a purchase stored is taken only when it reads as its record.
     CheckAtStart();
+    RecordFile::WritePending();
     // The copy is taken again only once the balances and records are mended.
     Preferences::Save();
 }

@@ -314,7 +314,7 @@ TEST_F(SaveUnderKill, APurchaseCutShortWhoseStoredRecordIsDamagedIsFinishedFromT
     const TempFolder saved;
     fs::copy(folder.Path(), saved.Path(), fs::copy_options::recursive);
     for (const Case& purchase : cases) {
-        for (const char* garbled : {"xxxxxxxxxxxxxxxx", "{\"Items\": [{\"_carName"}) {
+        for (const char* garbled : {"xxxxxxxxxxxxxxxx", "{\"Items\": [{\"_carName", "{}", "{\"Items\": [{}]}"}) {
             SCOPED_TRACE(fmt::format("{} killed at {} {}, its record then {}", purchase.kind, purchase.kill.syscall,
                                      purchase.kill.path, garbled));
             ASSERT_TRUE(RunKilledAt(folder.Path(), purchase.kind, purchase.kill,
