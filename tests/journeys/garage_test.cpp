@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -309,6 +310,40 @@ TEST(Garage, DamagedRecordsOfGoodsKeepWhatReadsAndSayItInOneNotice) {
     player.ExpectNoErrors();
     player.ComeBack();
     EXPECT_FALSE(player.Sees("damaged")) << "once";
+}
+
+TEST(Garage, GoodsOfACarThatTheGameDoesNotKnowStayAsTheyAreAndAreToldOf) {
+    Customer player;
+    player.Quit();
+    SetDollars(player, 100'000);
+    player.ComeBack();
+    player.TapAll({"Items/Commissar", "BuyCar", "Tabs/Tuning", "Engine/Buy"});
+    player.Quit();
+    // As a later version of the game would have stored them: a bought car and its upgrades.
+    std::map<std::string, Json> unknown;
+    for (const char* record : {"CarsBuyHolder", "Upgrade"}) {
+        const std::filesystem::path file = player.DataFolder() / fmt::format("{}.json", record);
+        Json stored = Json::parse(engine::ReadFile(file).value());
+        Json entry = stored["Items"][0];
+        entry["_carName"] = "Zeppelin";
+        stored["Items"].push_back(entry);
+        unknown[record] = entry;
+        platform::WriteFileAtomically(file, stored.dump());
+    }
+
+    player.ComeBack();
+    EXPECT_TRUE(player.Sees("does not know"));
+    EXPECT_TRUE(player.Sees("Zeppelin"));
+    // Purchases write both records again.
+    player.TapAll({"Accept", "Items/Dart", "BuyCar", "Tabs/Tuning", "Engine/Buy"});
+    EXPECT_FALSE(player.Sees("does not know")) << "once";
+    player.Quit();
+    for (const auto& [record, entry] : unknown) {
+        const Json stored = Json::parse(engine::ReadFile(player.DataFolder() / (record + ".json")).value());
+        EXPECT_THAT(stored["Items"], testing::Contains(entry)) << record;
+    }
+    player.ComeBack();
+    player.ExpectNoErrors();
 }
 
 TEST(Garage, RandomTapsLogNoErrorOverdrawNothingAndAlwaysLeaveAWayOut) {

@@ -60,6 +60,20 @@ std::vector<std::string> Bank::MendBalances() {
     return mended;
 }
 
+bool Bank::PayBackFromCopy() {
+    bool paidBack = false;
+    for (const Currency currency : {Currency::Dollars, Currency::Pumpkins}) {
+        const std::string key = ToString(currency);
+        const std::optional<int> copied = Preferences::CopiedWholeNumber(key, 0, INT32_MAX);
+        if (!copied) continue;
+        engine::Log::Warning("The balance of {} goes back from {} to {}, as it was before the purchase", key,
+                             GetCountCurrency(currency), *copied);
+        Store(currency, *copied);
+        paidBack = paidBack || currency == Currency::Dollars;
+    }
+    return paidBack;
+}
+
 void Bank::TellNotSaved() {
     WarningPanel::Show(
         LocalizationManager::GetString("purchase_not_saved",

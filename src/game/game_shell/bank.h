@@ -54,6 +54,9 @@ public:
     /// At start, before the copy of the preferences is taken again: a balance that does not read, or is out of
     /// range, takes the copy's value, or else the nearest in range. Says what was done to each, for the player.
     static std::vector<std::string> MendBalances();
+    /// At start, for a purchase that a kill cut short and that is undone: each balance goes back to what the copy of
+    /// the preferences holds, which was taken before the purchase. False when the copy holds no balance of Dollars.
+    static bool PayBackFromCopy();
 
 private:
     static void Store(Currency currency, int count);

@@ -1,9 +1,12 @@
 #include "game/garage/saved_goods.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include "engine/core/log.h"
 
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/views/startup_notices.h"
@@ -13,6 +16,7 @@
 #include "game/garage/paint/skin_holder.h"
 #include "game/garage/paint/skin_ui_controller.h"
 #include "game/garage/upgrades/pump_up_progress.h"
+#include "game/vehicle/data/car_so.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
@@ -32,16 +36,17 @@ struct Goods {
     int fourWheelDrives = 0;
 };
 
+bool IsUpgraded(const PumpUpProgress& car) {
+    return std::ranges::any_of(car._pumpUpContainers, [](const auto& upgrade) { return upgrade._level > 0; });
+}
+
 Goods ReadGoods() {
     const auto cars = DataSaver<CarsBuyHolder>::ReadFileList(BuyCarsDataHolder::_fileNameSaveData);
     const auto skins = DataSaver<TexturePriceHolder>::ReadFileList(SkinUiController::_boughtSkins);
     const std::vector<PumpUpProgress> upgrades = PumpUpProgress::ReadAll();
-    const auto upgraded = [](const PumpUpProgress& car) {
-        return std::ranges::any_of(car._pumpUpContainers, [](const auto& upgrade) { return upgrade._level > 0; });
-    };
     return {.boughtCars = static_cast<int>(
                 std::ranges::count(cars.value_or(std::vector<CarsBuyHolder>{}), true, &CarsBuyHolder::_isBuy)),
-            .upgradedCars = static_cast<int>(std::ranges::count_if(upgrades, upgraded)),
+            .upgradedCars = static_cast<int>(std::ranges::count_if(upgrades, IsUpgraded)),
             .skins = static_cast<int>(skins ? skins->size() : 0),
             .fourWheelDrives = static_cast<int>(Preferences::KeysStartingWith(kFourWheelDrive).size())};
 }
@@ -87,6 +92,25 @@ std::string WhatCameBack(const Goods& goods, const Preferences::Recovery& recove
     return text + fmt::format("{} {}.", Words("save_lost", "Could not come back:"), fmt::join(lost, "; "));
 }
 
+/// The names of the cars that the records or the preferences hold goods of, and that `cars` does not hold.
+std::set<std::string> UnknownCarsWithGoods(const std::vector<CarSOPtr>& cars) {
+    const auto known = [&](const std::string& name) {
+        return std::ranges::find(cars, name, [](const CarSOPtr& car) { return car->AssetName; }) != cars.end();
+    };
+    std::set<std::string> unknown;
+    const auto bought = DataSaver<CarsBuyHolder>::ReadFileList(BuyCarsDataHolder::_fileNameSaveData);
+    for (const CarsBuyHolder& car : bought.value_or(std::vector<CarsBuyHolder>{})) {
+        if (car._isBuy && !known(car._carName)) unknown.insert(car._carName);
+    }
+    for (const PumpUpProgress& car : PumpUpProgress::ReadAll()) {
+        if (IsUpgraded(car) && !known(car._carName)) unknown.insert(car._carName);
+    }
+    for (const std::string& key : Preferences::KeysStartingWith(kFourWheelDrive)) {
+        if (const std::string car = key.substr(kFourWheelDrive.size()); !known(car)) unknown.insert(car);
+    }
+    return unknown;
+}
+
 void TellOfRecords(const std::vector<std::string>& records, std::string textKey, std::string english) {
     if (records.empty()) return;
     StartupNotices::Add(std::move(textKey), std::move(english), [records] {
@@ -98,11 +122,30 @@ void TellOfRecords(const std::vector<std::string>& records, std::string textKey,
 
 }  // namespace
 
+void SavedGoods::TellOfUnknownCars() {
+    const std::vector<CarSOPtr>* const cars = CarSOHolder::GetAllCarsSO();
+    if (!cars) return;
+    // The names told of in this run, so that coming back to the garage does not tell them again.
+    static std::set<std::string> told;
+    std::vector<std::string> news;
+    for (const std::string& name : UnknownCarsWithGoods(*cars)) {
+        if (told.insert(name).second) news.push_back(name);
+    }
+    if (news.empty()) return;
+    engine::Log::Warning("The goods of {} stay in their records as they are: this game has no such car",
+                         fmt::join(news, ", "));
+    StartupNotices::Add("save_unknown_cars",
+                        "The save holds goods of cars that this version of the game does not know. They are kept "
+                        "aside as they are, for a version that knows them:",
+                        fmt::format("{}.", fmt::join(news, ", ")));
+}
+
 void SavedGoods::OpenAtStart() {
     Preferences::Open(platform::DataFolder::Path() / "preferences.db");
     if (Preferences::WasDamaged()) RecordFile::KeepAll();
-    RecordFile::WritePending();
+    // The goods are read first, so that a record that a purchase stored is taken only when it reads as its record.
     CheckAtStart();
+    RecordFile::WritePending();
     // The copy is taken again only once the balances and records are mended.
     Preferences::Save();
 }
@@ -111,6 +154,22 @@ void SavedGoods::CheckAtStart() {
     // A copy without a balance is one whose balance never moved from where it starts.
     const bool balanceKept = Preferences::Has(ToString(Currency::Dollars)) || Preferences::Recovered().fromCopy;
     const Goods goods = ReadGoods();
+    // Only after every record was read: a pending record may be found damaged by its reader.
+    if (!RecordFile::TakeUndone().empty()) {
+        const bool paidBack = Bank::PayBackFromCopy();
+        StartupNotices::Add(
+            "purchase_undone",
+            "A purchase was cut short, and what it stored was damaged since. It is undone: the goods "
+            "are as they were before it.",
+            [paidBack] {
+                return paidBack
+                           ? fmt::format("{} {}.", Words("purchase_paid_back", "It is paid back, and the balance is"),
+                                         Bank::GetCountCurrency(Currency::Dollars))
+                           : Words("purchase_not_paid_back",
+                                   "Its payment could not be given back: the copy of the save "
+                                   "does not hold the balance before it.");
+            });
+    }
     if (Preferences::WasDamaged()) {
         StartupNotices::Add("preferences_damaged", "Part of the saved game was damaged.",
                             [goods, recovery = Preferences::Recovered(), balanceKept] {

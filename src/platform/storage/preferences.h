@@ -62,6 +62,8 @@ public:
     static bool HoldsWholeNumber(std::string_view key, int least, int most);
     /// What the copy beside the file holds under the key, when that is such a number.
     static std::optional<int> CopiedWholeNumber(std::string_view key, int least, int most);
+    /// What the copy beside the file holds under the key, when that is a text.
+    static std::optional<std::string> CopiedString(std::string_view key);
     static std::vector<std::string> KeysStartingWith(std::string_view prefix);
     static void Remove(std::string_view key);
     static void RemoveAll();

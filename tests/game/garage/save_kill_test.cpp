@@ -2,9 +2,11 @@
 #include <map>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/core/assets.h"
 #include "engine/core/text.h"
+#include "game/framework/views/startup_notices.h"
 #include "game/game_shell/bank.h"
 #include "game/game_shell/data/data_saver.h"
 #include "game/garage/cars/car_ownership.h"
@@ -275,6 +277,61 @@ TEST_F(SaveUnderKill, ACopyThatCouldNotBeTakenIsTakenAgainAtTheNextStartOrPurcha
             EXPECT_EQ(found.balance, paid.balance);
             EXPECT_EQ(found.goods, paid.goods);
             EXPECT_TRUE(found.fourWheelDrive);
+            Preferences::Close();
+        }
+    }
+}
+
+/// Puts `text` in the place of what the preferences hold under `key`, behind their back, as damage that SQLite does
+/// not see would. False when there was no such key.
+bool OverwriteStored(const fs::path& preferences, std::string_view key, std::string_view text) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(preferences.c_str(), &raw);
+    const std::string sql = fmt::format("UPDATE preferences SET value = '{}' WHERE key = '{}'", text, key);
+    const bool found =
+        sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(raw) == 1;
+    sqlite3_close(raw);
+    return found;
+}
+
+// Killed after the payment was committed and before the record's file took the goods, and then the goods' text that
+// the payment stored is damaged: the next start finishes the purchase from the copy of the preferences when that was
+// taken after the payment, and otherwise undoes it and pays it back, and tells the player so.
+TEST_F(SaveUnderKill, APurchaseCutShortWhoseStoredRecordIsDamagedIsFinishedFromTheCopyOrPaidBack) {
+    const std::string preferences = folder / "preferences.db";
+    const struct Case {
+        const char* kind;
+        const char* record;
+        Moment kill;
+        bool finished;  ///< Whether the copy of the preferences holds the purchase.
+    } cases[]{
+        {"upgrade", "Upgrade", {"rename", preferences + ".copy"}, false},
+        {"upgrade", "Upgrade", {"rename", folder / "Upgrade.json.*"}, true},
+        {"skin", "BoughtSkins", {"rename", preferences + ".copy"}, false},
+        {"skin", "BoughtSkins", {"rename", folder / "BoughtSkins.json.*"}, true},
+        {"car", "CarsBuyHolder", {"rename", preferences + ".copy"}, false},
+    };
+    StoreEveryKindOfGoods();
+    const Ledger stored = ReadLedger();
+    Preferences::Close();
+    const TempFolder saved;
+    fs::copy(folder.Path(), saved.Path(), fs::copy_options::recursive);
+    for (const Case& purchase : cases) {
+        for (const char* garbled : {"xxxxxxxxxxxxxxxx", "{\"Items\": [{\"_carName", "{}", "{\"Items\": [{}]}"}) {
+            SCOPED_TRACE(fmt::format("{} killed at {} {}, its record then {}", purchase.kind, purchase.kill.syscall,
+                                     purchase.kill.path, garbled));
+            ASSERT_TRUE(RunKilledAt(folder.Path(), purchase.kind, purchase.kill,
+                                    [&] { PutBack(saved.Path(), folder.Path()); }));
+            ASSERT_TRUE(OverwriteStored(preferences, fmt::format("PendingRecord{}", purchase.record), garbled));
+            Restart();
+            const Ledger found = ReadLedger();
+            EXPECT_EQ(found.balance + found.goods, stored.balance + stored.goods);
+            EXPECT_EQ(found.goods > stored.goods, purchase.finished);
+            EXPECT_TRUE(found.fourWheelDrive);
+            Preferences::Close();
+            // Told once: a second start finds nothing to undo.
+            Restart();
+            EXPECT_EQ(ReadLedger().balance, found.balance);
             Preferences::Close();
         }
     }

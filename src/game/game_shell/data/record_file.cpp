@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -116,7 +117,7 @@ struct RecordFile::Run {
     /// read again and again.
     std::map<std::string, size_t, std::less<>> logged;
     /// Records whose copies were checked, and the lists told to the player.
-    std::set<std::string, std::less<>> copied, restored, mended, lost;
+    std::set<std::string, std::less<>> copied, restored, mended, lost, undone;
 };
 
 RecordFile::Run& RecordFile::ThisRun() {
@@ -161,6 +162,11 @@ RecordFile::Told RecordFile::ToldThisRun() {
             {run.lost.begin(), run.lost.end()}};
 }
 
+std::vector<std::string> RecordFile::TakeUndone() {
+    const std::set<std::string, std::less<>> undone = std::exchange(ThisRun().undone, {});
+    return {undone.begin(), undone.end()};
+}
+
 std::vector<std::string> RecordFile::MendedThisRun() {
     const Run& run = ThisRun();
     std::set<std::string, std::less<>> names = run.restored;
@@ -196,23 +202,38 @@ std::string RecordFile::PendingKey() const { return std::string{kPendingPrefix} 
 void RecordFile::WritePending() {
     for (const std::string& key : Preferences::KeysStartingWith(kPendingPrefix)) {
         const RecordFile record{key.substr(kPendingPrefix.size())};
-        const std::string text = Preferences::GetString(key);
-        try {
-            Parse(text);
-        } catch (const std::exception& error) {
-            // It would stand over the file as it was before the purchase, which is whole.
-            Log::Warning("The record {} that a purchase stored is damaged, and the file stays as it was: {}",
-                         record._name, error.what());
-            Preferences::Remove(key);
-            continue;
-        }
+        const std::optional<std::string> text = record.PendingText([](const std::string& pending) {
+            try {
+                Parse(pending);
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        });
         // The copy is left as it was until the record reads whole, so that a pending record that holds no such
         // record cannot stand in both.
-        if (record._file && platform::WriteFileAtomically(*record._file, text)) {
+        if (text && record._file && platform::WriteFileAtomically(*record._file, *text)) {
             Preferences::Remove(key);
             Preferences::CopyWithTheNextSave();
         }
     }
+}
+
+std::optional<std::string> RecordFile::PendingText(const std::function<bool(const std::string&)>& reads) const {
+    const std::string stored = Preferences::GetString(PendingKey());
+    if (reads(stored)) return stored;
+    // The copy of the preferences, when it was taken after the payment, holds the record whole.
+    if (const std::optional<std::string> copied = Preferences::CopiedString(PendingKey()); copied && reads(*copied)) {
+        Log::Warning("The record {} that a purchase stored is damaged, and came back from the copy of the preferences",
+                     _name);
+        Preferences::SetString(PendingKey(), *copied);
+        return copied;
+    }
+    // Its payment was stored with it, and is undone with it: the file stands as it was before the purchase.
+    Log::Warning("The record {} that a purchase stored is damaged, and the purchase is undone", _name);
+    Preferences::Remove(PendingKey());
+    ThisRun().undone.insert(_name);
+    return std::nullopt;
 }
 
 void RecordFile::KeepAll() {
@@ -293,12 +314,10 @@ RecordFile::Found RecordFile::Read(const std::function<void()>& begin, const Rea
         run.mends = outer;
         return tried;
     };
-    if (Preferences::Has(PendingKey())) {
-        const std::string pending = Preferences::GetString(PendingKey());
-        if (attempt(pending).found == Found::Whole) return Found::Whole;
-        // Only a record that reads as the one it stands for is taken; the file stands as it was before the purchase.
-        Log::Warning("The record {} that a purchase stored is damaged, and the file as it was is read", _name);
-        Preferences::Remove(PendingKey());
+    // Only a record that reads as the one it stands for is taken.
+    if (Preferences::Has(PendingKey()) &&
+        PendingText([&](const std::string& pending) { return attempt(pending).found == Found::Whole; })) {
+        return Found::Whole;
     }
     std::optional<std::string> text;
     std::string why;

@@ -43,6 +43,9 @@ public:
         std::vector<std::string> lost;      ///< Damaged whole, without a copy: set aside.
     };
     static Told ToldThisRun();
+    /// The records that a purchase stored, which a kill kept from their files and which were damaged since: each such
+    /// purchase is undone, and is to be paid back. Each is given once.
+    static std::vector<std::string> TakeUndone();
     /// The names of the records that were mended, restored or set aside in this run, once each.
     static std::vector<std::string> MendedThisRun();
 
@@ -92,6 +95,9 @@ private:
     void CheckIfDataCleaned() const;
     std::string FlagKey() const { return "JSONData" + _name; }
     std::string PendingKey() const;
+    /// The text that a purchase stored for this record, when it `reads`, or else the one that the copy of the
+    /// preferences holds. When neither does, the purchase is undone: the pending text goes, and the run counts it.
+    std::optional<std::string> PendingText(const std::function<bool(const std::string&)>& reads) const;
     std::filesystem::path CopyPath() const { return _file->string() + ".copy"; }
 
     std::string _name;

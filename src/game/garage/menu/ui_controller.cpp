@@ -10,6 +10,7 @@
 #include "game/garage/cars/car_buttons.h"
 #include "game/garage/cars/car_ownership.h"
 #include "game/garage/daily/daily_rewards.h"
+#include "game/garage/saved_goods.h"
 #include "game/multiplayer/panels/error_panel.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/analytics_manager.h"
@@ -34,7 +35,10 @@ void UIController::OnEnable() {
     Listen(AdsManager::OnRewardedComplete, &UIController::AdsManager_OnRewardedComplete);
 }
 
-void UIController::OnStart() { StartupNotices::ShowPending(); }
+void UIController::OnStart() {
+    SavedGoods::TellOfUnknownCars();
+    StartupNotices::ShowPending();
+}
 
 void UIController::OnDisable() { Input::SetMultiTouch(true); }
 
