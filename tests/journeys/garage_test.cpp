@@ -343,6 +343,7 @@ TEST(Garage, GoodsOfACarThatTheGameDoesNotKnowStayAsTheyAreAndAreToldOf) {
         EXPECT_THAT(stored["Items"], testing::Contains(entry)) << record;
     }
     player.ComeBack();
+    EXPECT_FALSE(player.Sees("does not know")) << "told once, not at every start";
     player.ExpectNoErrors();
 }
 

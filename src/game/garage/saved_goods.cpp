@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/views/startup_notices.h"
@@ -125,13 +126,16 @@ void TellOfRecords(const std::vector<std::string>& records, std::string textKey,
 void SavedGoods::TellOfUnknownCars() {
     const std::vector<CarSOPtr>* const cars = CarSOHolder::GetAllCarsSO();
     if (!cars) return;
-    // The names told of in this run, so that coming back to the garage does not tell them again.
-    static std::set<std::string> told;
+    // The names once told of are kept, so that neither coming back to the garage nor the next start tells them again.
+    constexpr const char* kToldKey = "UnknownCarsTold";
+    const std::set<std::string> unknown = UnknownCarsWithGoods(*cars);
     std::vector<std::string> news;
-    for (const std::string& name : UnknownCarsWithGoods(*cars)) {
-        if (told.insert(name).second) news.push_back(name);
+    const std::vector<std::string> toldBefore = engine::Split(Preferences::GetString(kToldKey), '\n');
+    for (const std::string& name : unknown) {
+        if (std::ranges::count(toldBefore, name) == 0) news.push_back(name);
     }
     if (news.empty()) return;
+    Preferences::SetString(kToldKey, fmt::format("{}", fmt::join(unknown, "\n")));
     engine::Log::Warning("The goods of {} stay in their records as they are: this game has no such car",
                          fmt::join(news, ", "));
     StartupNotices::Add("save_unknown_cars",
