@@ -743,8 +743,16 @@ struct DeathByTheLevel {
 
 class EachDeathByTheLevel : public HostileStandings, public testing::WithParamInterface<DeathByTheLevel> {};
 
+/// What Mallory's owner says of its car's health while Ann rams it.
+struct OwnersWord {
+    const char* name;
+    float afterTheFirstRam;  ///< Said once; 1 says nothing.
+    float lostAfterEachRam;  ///< A sliver that it owns up to after every ram.
+};
+
 /// Ann rams a car, as Party::Ram does, where its owner streams it standing still.
-class EachModeWithWrecksThatComeBack : public HostileStandings, public testing::WithParamInterface<const char*> {
+class EachModeWithWrecksThatComeBack : public HostileStandings,
+                                       public testing::WithParamInterface<std::tuple<const char*, OwnersWord>> {
 protected:
     void RamMallory(Player& ann) {
         constexpr Vec3 kParked{0, 0.5f, -20};
@@ -797,14 +805,24 @@ INSTANTIATE_TEST_SUITE_P(HostileClient, EachDeathByTheLevel,
                              return std::string{death.param.map} + death.param.mode;
                          });
 
-TEST_P(EachModeWithWrecksThatComeBack, ACarThatItsOwnerSaysIsNeverHurtIsWreckedByTheHitsThatItTakes) {
+TEST_P(EachModeWithWrecksThatComeBack, ACarWhoseOwnerHardlyEverSaysItIsHurtIsWreckedByTheHitsThatItTakes) {
+    const auto& [mode, word] = GetParam();
     Player& ann = party.Add("Ann");
-    StartMatchWith(ann, GetParam());
-    const auto mallorys = [&] { return RowOf(ann, "Mallory"); };
-    for (int ram = 0; mallorys()["dead"] == false; ++ram) {
-        ASSERT_LT(ram, 30) << "Mallory's car still stands at " << CarNamed(ann.Look(), "Mallory")["health"] << " %";
+    StartMatchWith(ann, mode);
+    float health = 1;
+    const auto say = [&](float lost) {
+        if (lost <= 0 || RowOf(ann, "Mallory")["dead"] == true) return;
+        health -= lost;
+        Send(EventType::UPDATE_HEALTH, {OwnViewId(), health, false});
+        Until("Ann to hear it",
+              [&] { return std::abs(CarNamed(ann.Look(), "Mallory")["health"].get<float>() - 100 * health) <= 1; });
+    };
+    for (int ram = 0; RowOf(ann, "Mallory")["dead"] == false; ++ram) {
+        ASSERT_LT(ram, 40) << "Mallory's car still stands at " << CarNamed(ann.Look(), "Mallory")["health"] << " %";
         if (OwnCar(ann.Look())["dead"] == true) Respawn(ann);
         RamMallory(ann);
+        say(ram == 0 ? 1 - word.afterTheFirstRam : 0);
+        say(word.lostAfterEachRam);
     }
     EXPECT_EQ(RowOf(ann, "Ann")["kills"], 1) << Standings(ann);
     EXPECT_THAT(ReadFile(ann.DataFolder() / "crumple.log").value_or(""), testing::HasSubstr("taken as dead"));
@@ -816,9 +834,12 @@ TEST_P(EachModeWithWrecksThatComeBack, ACarThatItsOwnerSaysIsNeverHurtIsWreckedB
     ann.ExpectNoErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(HostileClient, EachModeWithWrecksThatComeBack,
-                         testing::Values("Time", "TillNumberKills", "TillNumberScore"),
-                         [](const testing::TestParamInfo<const char*>& mode) { return std::string{mode.param}; });
+INSTANTIATE_TEST_SUITE_P(
+    HostileClient, EachModeWithWrecksThatComeBack,
+    testing::Combine(testing::Values("Time", "TillNumberKills", "TillNumberScore"),
+                     testing::Values(OwnersWord{"Whole", 1, 0}, OwnersWord{"Nearly", 0.98f, 0},
+                                     OwnersWord{"Hurt", 0.6f, 0}, OwnersWord{"ASliverARam", 1, 0.002f})),
+    [](const auto& info) { return std::string{std::get<0>(info.param)} + std::get<1>(info.param).name; });
 
 TEST_F(HostileStandings, APlayerWhoLeavesAndComesBackBearsOutNoneOfItsOwnClaims) {
     Player& ann = party.Add("Ann");

@@ -131,8 +131,10 @@ private:
     void TakeOwnersHealth(float health);
     /// Counts what a hit by the player's car has cost another player's car here.
     void NoteHitOnCopy(engine::Ref<CarController> attacker);
-    /// Another player's car that the player's hits have wrecked here over and over, while its owner says that it is
-    /// whole, is taken as dead.
+    /// A fall of its owner's word of its health answers for the hits before it, and for a few after it.
+    void AnswerHitsOnCopy(float fall);
+    /// Another player's car that the player's hits have wrecked here, while its owner's word of its health has not
+    /// fallen by anything like what they cost, is taken as dead.
     void CheckHitsOnCopy();
     void ForgetHitsOnCopy();
     void OnEvent(const platform::RoomEvent& event);
@@ -144,10 +146,11 @@ private:
     engine::Ref<CarController> _carControlCollision;
     std::optional<float> _ownersHealthSinceRespawn;  ///< The owner's last word of this copy's health since its respawn.
     // Of another player's car, since it was last put back: all in shares of its whole health.
-    float _ownersWord = 1;               ///< What its owner last said of its health.
-    float _ownerHasOwned = 0;            ///< What its owner has said that it lost.
-    float _dealtByPlayer = 0;            ///< What the player's hits have cost it here.
-    std::optional<float> _unownedSince;  ///< Game time since which the player's hits have gone beyond the owner's word.
+    float _ownersWord = 1;      ///< What its owner last said of its health.
+    float _unansweredHits = 0;  ///< What the player's hits have cost it here that its owner has not answered for.
+    float _answerLeft = 0;      ///< What the owner's last fall of its word may still answer for, until the time below.
+    float _answerLastsUntil = 0;
+    std::optional<float> _unansweredSince;  ///< Game time since which the player's hits have gone unanswered.
     engine::RoutineHandle _healthAnswer;
     int _persentageHealth = 100;
     std::vector<engine::Ref<DamageText>> _damageTexts;  ///< On screen.

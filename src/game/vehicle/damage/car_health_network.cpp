@@ -21,13 +21,17 @@ using namespace platform;
 /// Between the middles of two cars that are about to meet.
 constexpr float kBlameMetres = 9;
 
-/// Shares of a car's whole health: the player's hits must cost another's car so much more than its owner says it
-/// lost, twice its whole health, before the game takes that car as dead. Late news of a death lets the hits of one life
-/// cost a copy up to about once its health more than its owner said.
-constexpr float kBeyondOwnersWord = 2;
-/// And its owner must still say that it is whole. A copy is dented by contacts of its own, which can cost it far more
-/// than they cost the car, so a car that its owner says is hurt is left to its owner's word.
-constexpr float kWhole = 0.99f;
+/// What a hit by the player's car may cost another player's car here, in times what it costs the car itself: a copy is
+/// dented by contacts of its own, which can cost it far more than they cost the car. So a fall of the owner's word
+/// answers for hits that cost the copy up to so many times as much.
+constexpr float kCopysDentsAtMost = 10;
+/// Seconds for which a fall of the owner's word still answers for hits seen after it: the word can come before the cars
+/// have met here.
+constexpr float kEarlyWord = 3;
+/// In shares of a car's whole health: what the player's hits that its owner has not answered must cost it here before
+/// the game takes that car as dead. Twice its health, since a ram that the owner sees glance off can cost a copy most
+/// of its health.
+constexpr float kUnansweredHits = 2;
 /// Seconds for which they must have done so: an honest owner's word of a death can come late, but not so late.
 constexpr float kOwnersSilence = 5;
 
@@ -98,24 +102,36 @@ void CarHealth::FixCopyAfterRespawn() {
 }
 
 void CarHealth::NoteHitOnCopy(Ref<CarController> attacker) {
-    if (attacker && attacker == CarManager::Player()) _dealtByPlayer += _damageController->LastHitCost();
+    if (!attacker || attacker != CarManager::Player()) return;
+    const float cost = _damageController->LastHitCost();
+    const float answered = Clock::Time() < _answerLastsUntil ? std::min(cost, _answerLeft) : 0;
+    _answerLeft -= answered;
+    _unansweredHits += cost - answered;
+}
+
+void CarHealth::AnswerHitsOnCopy(float fall) {
+    if (fall <= 0) return;
+    _answerLeft = (Clock::Time() < _answerLastsUntil ? _answerLeft : 0) + kCopysDentsAtMost * fall;
+    _answerLastsUntil = Clock::Time() + kEarlyWord;
+    const float answered = std::min(_unansweredHits, _answerLeft);
+    _answerLeft -= answered;
+    _unansweredHits -= answered;
 }
 
 void CarHealth::ForgetHitsOnCopy() {
     _ownersWord = 1;
-    _ownerHasOwned = _dealtByPlayer = 0;
-    _unownedSince.reset();
+    _unansweredHits = _answerLeft = 0;
+    _unansweredSince.reset();
 }
 
 void CarHealth::CheckHitsOnCopy() {
-    if (_isDie || IsDecidedHere(_car) || _ownersWord < kWhole || _dealtByPlayer - _ownerHasOwned < kBeyondOwnersWord) {
-        return _unownedSince.reset();
-    }
-    if (!_unownedSince) _unownedSince = Clock::Time();
-    if (Clock::Time() - *_unownedSince < kOwnersSilence) return;
+    if (_isDie || IsDecidedHere(_car) || _unansweredHits < kUnansweredHits) return _unansweredSince.reset();
+    if (!_unansweredSince) _unansweredSince = Clock::Time();
+    if (Clock::Time() - *_unansweredSince < kOwnersSilence) return;
     Log::Warning(
-        "{}'s car taken as dead: the player's hits cost it {:.0f} % of its health here, its owner says {:.0f} %",
-        _car->Nickname()->Name(), 100 * _dealtByPlayer, 100 * _ownerHasOwned);
+        "{}'s car taken as dead: the player's hits cost it {:.0f} % of its health here that its owner has not "
+        "owned up to, its owner says {:.0f} %",
+        _car->Nickname()->Name(), 100 * _unansweredHits, 100 * _ownersWord);
     SetHealth(0);
     _carControlCollision = CarManager::Player();
     TakeDamage();
@@ -129,11 +145,12 @@ void CarHealth::OnEvent(const RoomEvent& event) {
     // Only a respawn brings a wreck back, on a spawn point. Its owner's word of a whole car comes just before it.
     if (_isDie) return;
 
-    _ownerHasOwned += std::max(0.f, _ownersWord - Clamp01(health));
-    _ownersWord = Clamp01(health);
+    const bool isRepaired = event.data.Get<bool>(2);
+    // A word that rises without a repair and falls again owns up to nothing new.
+    AnswerHitsOnCopy(_ownersWord - Clamp01(health));
+    _ownersWord = isRepaired ? Clamp01(health) : std::min(_ownersWord, Clamp01(health));
     _car->SetEnabled(true);
     TakeOwnersHealth(health);
-    const bool isRepaired = event.data.Get<bool>(2);
     _carControlCollision = isRepaired ? nullptr : LikelyAttacker();
     if (isRepaired) {
         _damageController->FixCar(-1);
