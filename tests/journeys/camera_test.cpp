@@ -16,6 +16,14 @@ void ExpectTheCarInSight(const Json& seen, const std::string& where = "") {
     EXPECT_EQ(seen["out_of_view"], 0) << where << seen;
 }
 
+/// Starts a drive alone in the level and mode, puts the car there and holds the key.
+void DriveAlone(Player& player, std::string_view levelAndMode, std::string_view car, std::string_view place,
+                std::string_view key) {
+    player.Do("level {} {} 0", levelAndMode, car);
+    player.Do("place {}", place);
+    player.Do("key {} down", key);
+}
+
 /// A circle that the car drives round, from six starts each way, at a height from which it settles on the ground.
 struct Lap {
     float radius;
@@ -91,9 +99,7 @@ class ViewInsideTheCar : public testing::TestWithParam<Backing> {};
 TEST_P(ViewInsideTheCar, NeverWhenTheCarBacksIntoSomething) {
     const Backing& backing = GetParam();
     Player player;
-    player.Do("level {} vaz2109 0", backing.level);
-    player.Do("place {}", backing.place);
-    player.Do("key S down");
+    DriveAlone(player, backing.level, "vaz2109", backing.place, "S");
     const Json backingUp = player.Do("sight 3");
     ExpectTheCarInSight(backingUp);
     if (!backing.flyPast) EXPECT_EQ(backingUp["blocked"], 0) << backingUp;
@@ -186,9 +192,7 @@ class ViewSwitch : public testing::TestWithParam<Switching> {};
 TEST_P(ViewSwitch, NeverShowsTheInsideOfTheCarNorLosesIt) {
     const Switching& switching = GetParam();
     Player player;
-    player.Do("level Arena None {} 0", switching.car);
-    player.Do("place {}", switching.place);
-    player.Do("key {} down", switching.key);
+    DriveAlone(player, "Arena None", switching.car, switching.place, switching.key);
     player.Wait(1);
     // Slowly, then as fast as the player can press.
     for (const double between : {1.2, 1.2, 0.15, 0.15}) {

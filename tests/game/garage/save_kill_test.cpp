@@ -170,6 +170,14 @@ void Restart() {
     SavedGoods::OpenAtStart();
 }
 
+/// What a start on the folder as it stands finds.
+Ledger LedgerOnRestart() {
+    Restart();
+    const Ledger found = ReadLedger();
+    Preferences::Close();
+    return found;
+}
+
 /// The data folder as `saved` holds it, with nothing else.
 void PutBack(const fs::path& saved, const fs::path& folder) {
     for (const fs::directory_entry& file : fs::directory_iterator{folder}) fs::remove_all(file.path());
@@ -238,12 +246,10 @@ TEST_F(SaveUnderKill, ARecoveryKilledAtAnyOfItsStepsIsTakenUpAgainByTheNextStart
         } else {
             EXPECT_TRUE(RunKilledAt(folder.Path(), "start", recovery.kill, prepare));
         }
-        Restart();
-        const Ledger found = ReadLedger();
+        const Ledger found = LedgerOnRestart();
         EXPECT_EQ(found.balance, stored.balance);
         EXPECT_EQ(found.goods, stored.goods);
         EXPECT_TRUE(found.fourWheelDrive);
-        Preferences::Close();
     }
 }
 
@@ -268,16 +274,12 @@ TEST_F(SaveUnderKill, ACopyThatCouldNotBeTakenIsTakenAgainAtTheNextStartOrPurcha
                                    [&] { PutBack(saved.Path(), folder.Path()); }),
                       0);
             EXPECT_EQ(RunChild(folder.Path(), next, {"-o", "/dev/null", "-e", "trace=none"}), 0);
-            Restart();
-            const Ledger paid = ReadLedger();
-            Preferences::Close();
+            const Ledger paid = LedgerOnRestart();
             Damage(folder / "preferences.db", "garbled");
-            Restart();
-            const Ledger found = ReadLedger();
+            const Ledger found = LedgerOnRestart();
             EXPECT_EQ(found.balance, paid.balance);
             EXPECT_EQ(found.goods, paid.goods);
             EXPECT_TRUE(found.fourWheelDrive);
-            Preferences::Close();
         }
     }
 }
@@ -323,16 +325,12 @@ TEST_F(SaveUnderKill, APurchaseCutShortWhoseStoredRecordIsDamagedIsFinishedFromT
             ASSERT_TRUE(RunKilledAt(folder.Path(), purchase.kind, purchase.kill,
                                     [&] { PutBack(saved.Path(), folder.Path()); }));
             ASSERT_TRUE(OverwriteStored(preferences, fmt::format("PendingRecord{}", purchase.record), garbled));
-            Restart();
-            const Ledger found = ReadLedger();
+            const Ledger found = LedgerOnRestart();
             EXPECT_EQ(found.balance + found.goods, stored.balance + stored.goods);
             EXPECT_EQ(found.goods > stored.goods, purchase.finished);
             EXPECT_TRUE(found.fourWheelDrive);
-            Preferences::Close();
             // Told once: a second start finds nothing to undo.
-            Restart();
-            EXPECT_EQ(ReadLedger().balance, found.balance);
-            Preferences::Close();
+            EXPECT_EQ(LedgerOnRestart().balance, found.balance);
         }
     }
 }
@@ -385,9 +383,7 @@ TEST_F(SaveUnderKill, Sweep) {
             for (const char* damage : afterwards) {
                 PutBack(killed.Path(), folder.Path());
                 Damage(folder / "preferences.db", damage);
-                Restart();
-                const Ledger found = ReadLedger();
-                Preferences::Close();
+                const Ledger found = LedgerOnRestart();
                 ++starts;
                 const bool copyToo = std::string_view{damage} == "a damaged copy";
                 if (!damagedBefore.empty() && std::string_view{damage} != "nothing" &&
