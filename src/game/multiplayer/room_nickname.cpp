@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
+#include "engine/ui/text/utf8.h"
 #include "game/multiplayer/network_manager.h"
 #include "game/multiplayer/player_name_saver.h"
 #include "platform/realtime/realtime.h"
@@ -20,34 +21,17 @@ bool IsHidden(char32_t code) {
            (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF;
 }
 
-/// The length of the UTF-8 sequence that starts the text, and the character it stands for; 0 when it is broken.
-std::pair<std::size_t, char32_t> NextCharacter(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || length > text.size()) return {0, 0};
-    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return {0, 0};
-        code = (code << 6) | (next & 0x3F);
-    }
-    return {length, code};
-}
-
 const RoomPlayer* Owner(int number) { return Realtime::Client().CurrentRoom().FindPlayer(number); }
 
 }  // namespace
 
 std::string Cleaned(std::string_view name) {
     std::string kept;
-    while (!name.empty()) {
-        const auto [length, code] = NextCharacter(name);
-        if (length > 0 && !IsHidden(code)) kept += name.substr(0, length);
-        name.remove_prefix(std::max<std::size_t>(length, 1));
+    for (size_t offset = 0; offset < name.size();) {
+        const size_t start = offset;
+        const char32_t code = engine::ui::ReadCharacter(name, offset);
+        // A broken sequence is left out with the rest of what would not show as it was sent.
+        if (code != engine::ui::kReplacementCharacter && !IsHidden(code)) kept += name.substr(start, offset - start);
     }
     return std::string{engine::Trim(kept)};
 }
